@@ -1,0 +1,85 @@
+#pragma once
+// Test doubles for the message and file-dialog seams. Each installs itself for
+// its lifetime and puts the real seam back when destroyed.
+
+#include "platform/file_dialogs.h"
+#include "platform/messages.h"
+
+#include <QStringList>
+#include <deque>
+
+namespace zapis::testing {
+
+struct ShownMessage {
+    QMessageBox::Icon icon;
+    QString title;
+    QString text;
+};
+
+class FakeMessages final : public Messages {
+public:
+    FakeMessages() { SetAppMessages(this); }
+    ~FakeMessages() override { SetAppMessages(nullptr); }
+
+    QMessageBox::StandardButton Show(QWidget*, QMessageBox::Icon icon, const QString& title, const QString& text,
+                                     QMessageBox::StandardButtons buttons) override {
+        shown.push_back({icon, title, text});
+        if (!answers.empty()) {
+            const auto answer = answers.front();
+            answers.pop_front();
+            return answer;
+        }
+        return buttons.testFlag(QMessageBox::Ok) ? QMessageBox::Ok : QMessageBox::Yes;
+    }
+
+    QStringList Texts() const {
+        QStringList texts;
+        for (const auto& message : shown) {
+            texts << message.text;
+        }
+        return texts;
+    }
+
+    std::deque<ShownMessage> shown;
+    std::deque<QMessageBox::StandardButton> answers; // scripted answers, first first
+};
+
+class FakeFileDialogs final : public FileDialogs {
+public:
+    FakeFileDialogs() { SetAppFileDialogs(this); }
+    ~FakeFileDialogs() override { SetAppFileDialogs(nullptr); }
+
+    QString OpenFileName(QWidget*, const QString&, const QString& directory, const QString&) override {
+        lastDirectory = directory;
+        return Next();
+    }
+    QString SaveFileName(QWidget*, const QString&, const QString& path, const QString&,
+                         QString* selectedFilter) override {
+        lastDirectory = path;
+        if (selectedFilter && !filters.empty()) {
+            *selectedFilter = filters.front();
+            filters.pop_front();
+        }
+        return Next();
+    }
+    QString ExistingDirectory(QWidget*, const QString&, const QString& directory) override {
+        lastDirectory = directory;
+        return Next();
+    }
+
+    std::deque<QString> paths;   // scripted answers; empty string = cancelled
+    std::deque<QString> filters; // scripted chosen filters of save dialogs
+    QString lastDirectory;
+
+private:
+    QString Next() {
+        if (paths.empty()) {
+            return {};
+        }
+        QString path = paths.front();
+        paths.pop_front();
+        return path;
+    }
+};
+
+} // namespace zapis::testing
