@@ -16,7 +16,7 @@ fi
 
 display=":${ZAPIS_VNC_DISPLAY:-17}"
 port=$((5900 + ${display#:}))
-Xvnc "$display" -localhost -SecurityTypes None -geometry 1400x900 -depth 24 \
+Xvnc "$display" -localhost -nolisten tcp -SecurityTypes None -geometry 1400x900 -depth 24 \
   </dev/null >/tmp/zapis-xvnc.log 2>&1 &
 xvnc_pid=$!
 trap 'kill "$xvnc_pid" 2>/dev/null || true' EXIT
