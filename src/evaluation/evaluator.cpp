@@ -3,6 +3,7 @@
 #include "evaluation/mark_char.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 
 using namespace zapis;
@@ -143,22 +144,44 @@ void CEvaluator::CopyMatchedWord() {
     }
 }
 
-// Only row 0 and column 0 are read before they are written, so only they are cleared.
+// The rows are computed bit-parallel (one row per typed word): the set of
+// reference words equal to typed word a-1 updates row a-1 into row a. Those sets
+// come from a small hash table of the reference window's word keys.
 void CEvaluator::BuildWordTable(int typedWords, int refWords) {
-    std::fill(wordTable[0], wordTable[0] + refWords + 1, 0);
-    for (int a = 1; a <= typedWords; ++a) {
-        wordTable[a][0] = 0;
+    constexpr int kSlots = 128; // a power of two well above kMaxWords
+    std::uint32_t slotKeys[kSlots];
+    std::uint64_t slotWords[kSlots] = {};
+    const auto slotOf = [&](std::uint32_t key) {
+        int slot = static_cast<int>(key & (kSlots - 1));
+        while (slotWords[slot] != 0 && slotKeys[slot] != key) {
+            slot = (slot + 1) & (kSlots - 1);
+        }
+        return slot;
+    };
+    for (int c = 0; c < refWords; ++c) {
+        const int slot = slotOf(refWordKeys[c]);
+        slotKeys[slot] = refWordKeys[c];
+        slotWords[slot] |= std::uint64_t{1} << c;
     }
+
+    wordTable[0] = ~std::uint64_t{0};
     for (int a = 1; a <= typedWords; ++a) {
-        for (int c = 1; c <= refWords; ++c) {
-            if (typedWordKeys[a - 1] == refWordKeys[c - 1] &&
-                WordsEqual(typedWordStarts[a - 1], refWordStarts[c - 1])) {
-                wordTable[a][c] = wordTable[a - 1][c - 1] + 1;
-            } else {
-                wordTable[a][c] = std::max(wordTable[a - 1][c], wordTable[a][c - 1]);
+        std::uint64_t equalWords = slotWords[slotOf(typedWordKeys[a - 1])];
+        for (std::uint64_t candidates = equalWords; candidates != 0; candidates &= candidates - 1) {
+            const int c = std::countr_zero(candidates);
+            if (!WordsEqual(typedWordStarts[a - 1], refWordStarts[c])) {
+                equalWords &= ~(std::uint64_t{1} << c);
             }
         }
+        const std::uint64_t row = wordTable[a - 1];
+        const std::uint64_t matched = row & equalWords;
+        wordTable[a] = (row + matched) | (row - matched);
     }
+}
+
+int CEvaluator::WordCell(int typedWords, int refWords) const {
+    const std::uint64_t below = (std::uint64_t{1} << refWords) - 1;
+    return refWords - std::popcount(wordTable[typedWords] & below);
 }
 
 bool CEvaluator::WordsEqual(int typedAt, int refAt) const {
@@ -181,14 +204,14 @@ std::pair<int, int> CEvaluator::FindFirstWordMatch(int typedWords, int refWords)
     int a = typedWords;
     int c = refWords;
     for (int step = 0; step < maxSteps && a >= 1 && c >= 1; ++step) {
-        const int cell = wordTable[a][c];
-        if (cell == wordTable[a][c - 1]) {
-            if (a > c && cell == wordTable[a - 1][c]) {
+        const int cell = WordCell(a, c);
+        if (cell == WordCell(a, c - 1)) {
+            if (a > c && cell == WordCell(a - 1, c)) {
                 --a;
             } else {
                 --c;
             }
-        } else if (cell == wordTable[a - 1][c]) {
+        } else if (cell == WordCell(a - 1, c)) {
             --a;
         } else {
             match = {a - 1, c - 1};

@@ -33,7 +33,11 @@ public:
     unsigned char stepChars[2 * kMaxSegment + 2] = {};
     int refWordStarts[kMaxWords + 1] = {};
     int typedWordStarts[kMaxWords + 1] = {};
-    int wordTable[kMaxWords + 1][kMaxWords + 1] = {};
+    // The word table, one bit vector per typed word: bit c-1 of row a is clear where
+    // cell (a, c) exceeds cell (a, c-1), so cell (a, c) = c - the set bits below c.
+    // Cell (a, c) is the number of matching words in the longest common subsequence
+    // of the first a typed words and the first c reference words of the windows.
+    std::uint64_t wordTable[kMaxWords + 1] = {};
     std::string referenceText;
     std::string typedText;
     std::string markLine;
@@ -46,6 +50,7 @@ private:
     void AlignWords();
     void BuildWordTable(int typedWords, int refWords);
     bool WordsEqual(int typedAt, int refAt) const;
+    int WordCell(int typedWords, int refWords) const;
     std::pair<int, int> FindFirstWordMatch(int typedWords, int refWords) const;
     void CompareSegment(int typedSegment, int refSegment);
     void BuildCharTable(int typedSegment, int refSegment);
