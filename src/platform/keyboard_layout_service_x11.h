@@ -1,0 +1,59 @@
+#pragma once
+// The keyboard layout service on X11: the layouts and variants the user has
+// configured (the root window's _XKB_RULES_NAMES), the active XKB group, and
+// locking the group that carries a wanted layout. Uses Xlib's XKB extension on
+// the display it is given (Qt's own connection in the program). When the server
+// names no layouts, the configured id of the fallback stands in.
+
+#include "platform/keyboard_layout_service.h"
+#include "platform/keyboard_layout_service_fallback.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct _XDisplay;
+
+namespace zapis {
+
+// One configured XKB layout, such as "sk" with variant "qwerty".
+struct XkbLayout {
+    std::string layout;
+    std::string variant;
+};
+
+// The Windows id of an XKB layout: sk, sk(qwerty), us, de, cz, cz(qwerty) give
+// "0000041B", "0001041B", "00000409", "00000407", "00000405", "00010405";
+// every other layout gives an empty id.
+std::string WindowsLayoutIdFromXkb(std::string_view layout, std::string_view variant);
+
+// The comma-separated layout and variant lists of the rules names, one entry per group.
+std::vector<XkbLayout> ParseXkbLayouts(std::string_view layouts, std::string_view variants);
+
+class X11KeyboardLayoutService final : public KeyboardLayoutService {
+  public:
+    // `display` is not owned and must outlive the service. `unreadableId` is
+    // reported while the server names no layouts.
+    explicit X11KeyboardLayoutService(_XDisplay* display,
+                                      std::string unreadableId = ConfiguredKeyboardLayoutId());
+
+    // The service on Qt's X11 connection, or nullptr when Qt runs on another
+    // platform or the server lacks the XKB extension.
+    static std::unique_ptr<X11KeyboardLayoutService> FromQt();
+    // Whether the program was built with X11 support.
+    static bool Supported();
+
+    std::string ActiveLayoutId() override;
+    bool ActivateLayout(std::string_view id) override;
+
+    // The configured layouts, one per group, and the active group.
+    std::vector<XkbLayout> ConfiguredLayouts() const;
+    int ActiveGroup() const;
+
+  private:
+    _XDisplay* display_;
+    std::string unreadableId_;
+};
+
+} // namespace zapis

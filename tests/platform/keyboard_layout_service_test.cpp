@@ -1,0 +1,153 @@
+#include "platform/keyboard_layout_service.h"
+#include "platform/keyboard_layout_service_fake.h"
+#include "platform/keyboard_layout_service_fallback.h"
+#include "platform/keyboard_layout_service_x11.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zapis {
+namespace {
+
+struct XkbIdCase {
+    std::string name;
+    std::string layout;
+    std::string variant;
+    std::string id;
+};
+
+class WindowsLayoutIdFromXkbTest : public ::testing::TestWithParam<XkbIdCase> {};
+
+TEST_P(WindowsLayoutIdFromXkbTest, MapsTheLayoutAndVariant) {
+    EXPECT_EQ(WindowsLayoutIdFromXkb(GetParam().layout, GetParam().variant), GetParam().id);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, WindowsLayoutIdFromXkbTest,
+                         ::testing::Values(XkbIdCase{"Slovak", "sk", "", "0000041B"},
+                                           XkbIdCase{"SlovakQwerty", "sk", "qwerty", "0001041B"},
+                                           XkbIdCase{"Us", "us", "", "00000409"},
+                                           XkbIdCase{"German", "de", "", "00000407"},
+                                           XkbIdCase{"Czech", "cz", "", "00000405"},
+                                           XkbIdCase{"CzechQwerty", "cz", "qwerty", "00010405"},
+                                           XkbIdCase{"OtherVariant", "sk", "bksl", ""},
+                                           XkbIdCase{"UsHasNoQwertyVariant", "us", "qwerty", ""},
+                                           XkbIdCase{"OtherLayout", "fr", "", ""},
+                                           XkbIdCase{"Nothing", "", "", ""}),
+                         [](const auto& info) { return info.param.name; });
+
+struct ParseCase {
+    std::string name;
+    std::string layouts;
+    std::string variants;
+    std::vector<std::pair<std::string, std::string>> expected;
+};
+
+class ParseXkbLayoutsTest : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParseXkbLayoutsTest, GivesOneLayoutPerGroup) {
+    std::vector<std::pair<std::string, std::string>> parsed;
+    for (const XkbLayout& layout : ParseXkbLayouts(GetParam().layouts, GetParam().variants)) {
+        parsed.emplace_back(layout.layout, layout.variant);
+    }
+    EXPECT_EQ(parsed, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ParseXkbLayoutsTest,
+    ::testing::Values(ParseCase{"One", "us", "", {{"us", ""}}},
+                      ParseCase{"TwoWithVariant", "sk,us", "qwerty,", {{"sk", "qwerty"}, {"us", ""}}},
+                      ParseCase{
+                          "FewerVariants", "cz,de,sk", "qwerty", {{"cz", "qwerty"}, {"de", ""}, {"sk", ""}}},
+                      ParseCase{"AtMostFourGroups",
+                                "us,de,cz,sk,fr",
+                                ",,,qwerty,",
+                                {{"us", ""}, {"de", ""}, {"cz", ""}, {"sk", "qwerty"}}},
+                      ParseCase{"None", "", "", {}}),
+    [](const auto& info) { return info.param.name; });
+
+// Sets an environment variable for the scope and restores it afterwards.
+class ScopedEnvironment {
+  public:
+    ScopedEnvironment(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) {
+            old_ = old;
+        }
+        if (value) {
+            setenv(name, value, 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+    ~ScopedEnvironment() {
+        if (old_) {
+            setenv(name_, old_->c_str(), 1);
+        } else {
+            unsetenv(name_);
+        }
+    }
+
+  private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+struct ConfiguredCase {
+    std::string name;
+    const char* environment; // nullptr: not set
+    std::string id;
+};
+
+class ConfiguredKeyboardLayoutIdTest : public ::testing::TestWithParam<ConfiguredCase> {};
+
+TEST_P(ConfiguredKeyboardLayoutIdTest, TakesAValidIdOrTheDefault) {
+    ScopedEnvironment environment(kKeyboardLayoutEnvironmentVariable, GetParam().environment);
+    EXPECT_EQ(ConfiguredKeyboardLayoutId(), GetParam().id);
+    EXPECT_EQ(FallbackKeyboardLayoutService().ActiveLayoutId(), GetParam().id);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ConfiguredKeyboardLayoutIdTest,
+                         ::testing::Values(ConfiguredCase{"NotSet", nullptr, "0000041B"},
+                                           ConfiguredCase{"Us", "00000409", "00000409"},
+                                           ConfiguredCase{"LowerCaseSlovak", "0000041b", "0000041b"},
+                                           ConfiguredCase{"TooShort", "0409", "0000041B"},
+                                           ConfiguredCase{"NotHexadecimal", "0000041X", "0000041B"},
+                                           ConfiguredCase{"Empty", "", "0000041B"}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(KeyboardLayoutService, LayoutIdsCompareWithoutLetterCase) {
+    EXPECT_TRUE(SameLayoutId("0000041b", "0000041B"));
+    EXPECT_TRUE(SameLayoutId("00010405", "00010405"));
+    EXPECT_FALSE(SameLayoutId("0000041B", "0001041B"));
+    EXPECT_FALSE(SameLayoutId("0000041B", "0000041B0"));
+    EXPECT_FALSE(SameLayoutId("", "0000041B"));
+}
+
+TEST(FallbackKeyboardLayoutService, ActivatesOnlyItsOwnLayout) {
+    FallbackKeyboardLayoutService service("0000041B");
+    EXPECT_TRUE(service.ActivateLayout("0000041b"));
+    EXPECT_FALSE(service.ActivateLayout("00000409"));
+    EXPECT_EQ(service.ActiveLayoutId(), "0000041B");
+}
+
+TEST(KeyboardLayoutService, WithoutAnX11ConnectionThePlatformServiceIsTheFallback) {
+    ScopedEnvironment environment(kKeyboardLayoutEnvironmentVariable, "00000407");
+    const auto service = MakeKeyboardLayoutService();
+    EXPECT_NE(dynamic_cast<FallbackKeyboardLayoutService*>(service.get()), nullptr);
+    EXPECT_EQ(service->ActiveLayoutId(), "00000407");
+}
+
+TEST(KeyboardLayoutService, InstalledServiceIsUsedUntilRemoved) {
+    KeyboardLayoutService* platform = &AppKeyboardLayoutService();
+    {
+        testing::FakeKeyboardLayoutService fake("00010405");
+        EXPECT_EQ(&AppKeyboardLayoutService(), &fake);
+    }
+    EXPECT_EQ(&AppKeyboardLayoutService(), platform);
+}
+
+} // namespace
+} // namespace zapis
