@@ -1,11 +1,14 @@
+#include "app/zapis_editor_app.h"
+
 #include <QApplication>
-#include <QMainWindow>
+
+#include <cstdlib>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("ZapisEditor"));
-    window.resize(1100, 750);
-    window.show();
+    zapis::CZapisEditorApp app;
+    if (!app.InitInstance(QCoreApplication::arguments().mid(1))) {
+        return EXIT_FAILURE;
+    }
     return application.exec();
 }

@@ -1,0 +1,32 @@
+#pragma once
+// The one place that makes the program's main window for the application
+// object, with what the application needs to reach in it.
+
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+namespace zapis {
+
+class CommandRouter;
+
+struct MainFrameParts {
+    std::unique_ptr<QMainWindow> window; // null when it could not be created
+    CommandRouter* commands = nullptr;   // the window's command layer, when it has one
+    // Opens a file as the document; false when it could not be opened. Empty
+    // while there is no document to open into.
+    std::function<bool(const QString& path)> openDocument;
+    // Shows the recent-file list (newest first) in the window's menu.
+    std::function<void(const QStringList& paths)> showRecentFiles;
+};
+
+using MainFrameFactory = std::function<MainFrameParts()>;
+
+// The program's main window with its view and document. Creating the view
+// runs the directory start-up, so nothing is made when that fails.
+MainFrameParts CreateMainFrame();
+
+} // namespace zapis

@@ -1,0 +1,103 @@
+#include "app/zapis_editor_app.h"
+
+#include "app/accelerators.h"
+#include "dialogs/about_dialog.h"
+#include "frame/command_router.h"
+#include "resources/command_ids.h"
+
+#include <QCoreApplication>
+#include <QMainWindow>
+#include <QSettings>
+
+namespace zapis {
+
+namespace {
+
+// The settings key and the application title under it.
+const QString kSettingsKey = QStringLiteral("ZapisEditor");
+const QString kApplicationTitle = QStringLiteral("ZapisEditor");
+
+CZapisEditorApp* theApp = nullptr;
+
+} // namespace
+
+CZapisEditorApp::CZapisEditorApp(MainFrameFactory makeFrame, QObject* parent)
+    : QObject(parent), m_makeFrame(std::move(makeFrame)) {
+    theApp = this;
+}
+
+CZapisEditorApp::~CZapisEditorApp() {
+    m_pMainWnd.reset();
+    if (theApp == this) {
+        theApp = nullptr;
+    }
+}
+
+CZapisEditorApp* CZapisEditorApp::Instance() {
+    return theApp;
+}
+
+bool CZapisEditorApp::InitInstance(const QStringList& arguments) {
+    QCoreApplication::setOrganizationName(kSettingsKey);
+    QCoreApplication::setApplicationName(kApplicationTitle);
+    QSettings settings;
+    m_recentFiles.ReadList(settings);
+
+    if (!ProcessShellCommand(ParseCommandLine(arguments))) {
+        m_openDocument = nullptr;
+        m_showRecentFiles = nullptr;
+        m_pMainWnd.reset();
+        return false;
+    }
+    m_pMainWnd->show();
+    m_pMainWnd->setAcceptDrops(true);
+    return true;
+}
+
+// The window (whose view runs the directory start-up), then the file of the
+// command line opened in it.
+bool CZapisEditorApp::ProcessShellCommand(const CommandLineInfo& info) {
+    MainFrameParts frame = m_makeFrame();
+    if (!frame.window) {
+        return false;
+    }
+    m_pMainWnd = std::move(frame.window);
+    m_openDocument = std::move(frame.openDocument);
+    m_showRecentFiles = std::move(frame.showRecentFiles);
+    if (frame.commands) {
+        BindCommands(*frame.commands);
+    }
+    ShowRecentFiles();
+    if (info.m_nShellCommand == CommandLineInfo::FileOpen && m_openDocument) {
+        if (!m_openDocument(info.m_strFileName)) {
+            return false;
+        }
+        AddToRecentFileList(info.m_strFileName);
+    }
+    return true;
+}
+
+void CZapisEditorApp::BindCommands(CommandRouter& commands) {
+    InstallAccelerators(commands);
+    commands.Bind(cmd::AppAbout, [this] { OnAppAbout(); });
+}
+
+void CZapisEditorApp::AddToRecentFileList(const QString& path) {
+    m_recentFiles.Add(path);
+    QSettings settings;
+    m_recentFiles.WriteList(settings);
+    ShowRecentFiles();
+}
+
+void CZapisEditorApp::ShowRecentFiles() {
+    if (m_showRecentFiles) {
+        m_showRecentFiles(m_recentFiles.Paths());
+    }
+}
+
+void CZapisEditorApp::OnAppAbout() {
+    CZapisAboutDlg dialog(m_pMainWnd.get());
+    dialog.exec();
+}
+
+} // namespace zapis

@@ -1,0 +1,199 @@
+#include "panes/file_finder.h"
+
+#include "panes/name_match.h"
+#include "panes/path.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <fcntl.h>
+#include <filesystem>
+#include <set>
+#include <system_error>
+
+namespace zapis {
+
+namespace fs = std::filesystem;
+
+struct CFileFinder::Entry {
+    std::string name;
+    std::string path; // folders end in '/'
+    int attributes = 0;
+    std::uint64_t size = 0;
+    std::int64_t created = 0;
+    std::int64_t modified = 0;
+    std::int64_t accessed = 0;
+};
+
+// What the file system says about `path`, links followed; false when nothing
+// can be learnt.
+bool CFileFinder::Describe(const std::string& path, const std::string& name, Entry& entry) {
+    struct statx info {};
+    if (statx(AT_FDCWD, path.c_str(), 0, STATX_BASIC_STATS | STATX_BTIME, &info) != 0) {
+        return false;
+    }
+    entry.name = name;
+    entry.path = path;
+    if (S_ISDIR(info.stx_mode)) {
+        entry.attributes = faDirectory;
+        entry.path += '/';
+    } else if (S_ISREG(info.stx_mode)) {
+        entry.attributes = faArchive;
+        entry.attributes |= (info.stx_mode & S_IWUSR) ? 0 : faReadOnly;
+        entry.attributes |= name.starts_with('.') ? faHidden : 0;
+        entry.size = info.stx_size;
+    }
+    entry.modified = info.stx_mtime.tv_sec;
+    entry.accessed = info.stx_atime.tv_sec;
+    entry.created = (info.stx_mask & STATX_BTIME) ? info.stx_btime.tv_sec : 0;
+    return true;
+}
+
+namespace {
+
+// The names in `folder`, in case-insensitive order; nothing when it cannot be read.
+std::vector<std::string> ListNames(const std::string& folder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        names.push_back(it->path().filename().string());
+    }
+    std::sort(names.begin(), names.end(),
+              [](const std::string& a, const std::string& b) { return NameLess(a, b); });
+    return names;
+}
+
+std::uint64_t SizeLimit(int limit) {
+    return static_cast<std::uint64_t>(static_cast<std::int64_t>(limit));
+}
+
+bool InRange(std::int64_t value, std::int64_t low, std::int64_t high) {
+    return low <= value && value <= high;
+}
+
+} // namespace
+
+void CFileFinder::CSearchOptions::Reset() {
+    m_strFolder.clear();
+    m_strSuffix = "*.zps";
+    m_strMask = "*";
+    m_bSubfolders = 0;
+    m_nFilters = sfAttributes;
+    m_nMinSize = 0;
+    m_nMaxSize = 0;
+    const std::int64_t now = std::time(nullptr);
+    m_tCreatedMin = m_tCreatedMax = now;
+    m_tModifiedMin = m_tModifiedMax = now;
+    m_tAccessedMin = m_tAccessedMax = now;
+    m_nAttributes = faDirectory;
+}
+
+int CFileFinder::FindFiles(const char* suffix, const char* folder, const std::string& pattern) {
+    CSearchOptions options;
+    options.m_strFolder = folder ? folder : "";
+    options.m_strSuffix = suffix ? suffix : "";
+    options.m_strMask = pattern + options.m_strSuffix;
+    options.m_nFilters |= sfAttributes;
+    // Every attribute of a regular file, and not that of a folder.
+    options.m_nAttributes = faReadOnly | faHidden | faArchive;
+    options.m_bSubfolders = 0;
+    return Search(options);
+}
+
+int CFileFinder::FindFolders(const char* folder, const std::string& pattern) {
+    CSearchOptions options;
+    options.m_strFolder = folder ? folder : "";
+    options.m_strSuffix = ".*";
+    options.m_strMask = pattern + ".*";
+    options.m_nFilters |= sfAttributes;
+    options.m_nAttributes = faDirectory;
+    options.m_bSubfolders = 0;
+    return Search(options);
+}
+
+int CFileFinder::Search(CSearchOptions& options) {
+    std::set<std::string> visited;
+    return SearchFolder(options, visited);
+}
+
+int CFileFinder::SearchFolder(CSearchOptions& options, std::set<std::string>& visited) {
+    m_bStop = false;
+    options.m_strFolder = AddTrailingSlash(options.m_strFolder);
+
+    // A folder reached again through a link is searched once only.
+    std::error_code error;
+    const fs::path real = fs::canonical(options.m_strFolder, error);
+    if (!visited.insert(error ? options.m_strFolder : real.string()).second) {
+        return GetFileCount();
+    }
+
+    const std::vector<std::string> names = ListNames(options.m_strFolder);
+    if (options.m_bSubfolders) {
+        for (const std::string& name : names) {
+            if (m_bStop) {
+                break;
+            }
+            Entry entry;
+            if (Describe(options.m_strFolder + name, name, entry) && entry.attributes == faDirectory) {
+                CSearchOptions sub = options;
+                sub.m_strFolder = options.m_strFolder + name;
+                SearchFolder(sub, visited);
+            }
+        }
+    }
+
+    m_strCurrentFolder = options.m_strFolder;
+    Report(feFolder);
+    for (const std::string& name : names) {
+        if (m_bStop) {
+            break;
+        }
+        Entry entry;
+        if (!MatchesMask(name, options.m_strMask) || !Describe(options.m_strFolder + name, name, entry)) {
+            continue;
+        }
+        if (PassesFilters(options, entry)) {
+            m_results.push_back(entry.path);
+            Report(feFound);
+        } else {
+            Report(feDiscarded);
+        }
+    }
+    return GetFileCount();
+}
+
+bool CFileFinder::PassesFilters(const CSearchOptions& options, const Entry& entry) {
+    const int filters = options.m_nFilters;
+    if ((filters & sfAttributes) && (entry.attributes & options.m_nAttributes) == 0) {
+        return false;
+    }
+    if ((filters & sfSize) &&
+        !(SizeLimit(options.m_nMinSize) <= entry.size && entry.size <= SizeLimit(options.m_nMaxSize))) {
+        return false;
+    }
+    if ((filters & sfModified) && !InRange(entry.modified, options.m_tModifiedMin, options.m_tModifiedMax)) {
+        return false;
+    }
+    if ((filters & sfCreated) && !InRange(entry.created, options.m_tCreatedMin, options.m_tCreatedMax)) {
+        return false;
+    }
+    if ((filters & sfAccessed) && !InRange(entry.accessed, options.m_tAccessedMin, options.m_tAccessedMax)) {
+        return false;
+    }
+    return !(filters & sfText) || FindTextInFile(options.m_strText, entry.path);
+}
+
+std::string CFileFinder::GetFilePath(int index) const {
+    if (index < 0 || index >= GetFileCount()) {
+        return {};
+    }
+    return m_results[static_cast<std::size_t>(index)];
+}
+
+void CFileFinder::Report(FinderEvent event) {
+    if (m_pCallback) {
+        m_pCallback(*this, event, m_pCallbackParam);
+    }
+}
+
+} // namespace zapis

@@ -1,0 +1,329 @@
+// Start-up of the application object: settings key, recent files, the
+// command line, the main window and the application's commands.
+#include "app/accelerators.h"
+#include "app/directory_settings.h"
+#include "app/zapis_editor_app.h"
+#include "dialogs/about_dialog.h"
+#include "frame/command_router.h"
+#include "platform/settings_store.h"
+#include "resources/command_ids.h"
+#include "support/fake_seams.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace zapis;
+
+namespace {
+
+// What a scripted main window saw of the application.
+struct FrameScript {
+    explicit FrameScript(QString program) : programFile(std::move(program)) {}
+
+    QString programFile; // the program path the view's directory start-up sees
+    bool makeWindow = true;
+    bool withCommands = false;
+    bool withDocument = false;
+    bool openSucceeds = true;
+    QStringList opened;
+    QList<QStringList> recentShown;
+    CommandRouter* commands = nullptr;
+};
+
+MainFrameFactory ScriptedFrame(FrameScript& script) {
+    return [&script] {
+        MainFrameParts parts;
+        if (!RunDirectoryStartup(script.programFile) || !script.makeWindow) {
+            return parts;
+        }
+        parts.window = std::make_unique<QMainWindow>();
+        if (script.withCommands) {
+            script.commands = new CommandRouter(parts.window.get());
+            parts.commands = script.commands;
+        }
+        parts.showRecentFiles = [&script](const QStringList& paths) { script.recentShown << paths; };
+        if (script.withDocument) {
+            parts.openDocument = [&script](const QString& path) {
+                script.opened << path;
+                return script.openSucceeds;
+            };
+        }
+        return parts;
+    };
+}
+
+// Closes the modal dialog that is about to be shown and remembers it.
+class ModalCloser {
+  public:
+    ModalCloser() {
+        QTimer::singleShot(0, [this] {
+            dialog_ = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (dialog_) {
+                title_ = dialog_->windowTitle();
+                dialog_->accept();
+            }
+        });
+    }
+    QString Title() const { return title_; }
+
+  private:
+    QDialog* dialog_ = nullptr;
+    QString title_;
+};
+
+} // namespace
+
+class TestZapisEditorApp : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startsWithTheMainWindowAndTheSettingsKey();
+    void failedDirectoryStartupMakesNoWindow();
+    void frameThatCannotBeMadeEndsTheStart();
+    void commandLineFileIsOpenedAndRemembered();
+    void fileThatCannotBeOpenedEndsTheStart();
+    void withoutADocumentTheFileWaits();
+    void recentFilesComeFromTheUserSettings();
+    void recentFileListKeepsSix();
+    void instanceIsTheLivingApplication();
+    void commandsGetTheirKeysAndAboutIsBound();
+    void acceleratorTable_data();
+    void acceleratorTable();
+    void aboutDialogShowsNameAndVersion();
+
+  private:
+    QString ProgramFile() const { return programDir_ + QStringLiteral("/zapis-editor"); }
+
+    std::unique_ptr<QTemporaryDir> folder_;
+    std::unique_ptr<IniSettingsStore> store_;
+    std::unique_ptr<testing::FakeMessages> messages_;
+    QString programDir_;
+    QString savedCurrent_;
+};
+
+void TestZapisEditorApp::initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+    savedCurrent_ = QDir::currentPath();
+}
+
+void TestZapisEditorApp::init() {
+    folder_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(folder_->isValid());
+    programDir_ = folder_->filePath(QStringLiteral("program"));
+    QVERIFY(QDir().mkpath(programDir_));
+    store_ = std::make_unique<IniSettingsStore>(folder_->filePath(QStringLiteral("machine/ZapisEditor.ini")));
+    SetMachineSettings(store_.get());
+    messages_ = std::make_unique<testing::FakeMessages>();
+    QCoreApplication::setOrganizationName(QStringLiteral("ZapisEditor"));
+    QCoreApplication::setApplicationName(QStringLiteral("ZapisEditor"));
+    QSettings settings;
+    QVERIFY2(settings.fileName().contains(QStringLiteral("qttest")), qPrintable(settings.fileName()));
+    settings.clear();
+}
+
+void TestZapisEditorApp::cleanup() {
+    messages_.reset();
+    SetMachineSettings(nullptr);
+    store_.reset();
+    QDir::setCurrent(savedCurrent_);
+    folder_.reset();
+}
+
+void TestZapisEditorApp::startsWithTheMainWindowAndTheSettingsKey() {
+    CZapisEditorApp app;
+    QVERIFY(app.InitInstance({}));
+    const QString programDir = QCoreApplication::applicationDirPath();
+    QVERIFY(app.MainWindow());
+    QVERIFY(app.MainWindow()->isVisible());
+    QVERIFY(app.MainWindow()->acceptDrops());
+    QCOMPARE(app.MainWindow()->windowTitle(), QStringLiteral("ZapisEditor"));
+    QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("ZapisEditor"));
+    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("ZapisEditor"));
+    QCOMPARE(g_strProgramDir, programDir);
+    QCOMPARE(g_strTextDir, programDir);
+    QCOMPARE(store_->Value(kDirectoryKey, kEditValue), programDir);
+    QVERIFY(messages_->shown.empty());
+}
+
+void TestZapisEditorApp::failedDirectoryStartupMakesNoWindow() {
+    FrameScript script{QStringLiteral("zapis-editor")};
+    CZapisEditorApp app(ScriptedFrame(script));
+    QVERIFY(!app.InitInstance({}));
+    QVERIFY(!app.MainWindow());
+    QCOMPARE(messages_->Texts(), QStringList{QStringLiteral("Chybná cesta k programu!")});
+}
+
+void TestZapisEditorApp::frameThatCannotBeMadeEndsTheStart() {
+    FrameScript script{ProgramFile()};
+    script.makeWindow = false;
+    CZapisEditorApp app(ScriptedFrame(script));
+    QVERIFY(!app.InitInstance({}));
+    QVERIFY(!app.MainWindow());
+}
+
+void TestZapisEditorApp::commandLineFileIsOpenedAndRemembered() {
+    FrameScript script{ProgramFile()};
+    script.withDocument = true;
+    const QString file = folder_->filePath(QStringLiteral("diktát.txt"));
+    CZapisEditorApp app(ScriptedFrame(script));
+    QVERIFY(app.InitInstance({file}));
+    QCOMPARE(script.opened, QStringList{file});
+    QCOMPARE(app.RecentFiles().Paths(), QStringList{file});
+    QCOMPARE(QSettings().value(QStringLiteral("Recent File List/File1")).toString(), file);
+}
+
+void TestZapisEditorApp::fileThatCannotBeOpenedEndsTheStart() {
+    FrameScript script{ProgramFile()};
+    script.withDocument = true;
+    script.openSucceeds = false;
+    CZapisEditorApp app(ScriptedFrame(script));
+    QVERIFY(!app.InitInstance({QStringLiteral("/none/x.txt")}));
+    QVERIFY(!app.MainWindow());
+    QCOMPARE(app.RecentFiles().Count(), 0);
+    QVERIFY(!QSettings().contains(QStringLiteral("Recent File List/File1")));
+}
+
+void TestZapisEditorApp::withoutADocumentTheFileWaits() {
+    FrameScript script{ProgramFile()};
+    CZapisEditorApp app(ScriptedFrame(script));
+    QVERIFY(app.InitInstance({QStringLiteral("/texts/x.txt")}));
+    QVERIFY(app.MainWindow());
+    QCOMPARE(app.RecentFiles().Count(), 0);
+}
+
+void TestZapisEditorApp::recentFilesComeFromTheUserSettings() {
+    {
+        QSettings settings;
+        settings.setValue(QStringLiteral("Recent File List/File1"), QStringLiteral("/texts/b.txt"));
+        settings.setValue(QStringLiteral("Recent File List/File2"), QStringLiteral("/texts/a.txt"));
+    }
+    FrameScript script{ProgramFile()};
+    CZapisEditorApp app(ScriptedFrame(script));
+    QVERIFY(app.InitInstance({}));
+    const QStringList stored{QStringLiteral("/texts/b.txt"), QStringLiteral("/texts/a.txt")};
+    QCOMPARE(app.RecentFiles().Paths(), stored);
+    QCOMPARE(script.recentShown, QList<QStringList>{stored});
+    app.AddToRecentFileList(QStringLiteral("/texts/a.txt"));
+    QCOMPARE(script.recentShown.last(),
+             (QStringList{QStringLiteral("/texts/a.txt"), QStringLiteral("/texts/b.txt")}));
+    QSettings settings;
+    QCOMPARE(settings.value(QStringLiteral("Recent File List/File1")).toString(),
+             QStringLiteral("/texts/a.txt"));
+    QCOMPARE(settings.value(QStringLiteral("Recent File List/File2")).toString(),
+             QStringLiteral("/texts/b.txt"));
+}
+
+void TestZapisEditorApp::recentFileListKeepsSix() {
+    FrameScript script{ProgramFile()};
+    CZapisEditorApp app(ScriptedFrame(script));
+    QVERIFY(app.InitInstance({}));
+    QCOMPARE(app.RecentFiles().GetSize(), 6);
+    for (int i = 1; i <= 8; ++i) {
+        app.AddToRecentFileList(QStringLiteral("/texts/%1.txt").arg(i));
+    }
+    QCOMPARE(app.RecentFiles().Count(), 6);
+    QCOMPARE(app.RecentFiles()[0], QStringLiteral("/texts/8.txt"));
+    QSettings settings;
+    QCOMPARE(settings.value(QStringLiteral("Recent File List/File6")).toString(),
+             QStringLiteral("/texts/3.txt"));
+    QVERIFY(!settings.contains(QStringLiteral("Recent File List/File7")));
+}
+
+void TestZapisEditorApp::instanceIsTheLivingApplication() {
+    QVERIFY(!CZapisEditorApp::Instance());
+    {
+        CZapisEditorApp app;
+        QCOMPARE(CZapisEditorApp::Instance(), &app);
+    }
+    QVERIFY(!CZapisEditorApp::Instance());
+}
+
+void TestZapisEditorApp::commandsGetTheirKeysAndAboutIsBound() {
+    FrameScript script{ProgramFile()};
+    script.withCommands = true;
+    CZapisEditorApp app(ScriptedFrame(script));
+    QVERIFY(app.InitInstance({}));
+    QVERIFY(script.commands);
+    QCOMPARE(
+        script.commands->Action(cmd::EditCopy)->shortcuts(),
+        (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)}));
+    QCOMPARE(script.commands->Action(cmd::NextPane)->shortcuts(),
+             QList<QKeySequence>{QKeySequence(Qt::Key_F6)});
+    QVERIFY(script.commands->IsBound(cmd::AppAbout));
+
+    ModalCloser closer;
+    script.commands->Execute(cmd::AppAbout);
+    QCOMPARE(closer.Title(), QStringLiteral("O aplikaci ZapisEditor"));
+}
+
+void TestZapisEditorApp::acceleratorTable_data() {
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<int>("command");
+    QTest::newRow("Ctrl+C") << QKeySequence(Qt::CTRL | Qt::Key_C) << int(cmd::EditCopy);
+    QTest::newRow("Ctrl+Insert") << QKeySequence(Qt::CTRL | Qt::Key_Insert) << int(cmd::EditCopy);
+    QTest::newRow("Shift+Delete") << QKeySequence(Qt::SHIFT | Qt::Key_Delete) << int(cmd::EditCut);
+    QTest::newRow("Ctrl+X") << QKeySequence(Qt::CTRL | Qt::Key_X) << int(cmd::EditCut);
+    QTest::newRow("Ctrl+V") << QKeySequence(Qt::CTRL | Qt::Key_V) << int(cmd::EditPaste);
+    QTest::newRow("Shift+Insert") << QKeySequence(Qt::SHIFT | Qt::Key_Insert) << int(cmd::EditPaste);
+    QTest::newRow("Alt+Backspace") << QKeySequence(Qt::ALT | Qt::Key_Backspace) << int(cmd::EditUndo);
+    QTest::newRow("Ctrl+Z") << QKeySequence(Qt::CTRL | Qt::Key_Z) << int(cmd::EditUndo);
+    QTest::newRow("Ctrl+N") << QKeySequence(Qt::CTRL | Qt::Key_N) << int(cmd::FileNew);
+    QTest::newRow("Ctrl+O") << QKeySequence(Qt::CTRL | Qt::Key_O) << int(cmd::FileOpen);
+    QTest::newRow("Ctrl+P") << QKeySequence(Qt::CTRL | Qt::Key_P) << int(cmd::FilePrint);
+    QTest::newRow("Ctrl+S") << QKeySequence(Qt::CTRL | Qt::Key_S) << int(cmd::FileSaveDocument);
+    QTest::newRow("F1") << QKeySequence(Qt::Key_F1) << int(cmd::Help);
+    QTest::newRow("F6") << QKeySequence(Qt::Key_F6) << int(cmd::NextPane);
+    QTest::newRow("Shift+F6") << QKeySequence(Qt::SHIFT | Qt::Key_F6) << int(cmd::PrevPane);
+}
+
+void TestZapisEditorApp::acceleratorTable() {
+    QFETCH(QKeySequence, keys);
+    QFETCH(int, command);
+    QCOMPARE(AcceleratorTable().size(), std::size_t{15});
+    int found = 0;
+    for (const Accelerator& accelerator : AcceleratorTable()) {
+        if (QKeySequence(accelerator.keys) == keys) {
+            ++found;
+            QCOMPARE(accelerator.command, command);
+        }
+    }
+    QCOMPARE(found, 1);
+    QVERIFY(AcceleratorKeys(command).contains(keys));
+}
+
+void TestZapisEditorApp::aboutDialogShowsNameAndVersion() {
+    CZapisAboutDlg dialog;
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("O aplikaci ZapisEditor"));
+    auto* text = dialog.findChild<QLabel*>(QStringLiteral("versionText"));
+    QVERIFY(text);
+    QCOMPARE(text->text(), QStringLiteral("ZapisEditor - Verzia 3.4"));
+    auto* icon = dialog.findChild<QLabel*>(QStringLiteral("applicationIcon"));
+    QVERIFY(icon);
+    QVERIFY(!icon->pixmap().isNull());
+    const QList<QPushButton*> buttons = dialog.findChildren<QPushButton*>();
+    QCOMPARE(buttons.size(), 1);
+    QCOMPARE(buttons[0]->text(), QStringLiteral("OK"));
+    QVERIFY(buttons[0]->isDefault());
+    dialog.show();
+    QTest::mouseClick(buttons[0], Qt::LeftButton);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+}
+
+QTEST_MAIN(TestZapisEditorApp)
+#include "tst_zapis_editor_app.moc"

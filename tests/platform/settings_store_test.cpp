@@ -1,0 +1,156 @@
+#include "platform/settings_store.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace zapis {
+namespace {
+
+const QString kKey = QStringLiteral("SOFTWARE\\qvn");
+const QString kName = QStringLiteral("ZapisEditorPathOwn");
+
+class IniSettingsStoreTest : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(folder_.isValid()); }
+
+    QString StorePath() const { return folder_.filePath(QStringLiteral("etc/qvn/ZapisEditor.ini")); }
+
+    void WriteStore(const QByteArray& bytes) const {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(StorePath()).absolutePath()));
+        QFile file(StorePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    QByteArray ReadStore() const {
+        QFile file(StorePath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir folder_;
+};
+
+TEST_F(IniSettingsStoreTest, MissingStoreIsCreatedOnFirstWrite) {
+    IniSettingsStore store(StorePath());
+    EXPECT_EQ(store.Value(kKey, kName), std::nullopt);
+    EXPECT_TRUE(store.MayWrite());
+    EXPECT_FALSE(QFile::exists(StorePath())); // asking creates nothing
+    ASSERT_TRUE(store.SetValue(kKey, kName, QStringLiteral("/srv/texty")));
+    EXPECT_EQ(store.Value(kKey, kName), QStringLiteral("/srv/texty"));
+    EXPECT_EQ(ReadStore(), QByteArray("[SOFTWARE\\qvn]\nZapisEditorPathOwn=/srv/texty\n"));
+}
+
+TEST_F(IniSettingsStoreTest, ReadsItsOwnSectionOnly) {
+    WriteStore("; machine settings\r\n"
+               "[other]\r\nZapisEditorPathOwn=/wrong\r\n"
+               "[ software\\QVN ]\r\n  zapiseditorpathown =  /srv/texty=1 \r\nZapisEditorPathEdit=\r\n"
+               "[later]\r\nZapisEditorPathArchive=/wrong\r\n");
+    IniSettingsStore store(StorePath());
+    EXPECT_EQ(store.Value(kKey, kName), QStringLiteral("/srv/texty=1"));
+    EXPECT_EQ(store.Value(kKey, QStringLiteral("ZapisEditorPathEdit")), QString());
+    EXPECT_EQ(store.Value(kKey, QStringLiteral("ZapisEditorPathArchive")), std::nullopt);
+}
+
+TEST_F(IniSettingsStoreTest, WritingKeepsEverythingElse) {
+    WriteStore(
+        "; machine settings\n[other]\nx=1\n\n[SOFTWARE\\qvn]\nZapisEditorPathOwn=/old\n\n[later]\ny=2\n");
+    IniSettingsStore store(StorePath());
+    ASSERT_TRUE(store.SetValue(kKey, kName, QStringLiteral("/new")));
+    ASSERT_TRUE(store.SetValue(kKey, QStringLiteral("ZapisEditorPathEdit"), QStringLiteral("/edit")));
+    EXPECT_EQ(ReadStore(),
+              QByteArray("; machine settings\n[other]\nx=1\n\n[SOFTWARE\\qvn]\nZapisEditorPathOwn=/new\n"
+                         "ZapisEditorPathEdit=/edit\n\n[later]\ny=2\n"));
+}
+
+TEST_F(IniSettingsStoreTest, MissingSectionIsAppended) {
+    WriteStore("[other]\nx=1");
+    IniSettingsStore store(StorePath());
+    ASSERT_TRUE(store.SetValue(kKey, kName, QStringLiteral("/t")));
+    EXPECT_EQ(ReadStore(), QByteArray("[other]\nx=1\n\n[SOFTWARE\\qvn]\nZapisEditorPathOwn=/t\n"));
+}
+
+TEST_F(IniSettingsStoreTest, KeepsSlovakPathsInUtf8) {
+    IniSettingsStore store(StorePath());
+    ASSERT_TRUE(store.SetValue(kKey, kName, QStringLiteral("/srv/Texty úloh")));
+    EXPECT_EQ(store.Value(kKey, kName), QStringLiteral("/srv/Texty úloh"));
+    EXPECT_TRUE(ReadStore().contains("Texty \xC3\xBAloh"));
+}
+
+TEST_F(IniSettingsStoreTest, RefusesWhatItCannotReadBack) {
+    WriteStore("[SOFTWARE\\qvn]\nZapisEditorPathOwn=/old\n");
+    IniSettingsStore store(StorePath());
+    EXPECT_FALSE(store.SetValue(kKey, kName, QStringLiteral("/a\nb")));
+    EXPECT_FALSE(store.SetValue(kKey, kName, QStringLiteral(" /lead")));
+    EXPECT_FALSE(store.SetValue(kKey, QStringLiteral("a=b"), QStringLiteral("/x")));
+    EXPECT_FALSE(store.SetValue(kKey, QString(), QStringLiteral("/x")));
+    EXPECT_EQ(store.Value(kKey, kName), QStringLiteral("/old"));
+}
+
+TEST_F(IniSettingsStoreTest, StoreThatCannotBeCreatedIsReadOnly) {
+    QFile blocker(folder_.filePath(QStringLiteral("etc")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    IniSettingsStore store(StorePath());
+    EXPECT_FALSE(store.MayWrite());
+    EXPECT_FALSE(store.SetValue(kKey, kName, QStringLiteral("/t")));
+    EXPECT_EQ(store.Value(kKey, kName), std::nullopt);
+}
+
+TEST_F(IniSettingsStoreTest, FolderInPlaceOfTheStoreIsNeitherReadNorWritten) {
+    ASSERT_TRUE(QDir().mkpath(StorePath()));
+    IniSettingsStore store(StorePath());
+    EXPECT_EQ(store.Value(kKey, kName), std::nullopt);
+    EXPECT_FALSE(store.MayWrite());
+    EXPECT_FALSE(store.SetValue(kKey, kName, QStringLiteral("/t")));
+}
+
+TEST_F(IniSettingsStoreTest, OversizedStoreIsNeitherReadNorReplaced) {
+    const QByteArray bytes = "[SOFTWARE\\qvn]\nZapisEditorPathOwn=/t\n" + QByteArray(2 << 20, ';');
+    WriteStore(bytes);
+    IniSettingsStore store(StorePath());
+    EXPECT_EQ(store.Value(kKey, kName), std::nullopt);
+    EXPECT_FALSE(store.SetValue(kKey, kName, QStringLiteral("/new")));
+    EXPECT_EQ(ReadStore().size(), bytes.size());
+}
+
+TEST_F(IniSettingsStoreTest, RelativePathIsFixedAtConstruction) {
+    const QString saved = QDir::currentPath();
+    QDir::setCurrent(folder_.path());
+    IniSettingsStore store(QStringLiteral("machine.ini"));
+    QDir::setCurrent(QDir::tempPath());
+    EXPECT_EQ(store.FilePath(), folder_.filePath(QStringLiteral("machine.ini")));
+    ASSERT_TRUE(store.SetValue(kKey, kName, QStringLiteral("/t")));
+    QDir::setCurrent(saved);
+    EXPECT_TRUE(QFile::exists(folder_.filePath(QStringLiteral("machine.ini"))));
+}
+
+TEST(MachineSettingsPath, EnvironmentVariableChoosesTheFile) {
+    qputenv(kMachineSettingsVariable, "/tmp/somewhere/machine.ini");
+    EXPECT_EQ(MachineSettingsPath(), QStringLiteral("/tmp/somewhere/machine.ini"));
+    qunsetenv(kMachineSettingsVariable);
+}
+
+TEST(MachineSettingsPath, TestModeKeepsTheStoreInTheTestFolder) {
+    qunsetenv(kMachineSettingsVariable);
+    QStandardPaths::setTestModeEnabled(true);
+    const QString path = MachineSettingsPath();
+    QStandardPaths::setTestModeEnabled(false);
+    EXPECT_TRUE(path.contains(QStringLiteral("qttest"))) << path.toStdString();
+    EXPECT_TRUE(path.endsWith(QStringLiteral("/qvn/ZapisEditor.ini")));
+}
+
+TEST(MachineSettings, InstalledStoreIsUsedUntilRemoved) {
+    QTemporaryDir folder;
+    IniSettingsStore store(folder.filePath(QStringLiteral("m.ini")));
+    SetMachineSettings(&store);
+    EXPECT_EQ(&MachineSettings(), &store);
+    SetMachineSettings(nullptr);
+    EXPECT_NE(&MachineSettings(), &store);
+}
+
+} // namespace
+} // namespace zapis
