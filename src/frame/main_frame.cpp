@@ -1,0 +1,146 @@
+#include "frame/main_frame.h"
+
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QStatusBar>
+
+#include "frame/command_router.h"
+#include "frame/file_pane_contents.h"
+#include "frame/help_window.h"
+#include "frame/lock_key_indicators.h"
+#include "frame/looks.h"
+#include "frame/print_preview_pane.h"
+#include "frame/ribbon/ribbon.h"
+#include "frame/typing_view_factory.h"
+#include "resources/command_ids.h"
+
+int g_bRightToLeft = 0;
+
+namespace {
+const QString kStudentCaption = QStringLiteral("STUDENT: ");
+const QString kEtalonCaption = QStringLiteral("ETALON: ");
+const QString kGeometryKey = QStringLiteral("Workspace/Geometry");
+const QString kStateKey = QStringLiteral("Workspace/State");
+constexpr int kStudentPaneWidth = 400;
+} // namespace
+
+CMainFrame::CMainFrame(QWidget* parent)
+    : QMainWindow(parent), m_pCommands(new zapis::CommandRouter(this)), m_nColourStyle(zapis::cmd::LookBlue) {
+    setObjectName(QStringLiteral("CMainFrame"));
+    setWindowTitle(QStringLiteral("ZapisEditor"));
+    m_nAppLook =
+        QSettings().value(QLatin1String(zapis::kApplicationLookKey), zapis::cmd::kDefaultLook).toInt();
+    m_lfFont = zapis::DefaultEditorFont();
+    m_nFontSize = 14;
+    m_bShowProgress = 1;
+}
+
+CMainFrame::~CMainFrame() = default;
+
+bool CMainFrame::LoadFrame(const TypingViewFactory& makeView) {
+    PreCreateWindow();
+    return OnCreate(makeView ? makeView : TypingViewFactory(&zapis::CreateTypingView));
+}
+
+void CMainFrame::PreCreateWindow() {
+    m_bTimedWriting = 0;
+    m_bTimerRunning = 0;
+    m_nProgressStep = 0;
+}
+
+bool CMainFrame::OnCreate(const TypingViewFactory& makeView) {
+    const TypingViewParts parts = makeView(*this);
+    if (!parts.editor) {
+        return false;
+    }
+    m_pEditor = parts.editor;
+    m_pTypingView = parts.view;
+    m_pCentral = new QStackedWidget(this);
+    m_pCentral->addWidget(m_pEditor);
+    setCentralWidget(m_pCentral);
+
+    m_nAppLook =
+        QSettings().value(QLatin1String(zapis::kApplicationLookKey), zapis::cmd::kDefaultLook).toInt();
+    OnApplicationLook(m_nAppLook);
+
+    DefineCommands();
+    if (!CreateRibbon() || !CreateStatusBar() || !CreateDockingPanes()) {
+        return false;
+    }
+    RestoreWindowState();
+    for (QDockWidget* pane : {m_wndEtalonPane, m_wndTextsPane, m_wndArchivePane}) {
+        pane->hide();
+    }
+    BindCommands();
+    m_pCommands->RefreshAll();
+    return true;
+}
+
+bool CMainFrame::CreateStatusBar() {
+    auto* bar = new QStatusBar(this);
+    bar->setObjectName(QString::number(zapis::cmd::ViewStatusBar));
+    m_pStudentPane = new QLabel(kStudentCaption, bar);
+    m_pStudentPane->setFixedWidth(kStudentPaneWidth);
+    m_pEtalonPane = new QLabel(kEtalonCaption, bar);
+    m_pEtalonPane->setMinimumWidth(10);
+    bar->addWidget(m_pStudentPane);
+    bar->addWidget(m_pEtalonPane, 1);
+    zapis::AddLockKeyIndicators(bar);
+    setStatusBar(bar);
+    return true;
+}
+
+void CMainFrame::SetStudentCaption(const QString& studentName) {
+    m_pStudentPane->setText(kStudentCaption + studentName);
+    m_pStudentPane->repaint();
+}
+
+void CMainFrame::SetEtalonCaption(const QString& etalonTitle) {
+    m_pEtalonPane->setText(kEtalonCaption + etalonTitle);
+    m_pEtalonPane->repaint();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    OnClose(event);
+}
+
+void CMainFrame::OnClose(QCloseEvent* event) {
+    for (QDockWidget* pane : {m_wndTextsPane, m_wndEtalonPane, m_wndArchivePane}) {
+        if (pane) {
+            pane->hide();
+        }
+    }
+    if (IsPrintPreviewShown()) {
+        // Closing during print preview only ends the preview.
+        ClosePrintPreview();
+        event->ignore();
+        return;
+    }
+    if (m_canClose && !m_canClose()) {
+        event->ignore();
+        return;
+    }
+    SaveWindowState();
+    if (m_pHelpWindow) {
+        m_pHelpWindow->close();
+    }
+    event->accept();
+}
+
+void CMainFrame::SaveWindowState() const {
+    QSettings settings;
+    settings.setValue(kGeometryKey, saveGeometry());
+    settings.setValue(kStateKey, saveState());
+}
+
+void CMainFrame::RestoreWindowState() {
+    QSettings settings;
+    if (!restoreGeometry(settings.value(kGeometryKey).toByteArray())) {
+        resize(1100, 750);
+    }
+    restoreState(settings.value(kStateKey).toByteArray());
+}

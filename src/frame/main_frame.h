@@ -1,0 +1,236 @@
+#pragma once
+// The program's one top-level window and the common store of the editor's
+// shared state. See src/frame/README.md for the map of this folder.
+
+#include <QMainWindow>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "frame/log_font.h"
+
+class CZapisEditorView;
+class QComboBox;
+class QDialog;
+class QDockWidget;
+class QLabel;
+class QPlainTextEdit;
+class QStackedWidget;
+
+namespace zapis {
+class CommandRouter;
+class FilePaneContents;
+class HelpWindow;
+class PrintPreviewPane;
+class Ribbon;
+class RibbonProgressBar;
+} // namespace zapis
+
+// The three ribbon categories; the frame stores the position of each in the
+// ribbon's category list.
+enum RibbonCategory { rcEtalon = 0, rcEditor = 1, rcResult = 2 };
+
+// The kind of file the archive pane lists ("Typ súborov").
+enum ArchiveFileType { aftTxt = 0, aftPdf = 1 };
+
+class CMainFrame;
+
+// What the frame's central widget is made of: the editor widget and, once the
+// typing view exists, the same object as the typing view (else nullptr).
+struct TypingViewParts {
+    QPlainTextEdit* editor = nullptr;
+    CZapisEditorView* view = nullptr;
+};
+using TypingViewFactory = std::function<TypingViewParts(CMainFrame& frame)>;
+
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // Construction: defaults, "ApplicationLook" read, editor font set.
+    explicit CMainFrame(QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    // Creates the window contents (view, ribbon, status bar, hidden panes).
+    // Returns false when something could not be created; the program must not
+    // start then. Without a factory the program's typing view is made
+    // (zapis::CreateTypingView, frame/typing_view_factory.h).
+    bool LoadFrame(const TypingViewFactory& makeView = {});
+
+    // ---- operations other parts call ----------------------------------
+    void SetStudentCaption(const QString& studentName); // "STUDENT: " + name
+    void SetEtalonCaption(const QString& etalonTitle);  // "ETALON: " + title
+
+    // The one-second writing timer (started at the first keystroke).
+    void StartWritingTimer();
+    void StopWritingTimer();
+
+    // The typing view itself, also while print preview is shown.
+    CZapisEditorView* TypingView() const { return m_pTypingView; }
+    // The editor widget of the typing view.
+    QPlainTextEdit* Editor() const { return m_pEditor; }
+
+    // Makes the category at `position` active; the category switch has run
+    // when this returns. Does nothing when it is already active.
+    void ActivateCategory(int position);
+
+    // Applies a look (32985-32989, or any other id for the default look)
+    // and stores it as "ApplicationLook".
+    void OnApplicationLook(int lookId);
+
+    bool IsPrintPreviewShown() const;
+
+    // The application menu's recent-file list, newest first (commands
+    // 57616 and on open them).
+    void SetRecentFiles(const QStringList& paths);
+
+    // The command layer: one action per command id, handlers bound by id.
+    zapis::CommandRouter& Commands() const { return *m_pCommands; }
+    zapis::Ribbon* RibbonBar() const { return m_wndRibbonBar; }
+
+    // The explorer panes' contents, once they have them (else nullptr).
+    zapis::FilePaneContents* TextsPaneContents() const;
+    zapis::FilePaneContents* ArchivePaneContents() const;
+
+    // Asked when the window is about to close (after the panes are hidden and
+    // outside print preview); answering false keeps the window open. The
+    // document's question about unsaved text goes here.
+    void SetCloseQuery(std::function<bool()> canClose) { m_canClose = std::move(canClose); }
+
+    // Help: context 0 opens the help contents; see main_frame_help.cpp.
+    void WinHelp(std::uint32_t data, unsigned command = 0);
+
+    // ---- shared state (read and written directly by the program) -------
+    zapis::Ribbon* m_wndRibbonBar = nullptr;
+    QLabel* m_pStudentPane = nullptr;        // status-bar pane 0
+    QLabel* m_pEtalonPane = nullptr;         // status-bar pane 1
+    QDockWidget* m_wndTextsPane = nullptr;   // texts directory, id 32781
+    QDockWidget* m_wndEtalonPane = nullptr;  // etalon text, id 32787
+    QDockWidget* m_wndArchivePane = nullptr; // archive directory, id 32791
+
+    int m_nActiveCategory = rcEditor;
+    int m_bShowTextsPane = 1;
+    int m_bShowEtalonPane = 1;
+    int m_bShowArchivePane = 0;
+    int m_nEtalonCategory = 0;
+    int m_nEditorCategory = 1;
+    int m_nResultCategory = 2;
+
+    // The loaded etalon; texts are Windows-1250 bytes.
+    int m_bEtalonLoaded = 0;
+    std::string m_strEtalonText; // trimmed and normalised
+    std::string m_strAnswerText; // trimmed and normalised
+    QString m_strEtalonPath;
+    QString m_strAnswerPath;        // not empty: a grammar exercise
+    QString m_strEtalonTitle;       // file name without ".txt"
+    std::string m_strEtalonDisplay; // as read, for the Etalón category
+
+    // The opened archived text.
+    int m_bArchiveShown = 0;
+    std::string m_strArchiveText; // at most 14400 bytes
+    QString m_strArchivePath;
+    QString m_strArchiveTitle;
+
+    // The editor font and the view's line metrics.
+    int m_nFontSize = 14;
+    zapis::LogFont m_lfFont;
+    int m_nEditorLineChars = 0;
+    int m_nCharWidth = 0;
+    int m_nCharHeight = 0;
+
+    // The seven text-work help sheets and where each was last closed.
+    std::array<QDialog*, 7> m_pHelpSheets{};
+    std::array<QRect, 7> m_rcHelpSheets{};
+
+    // Timed writing. Time stamps are the program clock's steady milliseconds.
+    std::int64_t m_tbStart = 0;
+    std::int64_t m_tbNow = 0;
+    int m_nElapsedMs = 0;
+    int m_bShowProgress = 1;
+    QComboBox* m_pTimeCombo = nullptr;                  // 32821, "1 min" ... "10 min"
+    QComboBox* m_pFileTypeCombo = nullptr;              // 32855, "TXT", "PDF"
+    zapis::RibbonProgressBar* m_pProgressBar = nullptr; // 32800
+    int m_bTimedWriting = 0;
+    int m_bTimerRunning = 0;
+    int m_nTimeLimitMs = 0;
+    int m_nProgressStep = 0;
+    int m_nTimerId = 0;
+
+    // The current look's command id (stored as "ApplicationLook").
+    int m_nAppLook = 215;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    // Window creation.
+    void PreCreateWindow();
+    bool OnCreate(const TypingViewFactory& makeView);
+    bool CreateStatusBar();
+    bool CreateDockingPanes();
+    void DefineCommands();
+    void BindCommands();
+    void BindFrameCommands();
+    void BindPaneCommands();
+    void BindPrintCommands();
+
+    // The ribbon (main_frame_ribbon*.cpp).
+    bool CreateRibbon();
+    void AddMainMenu();
+    void AddEtalonCategory();
+    void AddEditorCategory();
+    void AddResultCategory();
+
+    // The category change: the ribbon calls this synchronously after every
+    // change of its active category, by a click or from code.
+    void OnRibbonCategoryChanged();
+    void SwitchCategory(int newPosition);
+
+    // Looks and layout direction.
+    void OnRightToLeft();
+    void SetRightToLeft();
+
+    // Printing of the editor text.
+    void OnFilePrint(bool withDialog);
+    void OnFilePrintPreview();
+    void PrintEditor(bool withDialog);
+    void ShowPrintPreview();
+    void ClosePrintPreview();
+    void PrintFromPreview();
+
+    // Pane toggles and the archive file type.
+    void OnShowEtalonDir();
+    void OnShowEtalonText();
+    void OnShowArchiveDir();
+    void OnFileType();
+
+    // Timed writing (main_frame_timer.cpp).
+    void OnTimer();
+    void OnWritingTimeOut();
+    void EvaluateOnTimeout();
+    void KillWritingTimer();
+
+    void OnClose(QCloseEvent* event);
+    void ShowHelpWindow();
+    void ShowContextHelp(std::uint32_t context);
+    void SaveWindowState() const;
+    void RestoreWindowState();
+
+    QPlainTextEdit* m_pEditor = nullptr;
+    CZapisEditorView* m_pTypingView = nullptr;
+    zapis::CommandRouter* m_pCommands = nullptr;
+    QStackedWidget* m_pCentral = nullptr; // the editor, or the print preview
+    zapis::PrintPreviewPane* m_pPrintPreview = nullptr;
+    zapis::HelpWindow* m_pHelpWindow = nullptr;
+    int m_nColourStyle; // the Office 2007 colour style in force
+    std::function<bool()> m_canClose;
+};
+
+// The right-to-left layout switch (command 33072).
+extern int g_bRightToLeft;

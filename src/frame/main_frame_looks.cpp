@@ -1,0 +1,62 @@
+// The looks and the right-to-left layout.
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QSettings>
+#include <QStyle>
+#include <QStyleFactory>
+
+#include "frame/command_router.h"
+#include "frame/looks.h"
+#include "frame/main_frame.h"
+#include "frame/ribbon/ribbon.h"
+
+using namespace zapis;
+
+namespace {
+
+// The wait cursor while a look is applied.
+class WaitCursor {
+public:
+    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+void UseFusionStyle() {
+    if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0) {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    }
+}
+
+} // namespace
+
+void CMainFrame::OnApplicationLook(int lookId) {
+    const WaitCursor wait;
+    m_nAppLook = lookId;
+    const Look look = MakeLook(lookId, m_nColourStyle);
+    m_nColourStyle = look.colourStyle;
+
+    UseFusionStyle();
+    QApplication::setPalette(look.palette);
+    if (m_wndRibbonBar) {
+        m_wndRibbonBar->SetColors(look.ribbon);
+    }
+    update();
+
+    QSettings().setValue(QLatin1String(kApplicationLookKey), m_nAppLook);
+    m_pCommands->RefreshAll(); // the radio mark, also when applied from outside a command
+}
+
+void CMainFrame::OnRightToLeft() {
+    g_bRightToLeft = g_bRightToLeft ? 0 : 1;
+    SetRightToLeft();
+}
+
+void CMainFrame::SetRightToLeft() {
+    // The direction reaches every window of the program, floating panes
+    // included; the style mirrors what should be mirrored.
+    QGuiApplication::setLayoutDirection(g_bRightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    OnApplicationLook(m_nAppLook);
+}

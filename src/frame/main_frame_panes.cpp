@@ -1,0 +1,105 @@
+// The three docking panes, their toggles, closing and the archive file type.
+
+#include <QComboBox>
+#include <QDockWidget>
+#include <QLabel>
+
+#include "frame/file_pane_contents.h"
+#include "frame/main_frame.h"
+#include "resources/command_ids.h"
+
+using namespace zapis;
+
+namespace {
+
+QDockWidget* MakePane(CMainFrame* frame, const QString& caption, int id) {
+    auto* pane = new QDockWidget(caption, frame);
+    pane->setObjectName(QString::number(id));
+    pane->setAllowedAreas(Qt::AllDockWidgetAreas);
+    pane->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
+                      QDockWidget::DockWidgetFloatable);
+    // The pane's own contents come with the pane; until then it is empty.
+    auto* empty = new QWidget(pane);
+    empty->setAutoFillBackground(true);
+    empty->setBackgroundRole(QPalette::Base);
+    pane->setWidget(empty);
+    return pane;
+}
+
+} // namespace
+
+bool CMainFrame::CreateDockingPanes() {
+    m_wndEtalonPane = MakePane(this, QStringLiteral("Etalón"), cmd::ShowEtalonText);
+    m_wndTextsPane = MakePane(this, QStringLiteral("Vzorové texty"), cmd::ShowEtalonDir);
+    m_wndArchivePane = MakePane(this, QStringLiteral("Archivované texty"), cmd::ShowArchiveDir);
+
+    addDockWidget(Qt::TopDockWidgetArea, m_wndEtalonPane);
+    addDockWidget(Qt::LeftDockWidgetArea, m_wndTextsPane);
+    addDockWidget(Qt::RightDockWidgetArea, m_wndArchivePane);
+    resizeDocks({m_wndEtalonPane}, {100}, Qt::Vertical);
+    resizeDocks({m_wndTextsPane, m_wndArchivePane}, {200, 200}, Qt::Horizontal);
+    return true;
+}
+
+void CMainFrame::OnShowEtalonDir() {
+    if (m_nActiveCategory != m_nEtalonCategory) {
+        return;
+    }
+    if (m_bShowTextsPane == 1) {
+        m_bShowTextsPane = 0;
+        m_wndTextsPane->hide();
+    } else {
+        m_bShowTextsPane = 1;
+        m_wndTextsPane->show();
+        m_wndTextsPane->raise();
+    }
+}
+
+void CMainFrame::OnShowEtalonText() {
+    if (m_nActiveCategory != m_nEditorCategory) {
+        return;
+    }
+    if (m_bShowEtalonPane == 1) {
+        m_bShowEtalonPane = 0;
+        m_wndEtalonPane->hide();
+    } else {
+        m_bShowEtalonPane = 1;
+        if (!m_strEtalonText.empty()) {
+            m_wndEtalonPane->show();
+            m_wndEtalonPane->raise();
+        }
+    }
+}
+
+void CMainFrame::OnShowArchiveDir() {
+    if (m_nActiveCategory != m_nResultCategory) {
+        return;
+    }
+    if (!m_wndArchivePane->isHidden()) {
+        m_wndArchivePane->hide();
+    } else {
+        m_wndArchivePane->show();
+        m_wndArchivePane->raise();
+    }
+}
+
+FilePaneContents* CMainFrame::TextsPaneContents() const {
+    return dynamic_cast<FilePaneContents*>(m_wndTextsPane->widget());
+}
+
+FilePaneContents* CMainFrame::ArchivePaneContents() const {
+    return dynamic_cast<FilePaneContents*>(m_wndArchivePane->widget());
+}
+
+void CMainFrame::OnFileType() {
+    FilePaneContents* archive = ArchivePaneContents();
+    if (!archive || archive->Mode() == fvmTexts) {
+        return;
+    }
+    const bool wantPdf = m_pFileTypeCombo->currentIndex() == aftPdf;
+    if (archive->ShowsPdf() == wantPdf) {
+        return; // the type shown already
+    }
+    archive->SetShowPdf(wantPdf);
+    archive->FillTree();
+}

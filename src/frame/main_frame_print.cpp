@@ -1,0 +1,111 @@
+// Printing the editor text, and the print preview shown in the frame.
+
+#include <QAction>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QStackedWidget>
+#include <QTimer>
+
+#include "frame/command_router.h"
+#include "frame/main_frame.h"
+#include "frame/print_preview_pane.h"
+#include "resources/command_ids.h"
+
+using namespace zapis;
+
+namespace {
+
+// Asks for the printer and its settings; false when the user cancels.
+bool ChoosePrinter(QPrinter& printer, const QPlainTextEdit* editor, QWidget* parent) {
+    QPrintDialog dialog(&printer, parent);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, editor->textCursor().hasSelection());
+    return dialog.exec() == QDialog::Accepted;
+}
+
+} // namespace
+
+void CMainFrame::BindPrintCommands() {
+    CommandRouter& commands = *m_pCommands;
+    commands.Bind(cmd::FilePrint, [this] { OnFilePrint(true); });
+    commands.Bind(cmd::FilePrintDirect, [this] { OnFilePrint(false); });
+    commands.Bind(
+        cmd::FilePrintPreview, [this] { OnFilePrintPreview(); },
+        [this](CommandState& state) { state.SetCheck(IsPrintPreviewShown()); });
+    commands.Bind(
+        cmd::PreviewPrint, [this] { PrintFromPreview(); },
+        [this](CommandState& state) { state.Enable(IsPrintPreviewShown()); });
+    commands.Bind(
+        cmd::PreviewClose, [this] { ClosePrintPreview(); },
+        [this](CommandState& state) { state.Enable(IsPrintPreviewShown()); });
+    // New and Open wait while the preview is shown.
+    const auto notInPreview = [this](CommandState& state) { state.Enable(!IsPrintPreviewShown()); };
+    commands.BindUpdate(cmd::FileNew, notInPreview);
+    commands.BindUpdate(cmd::FileOpen, notInPreview);
+}
+
+bool CMainFrame::IsPrintPreviewShown() const {
+    return m_pPrintPreview != nullptr;
+}
+
+void CMainFrame::OnFilePrint(bool withDialog) {
+    if (IsPrintPreviewShown()) {
+        QTimer::singleShot(0, this, [this] { m_pCommands->Execute(cmd::PreviewPrint); });
+        return;
+    }
+    PrintEditor(withDialog);
+}
+
+void CMainFrame::OnFilePrintPreview() {
+    if (IsPrintPreviewShown()) {
+        QTimer::singleShot(0, this, [this] { m_pCommands->Execute(cmd::PreviewClose); });
+        return;
+    }
+    ShowPrintPreview();
+}
+
+void CMainFrame::PrintEditor(bool withDialog) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(windowTitle());
+    // Quick print goes to the default printer; without one the user chooses.
+    if (withDialog || QPrinterInfo::defaultPrinter().isNull()) {
+        if (!ChoosePrinter(printer, m_pEditor, this)) {
+            return;
+        }
+    }
+    m_pEditor->print(&printer);
+}
+
+void CMainFrame::ShowPrintPreview() {
+    m_pPrintPreview = new PrintPreviewPane(m_pCommands->Action(cmd::PreviewPrint),
+                                           m_pCommands->Action(cmd::PreviewClose), m_pCentral);
+    m_pPrintPreview->Printer()->setDocName(windowTitle());
+    connect(m_pPrintPreview, &PrintPreviewPane::PaintRequested, m_pEditor,
+            [this](QPrinter* printer) { m_pEditor->print(printer); });
+    m_pCentral->addWidget(m_pPrintPreview);
+    m_pCentral->setCurrentWidget(m_pPrintPreview);
+}
+
+void CMainFrame::ClosePrintPreview() {
+    if (!m_pPrintPreview) {
+        return;
+    }
+    m_pCentral->setCurrentWidget(m_pEditor);
+    m_pCentral->removeWidget(m_pPrintPreview);
+    m_pPrintPreview->deleteLater();
+    m_pPrintPreview = nullptr;
+    m_pEditor->setFocus();
+    m_pCommands->RefreshAll();
+}
+
+void CMainFrame::PrintFromPreview() {
+    if (!m_pPrintPreview) {
+        return;
+    }
+    QPrinter* printer = m_pPrintPreview->Printer();
+    if (ChoosePrinter(*printer, m_pEditor, this)) {
+        m_pEditor->print(printer);
+    }
+    ClosePrintPreview();
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The print preview shown in the frame in place of the editor: the pages of
+// the editor text with a bar to page, zoom, print and close.
+
+#include <QWidget>
+
+#include <memory>
+
+class QAction;
+class QLabel;
+class QPrintPreviewWidget;
+class QPrinter;
+
+namespace zapis {
+
+class PrintPreviewPane final : public QWidget {
+    Q_OBJECT
+
+public:
+    // `printCommand` and `closeCommand` are the frame's commands for printing
+    // from the preview and closing it.
+    PrintPreviewPane(QAction* printCommand, QAction* closeCommand, QWidget* parent);
+    ~PrintPreviewPane() override;
+
+    QPrintPreviewWidget* Preview() const { return preview_; }
+    QPrinter* Printer() const { return printer_.get(); }
+
+Q_SIGNALS:
+    void PaintRequested(QPrinter* printer);
+
+private:
+    void UpdatePageLabel();
+
+    std::unique_ptr<QPrinter> printer_;
+    QPrintPreviewWidget* preview_;
+    QLabel* pageLabel_;
+};
+
+} // namespace zapis

@@ -1,0 +1,70 @@
+#pragma once
+// The drop-down of the application button: commands on the left, the recent
+// files (or the sub-menu of the entry under the mouse) on the right, and the
+// bottom buttons.
+
+#include <QFrame>
+
+#include <vector>
+
+#include "frame/ribbon/ribbon_element.h"
+
+class QAction;
+class QLabel;
+class QStackedWidget;
+class QToolButton;
+class QVBoxLayout;
+class QHBoxLayout;
+
+namespace zapis {
+
+class RibbonApplicationMenu final : public QFrame {
+    Q_OBJECT
+
+public:
+    explicit RibbonApplicationMenu(QWidget* parent);
+
+    void AddButton(QAction* action, const QString& label);
+    void AddSeparator();
+    // An entry whose sub-menu shows on the right while the mouse is on it.
+    void AddSubMenuButton(QAction* action, const QString& label);
+    void AddSubMenuLabel(const QString& text);
+    // Sub-menu button with its description always shown beneath its label.
+    void AddSubMenuItem(QAction* action, const QString& label);
+    void AddRecentFileList(const QString& caption, int width);
+    void AddBottomButton(QAction* action, const QString& label);
+
+    // The recent-file entries: actions whose text is a file, in order.
+    void SetRecentFileActions(const QList<QAction*>& actions);
+    void RefreshRecentFiles();
+
+    const std::vector<RibbonElementInfo>& Items() const { return items_; }
+    const std::vector<RibbonElementInfo>& SubItems() const { return subItems_; }
+    const std::vector<RibbonElementInfo>& BottomItems() const { return bottomItems_; }
+
+    void PopupBelow(QWidget* anchor);
+
+Q_SIGNALS:
+    void AboutToShow();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QToolButton* MakeEntry(QAction* action, const QString& label, int iconSize);
+    void ShowSide(int page);
+
+    QVBoxLayout* left_;
+    QStackedWidget* side_;
+    QVBoxLayout* recentList_ = nullptr;
+    QVBoxLayout* subMenu_ = nullptr;
+    QHBoxLayout* bottom_;
+    QList<QAction*> recentActions_;
+    QToolButton* subMenuButton_ = nullptr;
+    std::vector<RibbonElementInfo> items_;
+    std::vector<RibbonElementInfo> subItems_;
+    std::vector<RibbonElementInfo> bottomItems_;
+};
+
+} // namespace zapis

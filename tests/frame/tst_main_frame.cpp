@@ -1,0 +1,516 @@
+// The main frame: its start state, the status bar, the looks, the panes and
+// their toggles, closing, the archive file type, printing and help.
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTest>
+#include <QTextBrowser>
+
+#include "frame/command_router.h"
+#include "frame/file_pane_contents.h"
+#include "frame/help_window.h"
+#include "frame/looks.h"
+#include "frame/print_preview_pane.h"
+#include "frame/ribbon/ribbon.h"
+#include "frame_test_support.h"
+#include "resources/command_ids.h"
+
+using namespace zapis;
+
+namespace {
+
+class FakeFilePane final : public QWidget, public FilePaneContents {
+public:
+    explicit FakeFilePane(FileViewMode mode) : mode_(mode) {}
+    FileViewMode Mode() const override { return mode_; }
+    bool ShowsPdf() const override { return showPdf; }
+    void SetShowPdf(bool on) override { showPdf = on; }
+    void FillTree() override { ++fills; }
+
+    bool showPdf = false;
+    int fills = 0;
+
+private:
+    FileViewMode mode_;
+};
+
+int StoredLook() {
+    return QSettings().value(QLatin1String(kApplicationLookKey)).toInt();
+}
+
+QList<int> CheckedLooks(CMainFrame& frame) {
+    QList<int> checked;
+    for (int id = cmd::LookStandard; id <= cmd::LookSilver; ++id) {
+        if (frame.Commands().Action(id)->isChecked()) {
+            checked << id;
+        }
+    }
+    return checked;
+}
+
+void SelectFileType(CMainFrame& frame, int index) {
+    frame.m_pFileTypeCombo->setCurrentIndex(index);
+    Q_EMIT frame.m_pFileTypeCombo->activated(index); // as the user's choice
+}
+
+} // namespace
+
+class TestMainFrame : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { settings_.Clear(); }
+
+    void cleanup() {
+        g_bRightToLeft = 0;
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    }
+
+    void startState() {
+        CMainFrame frame;
+        QCOMPARE(frame.m_bEtalonLoaded, 0);
+        QCOMPARE(frame.m_bArchiveShown, 0);
+        QCOMPARE(frame.m_bShowTextsPane, 1);
+        QCOMPARE(frame.m_bShowEtalonPane, 1);
+        QCOMPARE(frame.m_bShowArchivePane, 0);
+        QCOMPARE(frame.m_nFontSize, 14);
+        QCOMPARE(frame.m_bShowProgress, 1);
+        QVERIFY(frame.m_strEtalonText.empty());
+        QVERIFY(frame.m_strAnswerPath.isEmpty());
+        QCOMPARE(frame.m_lfFont.height, 20);
+        QCOMPARE(frame.m_lfFont.weight, 700);
+        QCOMPARE(frame.m_lfFont.charSet, 238);
+        QCOMPARE(frame.m_lfFont.outPrecision, 4);
+        QCOMPARE(frame.m_lfFont.clipPrecision, 0);
+        QCOMPARE(frame.m_lfFont.quality, 2);
+        QCOMPARE(frame.m_lfFont.pitchAndFamily, 0x31);
+        QCOMPARE(frame.m_lfFont.faceName, std::string("Courier New"));
+        QCOMPARE(frame.m_lfFont.width, 0);
+        QCOMPARE(frame.m_lfFont.italic, 0);
+        QCOMPARE(frame.m_nAppLook, 215);
+        QVERIFY(frame.LoadFrame(&testing::PlainEditor));
+        QCOMPARE(frame.m_bTimedWriting, 0);
+        QCOMPARE(frame.m_bTimerRunning, 0);
+        QCOMPARE(frame.m_nProgressStep, 0);
+    }
+
+    void aFailedViewFailsTheWindow() {
+        CMainFrame frame;
+        QVERIFY(!frame.LoadFrame([](CMainFrame&) { return TypingViewParts{}; }));
+    }
+
+    void statusBarCaptions() {
+        const auto frame = testing::MakeFrame();
+        QCOMPARE(frame->m_pStudentPane->width(), 400);
+        frame->SetStudentCaption(QStringLiteral("Jana Nováková"));
+        frame->SetEtalonCaption(QStringLiteral("Cvičenie 3"));
+        QCOMPARE(frame->m_pStudentPane->text(), QStringLiteral("STUDENT: Jana Nováková"));
+        QCOMPARE(frame->m_pEtalonPane->text(), QStringLiteral("ETALON: Cvičenie 3"));
+        frame->SetEtalonCaption(QString());
+        QCOMPARE(frame->m_pEtalonPane->text(), QStringLiteral("ETALON: "));
+    }
+
+    void statusBarCanBeHidden() {
+        const auto frame = testing::MakeFrame();
+        QAction* toggle = frame->Commands().Action(cmd::ViewStatusBar);
+        QVERIFY(toggle->isChecked());
+        frame->Commands().Execute(cmd::ViewStatusBar);
+        QVERIFY(frame->statusBar()->isHidden());
+        QVERIFY(!toggle->isChecked());
+        frame->Commands().Execute(cmd::ViewStatusBar);
+        QVERIFY(!frame->statusBar()->isHidden());
+    }
+
+    // ---- looks ---------------------------------------------------------
+
+    void defaultLookWithoutAStoredOne() {
+        const auto frame = testing::MakeFrame();
+        QCOMPARE(frame->m_nAppLook, 215);
+        QCOMPARE(StoredLook(), 215); // applied at creation, and so written
+        QVERIFY(CheckedLooks(*frame).isEmpty());
+        const Look blue = MakeLook(cmd::LookBlue, cmd::LookBlue);
+        QCOMPARE(QApplication::palette().color(QPalette::Window), blue.palette.color(QPalette::Window));
+        QCOMPARE(frame->RibbonBar()->Colors().barTop, blue.ribbon.barTop);
+        QCOMPARE(QApplication::style()->name().toLower(), QStringLiteral("fusion"));
+    }
+
+    void aChosenLookIsStoredAtOnce_data() {
+        QTest::addColumn<int>("look");
+        QTest::newRow("Štandard") << 32985;
+        QTest::newRow("Modrá") << 32986;
+        QTest::newRow("Čierna") << 32987;
+        QTest::newRow("Akvamarínová") << 32988;
+        QTest::newRow("Strieborná") << 32989;
+    }
+
+    void aChosenLookIsStoredAtOnce() {
+        QFETCH(int, look);
+        const auto frame = testing::MakeFrame();
+        frame->Commands().Execute(look);
+        QCOMPARE(frame->m_nAppLook, look);
+        QCOMPARE(StoredLook(), look);
+        QCOMPARE(CheckedLooks(*frame), QList<int>{look});
+        const Look expected = MakeLook(look, cmd::LookBlue);
+        QCOMPARE(QApplication::palette().color(QPalette::Window), expected.palette.color(QPalette::Window));
+        QCOMPARE(frame->RibbonBar()->Colors().pageTop, expected.ribbon.pageTop);
+    }
+
+    void theStoredLookIsReadAtTheNextStart() {
+        {
+            const auto frame = testing::MakeFrame();
+            frame->Commands().Execute(cmd::LookAqua);
+        }
+        CMainFrame next;
+        QCOMPARE(next.m_nAppLook, static_cast<int>(cmd::LookAqua));
+        QVERIFY(next.LoadFrame(&testing::PlainEditor));
+        QCOMPARE(next.m_nAppLook, static_cast<int>(cmd::LookAqua));
+        QCOMPARE(CheckedLooks(next), QList<int>{cmd::LookAqua});
+        QCOMPARE(next.RibbonBar()->Colors().barTop, MakeLook(cmd::LookAqua, cmd::LookBlue).ribbon.barTop);
+    }
+
+    void standardThenBlue() {
+        const auto frame = testing::MakeFrame();
+        frame->Commands().Execute(cmd::LookStandard);
+        QCOMPARE(StoredLook(), static_cast<int>(cmd::LookStandard));
+        frame->Commands().Execute(cmd::LookBlue);
+        QCOMPARE(StoredLook(), static_cast<int>(cmd::LookBlue));
+        QCOMPARE(frame->RibbonBar()->Colors().barTop, MakeLook(cmd::LookBlue, cmd::LookBlue).ribbon.barTop);
+    }
+
+    void otherLookIdsKeepTheColourStyleInForce() {
+        const auto frame = testing::MakeFrame();
+        frame->Commands().Execute(cmd::LookBlack);
+        frame->OnApplicationLook(cmd::kDefaultLook);
+        QCOMPARE(frame->m_nAppLook, 215);
+        QCOMPARE(StoredLook(), 215);
+        QCOMPARE(frame->RibbonBar()->Colors().barTop, MakeLook(cmd::LookBlack, cmd::LookBlue).ribbon.barTop);
+        QVERIFY(CheckedLooks(*frame).isEmpty());
+    }
+
+    void rightToLeftOnAndOff() {
+        const auto frame = testing::MakeFrame();
+        QAction* toggle = frame->Commands().Action(cmd::RightToLeft);
+        QVERIFY(!toggle->isChecked());
+        frame->Commands().Execute(cmd::RightToLeft);
+        QCOMPARE(g_bRightToLeft, 1);
+        QVERIFY(toggle->isChecked());
+        QCOMPARE(frame->layoutDirection(), Qt::RightToLeft);
+        QCOMPARE(frame->m_wndTextsPane->layoutDirection(), Qt::RightToLeft);
+        frame->Commands().Execute(cmd::RightToLeft);
+        QCOMPARE(g_bRightToLeft, 0);
+        QVERIFY(!toggle->isChecked());
+        QCOMPARE(frame->layoutDirection(), Qt::LeftToRight);
+    }
+
+    // ---- panes ---------------------------------------------------------
+
+    void panesExistDockedAndHidden() {
+        const auto frame = testing::MakeFrame();
+        struct Expected {
+            QDockWidget* pane;
+            const char* id;
+            const char* title;
+            Qt::DockWidgetArea area;
+        };
+        const Expected panes[] = {
+            {frame->m_wndEtalonPane, "32787", "Etalón", Qt::TopDockWidgetArea},
+            {frame->m_wndTextsPane, "32781", "Vzorové texty", Qt::LeftDockWidgetArea},
+            {frame->m_wndArchivePane, "32791", "Archivované texty", Qt::RightDockWidgetArea},
+        };
+        for (const Expected& expected : panes) {
+            QVERIFY(expected.pane);
+            QCOMPARE(expected.pane->objectName(), QString::fromLatin1(expected.id));
+            QCOMPARE(expected.pane->windowTitle(), QString::fromUtf8(expected.title));
+            QCOMPARE(frame->dockWidgetArea(expected.pane), expected.area);
+            QVERIFY(expected.pane->isHidden());
+        }
+    }
+
+    void paneTogglesActOnlyInTheirCategory_data() {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("category"); // 0 Etalón, 1 Editor, 2 Výsledok
+        QTest::addColumn<bool>("acts");
+        const struct {
+            int command;
+            int own;
+            const char* name;
+        } toggles[] = {{32781, 0, "texts pane"}, {32787, 1, "etalon pane"}, {32791, 2, "archive pane"}};
+        const char* categories[] = {"Etalón", "Editor", "Výsledok"};
+        for (const auto& toggle : toggles) {
+            for (int category = 0; category < 3; ++category) {
+                QTest::addRow("%s in %s", toggle.name, categories[category])
+                    << toggle.command << category << (category == toggle.own);
+            }
+        }
+    }
+
+    void paneTogglesActOnlyInTheirCategory() {
+        QFETCH(int, command);
+        QFETCH(int, category);
+        QFETCH(bool, acts);
+        const auto frame = testing::MakeFrame();
+        frame->m_strEtalonText = "Vzor";
+        frame->ActivateCategory(category);
+        const bool textsFlag = frame->m_bShowTextsPane;
+        const bool etalonFlag = frame->m_bShowEtalonPane;
+        const bool archiveShown = !frame->m_wndArchivePane->isHidden();
+        frame->Commands().Execute(command);
+        const bool changed = textsFlag != static_cast<bool>(frame->m_bShowTextsPane) ||
+                             etalonFlag != static_cast<bool>(frame->m_bShowEtalonPane) ||
+                             archiveShown != !frame->m_wndArchivePane->isHidden();
+        QCOMPARE(changed, acts);
+    }
+
+    void textsPaneToggle() {
+        const auto frame = testing::MakeFrame();
+        frame->ActivateCategory(frame->m_nEtalonCategory);
+        QAction* toggle = frame->Commands().Action(cmd::ShowEtalonDir);
+        QVERIFY(toggle->isChecked());
+        frame->Commands().Execute(cmd::ShowEtalonDir);
+        QCOMPARE(frame->m_bShowTextsPane, 0);
+        QVERIFY(frame->m_wndTextsPane->isHidden());
+        QVERIFY(!toggle->isChecked());
+        frame->Commands().Execute(cmd::ShowEtalonDir);
+        QCOMPARE(frame->m_bShowTextsPane, 1);
+        QVERIFY(!frame->m_wndTextsPane->isHidden());
+        QVERIFY(toggle->isChecked());
+    }
+
+    void etalonPaneToggleWithoutAnEtalonOnlyFlips() {
+        const auto frame = testing::MakeFrame();
+        frame->Commands().Execute(cmd::ShowEtalonText);
+        QCOMPARE(frame->m_bShowEtalonPane, 0);
+        frame->Commands().Execute(cmd::ShowEtalonText);
+        QCOMPARE(frame->m_bShowEtalonPane, 1);
+        QVERIFY(frame->m_wndEtalonPane->isHidden());
+        QVERIFY(frame->Commands().Action(cmd::ShowEtalonText)->isChecked());
+    }
+
+    void etalonPaneToggleWithAnEtalonShowsIt() {
+        const auto frame = testing::MakeFrame();
+        frame->m_strEtalonText = "Vzorovy text";
+        frame->m_bShowEtalonPane = 0;
+        frame->Commands().Execute(cmd::ShowEtalonText);
+        QCOMPARE(frame->m_bShowEtalonPane, 1);
+        QVERIFY(!frame->m_wndEtalonPane->isHidden());
+        frame->Commands().Execute(cmd::ShowEtalonText);
+        QVERIFY(frame->m_wndEtalonPane->isHidden());
+    }
+
+    void archivePaneToggleLeavesItsFlag() {
+        const auto frame = testing::MakeFrame();
+        frame->ActivateCategory(frame->m_nResultCategory);
+        QAction* toggle = frame->Commands().Action(cmd::ShowArchiveDir);
+        QVERIFY(!toggle->isChecked());
+        frame->Commands().Execute(cmd::ShowArchiveDir);
+        QVERIFY(!frame->m_wndArchivePane->isHidden());
+        QVERIFY(toggle->isChecked());
+        QCOMPARE(frame->m_bShowArchivePane, 0);
+        frame->Commands().Execute(cmd::ShowArchiveDir);
+        QVERIFY(frame->m_wndArchivePane->isHidden());
+        QCOMPARE(frame->m_bShowArchivePane, 0);
+    }
+
+    // ---- closing -------------------------------------------------------
+
+    void closingHidesThePanesBeforeTheirStateIsSaved() {
+        const auto frame = testing::MakeFrame();
+        frame->show();
+        for (QDockWidget* pane : {frame->m_wndTextsPane, frame->m_wndEtalonPane, frame->m_wndArchivePane}) {
+            pane->show();
+        }
+        QVERIFY(frame->close());
+        for (QDockWidget* pane : {frame->m_wndTextsPane, frame->m_wndEtalonPane, frame->m_wndArchivePane}) {
+            QVERIFY(pane->isHidden());
+        }
+        // The saved layout, put back on a window with the same panes, has them hidden.
+        QMainWindow restored;
+        QList<QDockWidget*> panes;
+        for (const char* id : {"32787", "32781", "32791"}) {
+            auto* pane = new QDockWidget(&restored);
+            pane->setObjectName(QString::fromLatin1(id));
+            restored.addDockWidget(Qt::LeftDockWidgetArea, pane);
+            panes << pane;
+        }
+        QVERIFY(restored.restoreState(QSettings().value(QStringLiteral("Workspace/State")).toByteArray()));
+        for (QDockWidget* pane : panes) {
+            QVERIFY2(pane->isHidden(), qPrintable(pane->objectName()));
+        }
+    }
+
+    void theNextStartHasThePanesHidden() {
+        {
+            const auto frame = testing::MakeFrame();
+            frame->show();
+            frame->m_wndTextsPane->show();
+            frame->m_wndArchivePane->show();
+            frame->close();
+        }
+        const auto next = testing::MakeFrame();
+        for (QDockWidget* pane : {next->m_wndTextsPane, next->m_wndEtalonPane, next->m_wndArchivePane}) {
+            QVERIFY(pane->isHidden());
+        }
+    }
+
+    void closingDuringPrintPreviewEndsOnlyThePreview() {
+        const auto frame = testing::MakeFrame();
+        frame->show();
+        frame->m_wndTextsPane->show();
+        frame->Commands().Execute(cmd::FilePrintPreview);
+        QVERIFY(frame->IsPrintPreviewShown());
+        QVERIFY(!frame->close());
+        QVERIFY(frame->isVisible());
+        QVERIFY(!frame->IsPrintPreviewShown());
+        QVERIFY(frame->m_wndTextsPane->isHidden());
+    }
+
+    void theCloseQueryCanKeepTheWindowOpen() {
+        const auto frame = testing::MakeFrame();
+        frame->show();
+        frame->m_wndArchivePane->show();
+        int asked = 0;
+        bool answer = false;
+        bool panesHiddenWhenAsked = false;
+        frame->SetCloseQuery([&] {
+            ++asked;
+            panesHiddenWhenAsked = frame->m_wndArchivePane->isHidden(); // the panes go first
+            return answer;
+        });
+        QVERIFY(!frame->close());
+        QCOMPARE(asked, 1);
+        QVERIFY(panesHiddenWhenAsked);
+        QVERIFY(frame->isVisible());
+        answer = true;
+        QVERIFY(frame->close());
+        QCOMPARE(asked, 2);
+    }
+
+    // ---- print preview -------------------------------------------------
+
+    void printPreviewTakesTheEditorsPlaceAndKeepsTheTypingView() {
+        const auto frame = testing::MakeFrame();
+        QPlainTextEdit* editor = frame->Editor();
+        editor->setPlainText(QStringLiteral("Riadok na tlač"));
+        auto* central = qobject_cast<QStackedWidget*>(frame->centralWidget());
+        QVERIFY(central);
+        QCOMPARE(central->currentWidget(), static_cast<QWidget*>(editor));
+
+        frame->Commands().Execute(cmd::FilePrintPreview);
+        QVERIFY(frame->IsPrintPreviewShown());
+        QVERIFY(central->currentWidget() != editor);
+        QCOMPARE(frame->Editor(), editor); // the typing view stays reachable
+        QVERIFY(frame->Commands().Action(cmd::FilePrintPreview)->isChecked());
+        QVERIFY(!frame->Commands().Action(cmd::FileNew)->isEnabled());
+        QVERIFY(!frame->Commands().Action(cmd::FileOpen)->isEnabled());
+
+        frame->Commands().Execute(cmd::FilePrintPreview); // closes, once its turn comes
+        QVERIFY(frame->IsPrintPreviewShown());
+        QTRY_VERIFY(!frame->IsPrintPreviewShown());
+        QCOMPARE(central->currentWidget(), static_cast<QWidget*>(editor));
+        QVERIFY(!frame->Commands().Action(cmd::FilePrintPreview)->isChecked());
+    }
+
+    void newAndOpenAreNotHeldBackOutsideThePreview() {
+        const auto frame = testing::MakeFrame();
+        frame->Commands().Bind(cmd::FileNew, [] {});
+        QVERIFY(frame->Commands().Action(cmd::FileNew)->isEnabled());
+        frame->Commands().Execute(cmd::FilePrintPreview);
+        QVERIFY(!frame->Commands().Action(cmd::FileNew)->isEnabled());
+        frame->Commands().Execute(cmd::PreviewClose);
+        QVERIFY(frame->Commands().Action(cmd::FileNew)->isEnabled());
+    }
+
+    // ---- archive file type ---------------------------------------------
+
+    void fileTypeRefillsTheArchivePaneOnlyOnChange() {
+        const auto frame = testing::MakeFrame();
+        auto* archive = new FakeFilePane(fvmArchive);
+        frame->m_wndArchivePane->setWidget(archive);
+        SelectFileType(*frame, aftPdf);
+        QVERIFY(archive->showPdf);
+        QCOMPARE(archive->fills, 1);
+        SelectFileType(*frame, aftPdf);
+        QCOMPARE(archive->fills, 1);
+        SelectFileType(*frame, aftTxt);
+        QVERIFY(!archive->showPdf);
+        QCOMPARE(archive->fills, 2);
+        SelectFileType(*frame, aftTxt);
+        QCOMPARE(archive->fills, 2);
+    }
+
+    void fileTypeLeavesATextsPaneAlone() {
+        const auto frame = testing::MakeFrame();
+        auto* texts = new FakeFilePane(fvmTexts);
+        frame->m_wndArchivePane->setWidget(texts);
+        SelectFileType(*frame, aftPdf);
+        QVERIFY(!texts->showPdf);
+        QCOMPARE(texts->fills, 0);
+    }
+
+    // ---- help ----------------------------------------------------------
+
+    void helpCommandsOpenTheContents_data() {
+        QTest::addColumn<int>("command");
+        QTest::newRow("Manuál") << 57667;
+        QTest::newRow("F1") << 57670;
+    }
+
+    void helpCommandsOpenTheContents() {
+        QFETCH(int, command);
+        const auto frame = testing::MakeFrame();
+        frame->Commands().Execute(command);
+        auto* help = frame->findChild<HelpWindow*>();
+        QVERIFY(help);
+        QVERIFY(help->isVisible());
+        QCOMPARE(help->Browser()->source(), QUrl(kHelpContents));
+        QVERIFY(help->Browser()->toPlainText().contains(QStringLiteral("Ako prebieha cvičenie")));
+    }
+
+    void helpPagesOfTheCategoriesAreReachable_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("Etalón") << QStringLiteral("etalon.html") << QStringLiteral("Etalón - vzorový text");
+        QTest::newRow("Editor") << QStringLiteral("editor.html") << QStringLiteral("Editor - písaný text");
+        QTest::newRow("Výsledok") << QStringLiteral("vysledok.html")
+                                  << QStringLiteral("Výsledok - vyhodnotený text");
+    }
+
+    void helpPagesOfTheCategoriesAreReachable() {
+        QFETCH(QString, page);
+        QFETCH(QString, heading);
+        QFile contents(QStringLiteral(":/help/index.html"));
+        QVERIFY(contents.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(contents.readAll()).contains(QStringLiteral("href=\"%1\"").arg(page)));
+        QFile file(QStringLiteral(":/help/") + page);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(file.readAll()).contains(heading));
+    }
+
+    void systemHelpContextsOpenNothing_data() {
+        QTest::addColumn<quint32>("context");
+        for (quint32 context : {0x1EF02u, 0x1EF06u, 0x1EF12u, 0x20064u, 0x20080u, 0x40002u, 0x40008u,
+                                0x40009u, 0x40014u, 0x12345u}) {
+            QTest::addRow("0x%x", context) << context;
+        }
+    }
+
+    void systemHelpContextsOpenNothing() {
+        QFETCH(quint32, context);
+        const auto frame = testing::MakeFrame();
+        frame->WinHelp(context);
+        QVERIFY(!frame->findChild<HelpWindow*>());
+    }
+
+private:
+    testing::IsolatedSettings settings_;
+};
+
+QTEST_MAIN(TestMainFrame)
+#include "tst_main_frame.moc"

@@ -1,0 +1,176 @@
+// The writing timer: starting and stopping, the continuous animation, the
+// progress against the time limit and the time-out.
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QTest>
+#include <QTimerEvent>
+
+#include "evaluation/clock.h"
+#include "frame/command_router.h"
+#include "frame/ribbon/ribbon_controls.h"
+#include "frame_test_support.h"
+#include "resources/command_ids.h"
+
+using namespace zapis;
+
+namespace {
+
+void Tick(CMainFrame& frame) {
+    QTimerEvent tick(frame.m_nTimerId);
+    QCoreApplication::sendEvent(&frame, &tick);
+}
+
+// Timed writing on, as its command leaves it (its command comes separately).
+void TimedWriting(CMainFrame& frame, int minutesIndex) {
+    frame.m_bTimedWriting = 1;
+    frame.m_pProgressBar->SetInfiniteMode(false);
+    frame.m_pTimeCombo->setCurrentIndex(minutesIndex);
+}
+
+} // namespace
+
+class TestWritingTimer : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() {
+        clock_ = std::make_unique<FakeClock>();
+        clock_->SetSteadyMs(5'000'000);
+        SetProgramClock(clock_.get());
+        frame_ = testing::MakeFrame();
+        QVERIFY(frame_);
+    }
+
+    void cleanup() {
+        frame_.reset();
+        SetProgramClock(nullptr);
+        clock_.reset();
+    }
+
+    void startAndStop() {
+        frame_->StartWritingTimer();
+        QCOMPARE(frame_->m_bTimerRunning, 1);
+        QVERIFY(frame_->m_nTimerId != 0);
+        QCOMPARE(frame_->m_tbStart, std::int64_t{5'000'000});
+        frame_->m_pProgressBar->SetPos(40);
+        frame_->StopWritingTimer();
+        QCOMPARE(frame_->m_bTimerRunning, 0);
+        QCOMPARE(frame_->m_nTimerId, 0);
+        QCOMPARE(frame_->m_pProgressBar->GetPos(), 0);
+        frame_->StopWritingTimer(); // stopping a stopped timer is harmless
+        QCOMPARE(frame_->m_bTimerRunning, 0);
+    }
+
+    void restartingTakesAFreshStart() {
+        frame_->StartWritingTimer();
+        clock_->Advance(7000);
+        frame_->StartWritingTimer();
+        QCOMPARE(frame_->m_tbStart, std::int64_t{5'007'000});
+        QVERIFY(frame_->m_nTimerId != 0);
+        QCOMPARE(frame_->m_bTimerRunning, 1);
+    }
+
+    void continuousAnimationSteps() {
+        frame_->StartWritingTimer();
+        QList<int> positions;
+        for (int tick = 0; tick < 48; ++tick) {
+            Tick(*frame_);
+            positions << frame_->m_pProgressBar->GetPos();
+        }
+        QCOMPARE(positions.first(), 2);
+        QCOMPARE(positions.at(45), 92);
+        QCOMPARE(positions.at(46), 4); // the later passes start at 4
+        QCOMPARE(positions.at(47), 6);
+    }
+
+    void continuousAnimationWithoutProgressShownStaysAtZero() {
+        frame_->m_bShowProgress = 0;
+        frame_->StartWritingTimer();
+        Tick(*frame_);
+        Tick(*frame_);
+        QCOMPARE(frame_->m_pProgressBar->GetPos(), 0);
+        QCOMPARE(frame_->m_nProgressStep, 4);
+    }
+
+    void timedProgressAndTimeOut_data() {
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<int>("position");
+        QTest::newRow("1 s") << 1 << 1;
+        QTest::newRow("2 s") << 2 << 3;
+        QTest::newRow("30 s") << 30 << 50;
+        QTest::newRow("59 s") << 59 << 98;
+    }
+
+    void timedProgressAndTimeOut() {
+        QFETCH(int, seconds);
+        QFETCH(int, position);
+        TimedWriting(*frame_, 0); // "1 min"
+        frame_->StartWritingTimer();
+        QCOMPARE(frame_->m_nTimeLimitMs, 60000);
+        clock_->Advance(seconds * 1000);
+        Tick(*frame_);
+        QCOMPARE(frame_->m_nElapsedMs, seconds * 1000);
+        QCOMPARE(frame_->m_pProgressBar->GetPos(), position);
+        QCOMPARE(frame_->m_bTimerRunning, 1);
+    }
+
+    void wholeSecondsOnly() {
+        TimedWriting(*frame_, 0);
+        clock_->SetSteadyMs(5'000'900);
+        frame_->StartWritingTimer();
+        clock_->SetSteadyMs(5'001'100); // 0.2 s later, but the second changed
+        Tick(*frame_);
+        QCOMPARE(frame_->m_nElapsedMs, 1000);
+    }
+
+    void theLimitEndsTheExercise() {
+        TimedWriting(*frame_, 0);
+        frame_->StartWritingTimer();
+        clock_->Advance(60'000);
+        Tick(*frame_);
+        QCOMPARE(frame_->m_bTimerRunning, 0);
+        QCOMPARE(frame_->m_nTimerId, 0);
+        QCOMPARE(frame_->m_pProgressBar->GetPos(), 0);
+    }
+
+    void theTimeOutDuringPrintPreviewStillEndsTheExercise() {
+        TimedWriting(*frame_, 0);
+        frame_->StartWritingTimer();
+        QPlainTextEdit* editor = frame_->Editor();
+        frame_->Commands().Execute(cmd::FilePrintPreview);
+        QVERIFY(frame_->IsPrintPreviewShown());
+        clock_->Advance(60'000);
+        Tick(*frame_);
+        QCOMPARE(frame_->m_bTimerRunning, 0);
+        QCOMPARE(frame_->Editor(), editor);
+    }
+
+    void aShorterChoiceCountsAtTheNextTick() {
+        TimedWriting(*frame_, 4); // "5 min"
+        frame_->StartWritingTimer();
+        clock_->Advance(90'000);
+        Tick(*frame_);
+        QCOMPARE(frame_->m_bTimerRunning, 1);
+        QCOMPARE(frame_->m_pProgressBar->GetPos(), 30);
+        frame_->m_pTimeCombo->setCurrentIndex(0); // "1 min"
+        clock_->Advance(1000);
+        Tick(*frame_);
+        QCOMPARE(frame_->m_bTimerRunning, 0);
+    }
+
+    void noChosenTimeStartsNothing() {
+        TimedWriting(*frame_, -1);
+        frame_->StartWritingTimer();
+        QCOMPARE(frame_->m_bTimerRunning, 0);
+        QCOMPARE(frame_->m_nTimerId, 0);
+    }
+
+private:
+    std::unique_ptr<FakeClock> clock_;
+    std::unique_ptr<CMainFrame> frame_;
+    testing::IsolatedSettings settings_;
+};
+
+QTEST_MAIN(TestWritingTimer)
+#include "tst_writing_timer.moc"
