@@ -1,0 +1,194 @@
+// The save commands of the document: "Uložiť", "Uložiť ako...", Ctrl+S and
+// "Uložiť archív", with the save dialog's names, directories and types.
+
+#include "app/directory_settings.h"
+#include "document/document_files.h"
+#include "document/typing_view_host.h"
+#include "document/zapis_editor_doc.h"
+#include "document/zapis_editor_view.h"
+#include "frame/command_router.h"
+#include "platform/file_dialogs.h"
+#include "platform/messages.h"
+#include "resources/command_ids.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace {
+
+const QString kSaveDialogTitle = QStringLiteral("Uloženie súboru");
+const QString kFilterArchive = QStringLiteral("Text (*.txt);;PDF (*.pdf)");
+const QString kFilterArchiveText = QStringLiteral("Text (*.txt)");
+const QString kFilterText = QStringLiteral("Textové súbory (*.txt)");
+const QString kFilterDocument = QStringLiteral("ZapisEditor Files (*.txt)");
+const QString kDocumentExtension = QStringLiteral(".txt");
+const QString kFileCannotSave = QStringLiteral("Súbor nie je možné uložiť");
+
+// A name typed without extension takes the one of the chosen file type.
+QString WithDefaultExtension(const QString& path, const QString& selectedFilter) {
+    if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty()) {
+        return path;
+    }
+    return path + (selectedFilter.contains(QStringLiteral("*.pdf")) ? QStringLiteral(".PDF")
+                                                                    : QStringLiteral(".TXT"));
+}
+
+// Whether Ctrl+S and "Uložiť" must ask for a name: no path, a path that no
+// longer exists, or a file the user may not write.
+bool NeedsNewName(const QString& path) {
+    if (path.isEmpty()) {
+        return true;
+    }
+    const QFileInfo info(path);
+    return !info.exists() || !info.isWritable();
+}
+
+class WaitCursor {
+  public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+} // namespace
+
+QString CZapisEditorDoc::PromptSavePath(bool& pdf) {
+    pdf = false;
+    const QString name = zapis::SaveNameFromTitle(m_strTitle);
+    QString selectedFilter;
+
+    if (zapis::IsEvaluatedTextName(name)) {
+        const QString filter = m_writePdf ? kFilterArchive : kFilterArchiveText;
+        const QString chosen = zapis::AppFileDialogs().SaveFileName(
+            DialogParent(), kSaveDialogTitle, QDir(zapis::g_strArchiveDir).filePath(name), filter,
+            &selectedFilter);
+        const QString path = WithDefaultExtension(chosen, selectedFilter);
+        pdf = path.size() > 4 &&
+              (path.endsWith(QStringLiteral(".pdf")) || path.endsWith(QStringLiteral(".PDF")));
+        return path;
+    }
+
+    const bool editor = m_pHost && m_pHost->IsEditorCategoryActive();
+    const QString& directory = editor ? zapis::g_strEditDir : zapis::g_strArchiveDir;
+    const QString chosen = zapis::AppFileDialogs().SaveFileName(
+        DialogParent(), kSaveDialogTitle, QDir(directory).filePath(name + kDocumentExtension), kFilterText,
+        &selectedFilter);
+    return WithDefaultExtension(chosen, kFilterText);
+}
+
+void CZapisEditorDoc::OnFileSave() {
+    if (NeedsNewName(m_strPathName)) {
+        bool pdf = false;
+        const QString path = PromptSavePath(pdf);
+        if (!path.isEmpty()) {
+            DoSave(path);
+        }
+    } else if (IsModified()) {
+        DoSave(m_strPathName);
+    }
+}
+
+void CZapisEditorDoc::OnFileSaveAs() {
+    bool pdf = false;
+    const QString path = PromptSavePath(pdf);
+    if (!path.isEmpty()) {
+        DoSave(path);
+    }
+}
+
+void CZapisEditorDoc::OnFileSaveDocument() {
+    QString path = m_strPathName;
+    if (NeedsNewName(path)) {
+        QString name = m_strTitle;
+        if (QFileInfo(name).suffix().isEmpty()) {
+            name += kDocumentExtension;
+        }
+        QString selectedFilter;
+        path = WithDefaultExtension(
+            zapis::AppFileDialogs().SaveFileName(DialogParent(), kSaveDialogTitle,
+                                                 QDir(zapis::g_strEditDir).filePath(name), kFilterDocument,
+                                                 &selectedFilter),
+            kFilterDocument);
+        if (path.isEmpty()) {
+            return;
+        }
+    }
+    DoSave(path);
+}
+
+void CZapisEditorDoc::OnSaveEvaluation() {
+    bool pdf = false;
+    const QString path = PromptSavePath(pdf);
+    if (path.isEmpty()) {
+        return;
+    }
+    if (pdf && m_writePdf && m_pView) {
+        // A failed PDF is not reported.
+        if (m_writePdf(path, m_pView->m_evaluatedLines, m_pView->m_strPdfTitle) > 0) {
+            if (m_openFile) {
+                m_openFile(path);
+            } else {
+                QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+            }
+        }
+    } else {
+        SaveTextDocument(path);
+    }
+    if (m_pHost) {
+        m_pHost->RefillArchivePane();
+    }
+}
+
+bool CZapisEditorDoc::SaveTextDocument(const QString& path) {
+    WaitCursor wait;
+    if (!WriteDocument(path)) {
+        return false;
+    }
+    SetPathName(path, false);
+    return true;
+}
+
+bool CZapisEditorDoc::DoSave(const QString& path) {
+    if (!WriteDocument(path)) {
+        return false;
+    }
+    SetPathName(path, true);
+    return true;
+}
+
+bool CZapisEditorDoc::WriteDocument(const QString& path) {
+    const std::string bytes = m_pView ? m_pView->TextBytes() : std::string();
+    if (!zapis::WriteDocumentBytes(path, bytes)) {
+        // The old file stays whole and the modified flag as it was.
+        zapis::ShowError(DialogParent(), kFileCannotSave);
+        return false;
+    }
+    SetModifiedFlag(false);
+    return true;
+}
+
+void CZapisEditorDoc::BindCommands(zapis::CommandRouter& router) {
+    namespace cmd = zapis::cmd;
+    // The enable rules are the view's update handlers.
+    const auto updateSave = [this](zapis::CommandState& state) {
+        if (m_pView) {
+            m_pView->OnUpdateFileSave(state);
+        }
+    };
+    router.Bind(
+        cmd::Save, [this] { OnFileSave(); }, updateSave);
+    router.Bind(
+        cmd::SaveAs, [this] { OnFileSaveAs(); }, updateSave);
+    router.Bind(
+        cmd::SaveArchive, [this] { OnSaveEvaluation(); },
+        [this](zapis::CommandState& state) {
+            if (m_pView) {
+                m_pView->OnUpdateSaveEvaluation(state);
+            }
+        });
+    router.Bind(cmd::FileSaveDocument, [this] { OnFileSaveDocument(); });
+}

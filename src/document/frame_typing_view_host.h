@@ -1,0 +1,36 @@
+#pragma once
+// The main frame as the typing view's host.
+
+#include "document/typing_view_host.h"
+
+#include <QObject>
+
+class CMainFrame;
+
+namespace zapis {
+
+class FrameTypingViewHost final : public QObject, public TypingViewHost {
+  public:
+    FrameTypingViewHost(CMainFrame& frame, QObject* parent);
+
+    void StartWritingTimer() override;
+    void StopWritingTimer() override;
+    bool IsEtalonCategoryActive() const override;
+    bool IsEditorCategoryActive() const override;
+    bool IsResultCategoryActive() const override;
+    bool IsEtalonPaneVisible() const override;
+    bool HasEtalonText() const override;
+    void FillEtalonPane() override;
+    void SelectEtalonLine(int line) override;
+    void RefillArchivePane() override;
+    int AppLook() const override;
+    void ApplyLook(int lookId) override;
+    LogFont EditorFont() const override;
+    void ShowHelpFinder() override;
+    QWidget* DialogParent() const override;
+
+  private:
+    CMainFrame& frame_;
+};
+
+} // namespace zapis

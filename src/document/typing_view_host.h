@@ -1,0 +1,50 @@
+#pragma once
+// What the typing view and the document need from the main frame: the writing
+// timer, the active ribbon category, the etalon and archive panes, the look,
+// the editor font and help. The program's frame stands behind it
+// (FrameTypingViewHost); tests put a fake in its place.
+
+#include "frame/log_font.h"
+
+class QWidget;
+
+namespace zapis {
+
+class TypingViewHost {
+  public:
+    virtual ~TypingViewHost() = default;
+
+    // The one-second writing timer.
+    virtual void StartWritingTimer() = 0;
+    virtual void StopWritingTimer() = 0;
+
+    // The ribbon's active category.
+    virtual bool IsEtalonCategoryActive() const = 0;
+    virtual bool IsEditorCategoryActive() const = 0;
+    virtual bool IsResultCategoryActive() const = 0;
+
+    // The etalon pane: whether it is shown, whether the frame holds an etalon
+    // text, refilling it, and selecting a line (-1 clears the selection).
+    virtual bool IsEtalonPaneVisible() const = 0;
+    virtual bool HasEtalonText() const = 0;
+    virtual void FillEtalonPane() = 0;
+    virtual void SelectEtalonLine(int line) = 0;
+
+    // The archive pane, refilled from the archive directory.
+    virtual void RefillArchivePane() = 0;
+
+    // The look applied last, and applying one.
+    virtual int AppLook() const = 0;
+    virtual void ApplyLook(int lookId) = 0;
+
+    // The editor font of the frame.
+    virtual LogFont EditorFont() const = 0;
+
+    // The help contents (F1 in the editor).
+    virtual void ShowHelpFinder() = 0;
+
+    // The window that owns the program's dialogs.
+    virtual QWidget* DialogParent() const = 0;
+};
+
+} // namespace zapis

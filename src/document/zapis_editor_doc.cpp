@@ -1,0 +1,148 @@
+#include "document/zapis_editor_doc.h"
+
+#include "document/document_files.h"
+#include "document/typing_view_host.h"
+#include "document/zapis_editor_view.h"
+#include "evaluation/keyboard_layout.h"
+#include "platform/keyboard_layouts.h"
+#include "platform/messages.h"
+
+#include <QFileInfo>
+
+namespace {
+
+// The class library's title for a document without a name.
+const QString kDefaultUntitled = QStringLiteral("Untitled");
+
+const QString kFileCannotOpen = QStringLiteral("Súbor nie je možné otvoriť");
+const QString kFileTooLong = QStringLiteral("Súbor je príliš dlhý");
+
+} // namespace
+
+CZapisEditorDoc::CZapisEditorDoc(QObject* parent) : QObject(parent) {}
+
+CZapisEditorDoc::~CZapisEditorDoc() = default;
+
+bool CZapisEditorDoc::OpenDocumentFile(const QString& path) {
+    if (path.isEmpty()) {
+        m_strPathName.clear();
+        SetTitle(kDefaultUntitled);
+        const bool created = OnNewDocument();
+        SetModifiedFlag(false);
+        if (m_pView) {
+            m_pView->OnInitialUpdate();
+        }
+        return created;
+    }
+
+    const bool wasModified = IsModified();
+    const zapis::DocumentReadStatus status = [&] {
+        std::string bytes;
+        const auto read = zapis::ReadDocumentBytes(path, bytes);
+        if (read == zapis::DocumentReadStatus::ok && m_pView) {
+            m_pView->SetTextBytes(bytes);
+        }
+        return read;
+    }();
+
+    if (status == zapis::DocumentReadStatus::cannotOpen) {
+        // Nothing was loaded: the document stays as it was.
+        zapis::ShowError(DialogParent(), kFileCannotOpen);
+        SetModifiedFlag(wasModified);
+        return false;
+    }
+    if (status == zapis::DocumentReadStatus::tooLong) {
+        // The file is refused whoever asks for it; the document becomes a new,
+        // empty one, writable again.
+        zapis::ShowError(DialogParent(), kFileTooLong);
+        OpenDocumentFile(QString());
+        return false;
+    }
+
+    OnOpenDocument(path);
+    SetPathName(path, true);
+    SetModifiedFlag(false);
+    if (m_pView) {
+        m_pView->OnInitialUpdate();
+    }
+    return true;
+}
+
+bool CZapisEditorDoc::OnNewDocument() {
+    if (m_pView) {
+        m_pView->ClearText();
+    }
+    if (m_strTitle == kDefaultUntitled || m_strTitle.isEmpty()) {
+        SetTitle(zapis::kUntitledTitle);
+    }
+    m_bOpenedFromFile = 0;
+    m_nHeaderKind = 0;
+    m_bTypingStarted = 0;
+    m_nTypingState = tsEmpty;
+    m_bResultShown = 0;
+    m_nTimeMeasured = 1;
+    m_bEvaluatedLater = 0;
+    CaptureKeyboardLayout();
+    return true;
+}
+
+bool CZapisEditorDoc::OnOpenDocument(const QString&) {
+    m_bOpenedFromFile = 1;
+    m_nHeaderKind = 0;
+    m_bTypingStarted = 0;
+    m_nTypingState = tsEmpty;
+    m_bResultShown = 0;
+    // Whether the time of an opened text was measured, and whether it is
+    // evaluated later, is decided from its header when it is evaluated; what
+    // the previous text said must not carry over.
+    m_nTimeMeasured = 0;
+    m_bEvaluatedLater = 0;
+    CaptureKeyboardLayout();
+    return true;
+}
+
+void CZapisEditorDoc::CaptureKeyboardLayout() {
+    auto& layouts = zapis::AppKeyboardLayouts();
+    int index = layouts.GetKeyboardLayoutIndex();
+    if (index < 0) {
+        index = zapis::klCzechQwertz;
+    }
+    m_nKeyboardLayout = index;
+    layouts.SelectStrokeTable(index);
+}
+
+void CZapisEditorDoc::SetModifiedFlag(bool modified) {
+    m_bModified = modified;
+}
+
+void CZapisEditorDoc::SetTitle(const QString& title) {
+    if (m_strTitle == title) {
+        return;
+    }
+    m_strTitle = title;
+    Q_EMIT TitleChanged(m_strTitle);
+}
+
+void CZapisEditorDoc::SetPathName(const QString& path, bool addToRecentFiles) {
+    m_strPathName = path;
+    // The title as the file manager shows it: the name without its extension.
+    SetTitle(QFileInfo(path).completeBaseName());
+    if (addToRecentFiles) {
+        Q_EMIT RecentFileAdded(path);
+    }
+}
+
+QWidget* CZapisEditorDoc::DialogParent() const {
+    if (m_pHost && m_pHost->DialogParent()) {
+        return m_pHost->DialogParent();
+    }
+    return m_pView;
+}
+
+void SetDocumentTitle(const QString& title, CZapisEditorDoc& doc) {
+    if (!doc.GetPathName().isEmpty()) {
+        doc.ClearPathName();
+    }
+    doc.SetTitle(title);
+    doc.SetModifiedFlag(false);
+}

@@ -1,0 +1,122 @@
+#pragma once
+// CZapisEditorDoc: the program's single document. Its content is the typing
+// view's text; the document holds the state of the current exercise and saves
+// the text ("Uložiť", "Uložiť ako...", Ctrl+S) and the evaluated text to the
+// archive ("Uložiť archív"). Saving replaces the target file whole or not at
+// all.
+
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class CZapisEditorView;
+
+namespace zapis {
+class CommandRouter;
+class TypingViewHost;
+struct CommandState;
+} // namespace zapis
+
+// The document state (`m_nTypingState`).
+enum TypingState {
+    tsEmpty = 0,
+    tsTyping = 1,
+    tsEvaluated = 2,
+    tsTypedWithHeader = 3,
+    tsTypedNotEvaluated = 4,
+};
+
+class CZapisEditorDoc : public QObject {
+    Q_OBJECT
+
+  public:
+    explicit CZapisEditorDoc(QObject* parent = nullptr);
+    ~CZapisEditorDoc() override;
+
+    // The one view and the frame services; neither is owned.
+    void SetView(CZapisEditorView* view) { m_pView = view; }
+    CZapisEditorView* FirstView() const { return m_pView; }
+    void SetHost(zapis::TypingViewHost* host) { m_pHost = host; }
+
+    // The whole replacement of the document, as New and Open run it: an empty
+    // `path` makes a new document, otherwise the file is opened; either way
+    // the view is initialised for it. False when the file could not be opened
+    // (the user was told why).
+    bool OpenDocumentFile(const QString& path);
+
+    // The document's own steps of New and Open.
+    bool OnNewDocument();
+    bool OnOpenDocument(const QString& path);
+
+    // Commands.
+    void OnFileSave();         // 32786 "Uložiť"
+    void OnFileSaveAs();       // 32789 "Uložiť ako..."
+    void OnSaveEvaluation();   // 32842 "Uložiť archív"
+    void OnFileSaveDocument(); // 57603 Ctrl+S
+    void BindCommands(zapis::CommandRouter& router);
+
+    // The save dialog of the three save commands; empty when cancelled.
+    // `pdf` becomes true when the chosen path ends in ".pdf" or ".PDF".
+    QString PromptSavePath(bool& pdf);
+    // Writes the editor text to `path`; the document then carries that path
+    // (not added to the recent files) and the file's title.
+    bool SaveTextDocument(const QString& path);
+
+    bool IsModified() const { return m_bModified; }
+    void SetModifiedFlag(bool modified = true);
+
+    const QString& GetTitle() const { return m_strTitle; }
+    void SetTitle(const QString& title);
+    const QString& GetPathName() const { return m_strPathName; }
+    void SetPathName(const QString& path, bool addToRecentFiles = true);
+    void ClearPathName() { m_strPathName.clear(); }
+
+    // Writes the PDF of the evaluated text; above 0 on success. Until the
+    // PDF writer is built none is set, and "Uložiť archív" offers text only.
+    using PdfWriter =
+        std::function<int(const QString& path, const std::vector<std::string>& lines, const QString& title)>;
+    void SetPdfWriter(PdfWriter writer) { m_writePdf = std::move(writer); }
+    // Opens a written PDF with its associated program.
+    using FileOpener = std::function<void(const QString& path)>;
+    void SetFileOpener(FileOpener opener) { m_openFile = std::move(opener); }
+
+    // ---- the exercise state (read and written by the view and the drivers)
+    int m_bOpenedFromFile = 0;
+    int m_nHeaderKind = 0;
+    int m_nTimeMeasured = 0;
+    int m_bEvaluatedLater = 0;
+    std::uint8_t m_bTypingStarted = 0;
+    int m_nTypingState = tsEmpty;
+    int m_bResultShown = 0;
+    int m_nKeyboardLayout = 0;
+
+  Q_SIGNALS:
+    void TitleChanged(const QString& title);
+    // A file to put at the top of the recent-file list.
+    void RecentFileAdded(const QString& path);
+
+  private:
+    // The class library's save with replacement: write, then take the path.
+    bool DoSave(const QString& path);
+    bool WriteDocument(const QString& path);
+    void CaptureKeyboardLayout();
+    QString SaveDialogTitleName() const;
+    QWidget* DialogParent() const;
+
+    CZapisEditorView* m_pView = nullptr;
+    zapis::TypingViewHost* m_pHost = nullptr;
+    bool m_bModified = false;
+    QString m_strTitle;
+    QString m_strPathName;
+    PdfWriter m_writePdf;
+    FileOpener m_openFile;
+};
+
+// Puts a display title on the document: a path name is dropped (so that a
+// later "Uložiť" asks for a name), the title is set and the modified flag is
+// cleared.
+void SetDocumentTitle(const QString& title, CZapisEditorDoc& doc);

@@ -1,0 +1,210 @@
+#pragma once
+// CZapisEditorView: the program's only view, the editor in which the student
+// types and in which the program shows the etalon, the evaluated text, the
+// typed text with its header and archived texts (read-only). It owns the
+// evaluation context and the per-student settings.
+//
+// Implementation files: view_typing.cpp (keys, input method, the stopwatch,
+// the Enter count, the layout guard), view_clipboard.cpp (cut, copy, paste
+// and every other way text is pasted or dropped), view_display.cpp (creation,
+// per-document initialisation, size, refresh, the etalon pane), view_triggers.cpp
+// (the first steps of the evaluation triggers), view_pending.cpp (operations
+// that other parts of the view provide).
+
+#include "evaluation/evaluator.h"
+#include "evaluation/key_stats.h"
+#include "evaluation/line_wrapper.h"
+#include "evaluation/result_record.h"
+#include "frame/log_font.h"
+
+#include <QByteArray>
+#include <QFont>
+#include <QPlainTextEdit>
+#include <QRect>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CZapisEditorDoc;
+class QMimeData;
+
+namespace zapis {
+class CommandRouter;
+class TypingViewHost;
+struct CommandState;
+} // namespace zapis
+
+// Where pasted text came from (`m_nPasteOrigin`).
+enum PasteOrigin {
+    poNothing = 0,     // nothing pasted
+    poOwnText = 1,     // only text the view itself put on the clipboard
+    poForeignText = 2, // text from elsewhere, at least once
+};
+
+class CZapisEditorView : public QPlainTextEdit {
+    Q_OBJECT
+
+  public:
+    // `host` (the frame's services) is not owned and may be null in tests of
+    // the text alone.
+    explicit CZapisEditorView(zapis::TypingViewHost* host, QWidget* parent = nullptr);
+    ~CZapisEditorView() override;
+
+    void SetHost(zapis::TypingViewHost* host) { m_pHost = host; }
+    void SetDocument(CZapisEditorDoc* doc) { m_pDocument = doc; }
+    CZapisEditorDoc* GetDocument() const { return m_pDocument; }
+    zapis::TypingViewHost* Host() const { return m_pHost; }
+
+    // Creation: word wrap, the directory start-up (false when the program
+    // cannot start; the user was told), the settings of no profile.
+    bool PreCreateWindow();
+    void SetStudentDefaults();
+    // For every new and opened document.
+    void OnInitialUpdate();
+
+    // Every path that may change the text calls it; true when this call
+    // started the timing of the text.
+    bool BeginTyping();
+    // Moves the etalon pane's selection to the caret line; 0 forces it.
+    void SyncEtalonSelection(int keyCode);
+    // Renders what the view shows again (line format or profile changed).
+    void RefreshText();
+
+    // The text as Windows-1250 bytes with CR LF line breaks.
+    std::string TextBytes() const;
+    // Text the program shows or loads; it is not cut to the typing limit.
+    void SetTextBytes(std::string_view bytes);
+    void ClearText();
+    // Puts text in place of the selection as far as the typing limit allows;
+    // false when nothing of it fitted.
+    bool InsertWithinLimit(const QString& editorText);
+
+    // Clipboard commands (57635, 57634, 57637).
+    void OnEditCut();
+    void OnEditCopy();
+    void OnEditPaste();
+    // Update handlers of "Uložiť"/"Uložiť ako" and "Uložiť archív".
+    void OnUpdateFileSave(zapis::CommandState& state) const;
+    void OnUpdateSaveEvaluation(zapis::CommandState& state) const;
+    // Binds the view's commands and those of its document.
+    void BindCommands(zapis::CommandRouter& router);
+
+    // The first steps of two evaluation triggers: the third Enter in a row and
+    // the end of the writing time. Both end in EvaluateTypedText.
+    void EvaluateOnTripleEnter();
+    void EvaluateOnTimeout();
+
+    // ---- operations that other parts of the view provide ------------------
+    virtual void EvaluateTypedText();
+    virtual void ShowFindSheet(int page);
+    virtual void FindNext();
+    virtual void UpdateLineMetrics();
+    virtual void RunEvaluation();
+    virtual void ShowEtalonInView();
+    virtual void ShowTypedTextWithHeader(int withHeader);
+    virtual void ShowTypedText(int mode);
+    virtual void SyncRibbonFontControls();
+
+    // ---- members read and written by the program ---------------------------
+    zapis::LogFont m_lfViewFont;               // the font given at creation
+    QString m_strPdfTitle;                     // title of the evaluated text for the PDF
+    std::vector<std::string> m_evaluatedLines; // evaluated text for the PDF
+    int m_nProfileHead = 0;
+    int m_bEvaluationOn = 0;
+    int m_bShowUntyped = 0;
+    int m_nEvalType = 0;
+    int m_nLineLengthMode = 0;
+    int m_nMaxLineChars = 0;
+    int m_nLeftMargin = 0;
+    int m_nRightMargin = 0;
+    QString m_strStudentName;
+    QString m_strProfilePath;
+    std::uint8_t m_bPreviewRequested = 0;
+    int m_nEnterCount = 0;
+    CKeyStats m_keyStats;
+    std::int64_t m_tbFirstEnter = 0; // steady milliseconds of the program clock
+    int m_nLook = 0;
+    int m_bShowHeader = 0;
+    int m_bEtalonSync = 0;
+    int m_bSignature = 0;
+    CEvaluator m_evaluator;
+    CLineWrapper m_lineWrapper;
+    CResultRecord m_result;
+    int m_nLastEtalonLine = 0;
+    int m_nEditorWidth = 0;
+    int m_nResultWidth = 0;
+    std::string m_szFindText;    // at most 500 bytes
+    std::string m_szReplaceText; // at most 500 bytes
+    int m_bMatchCase = 0;
+    int m_bSearchDown = 0;
+    int m_nGotoLine = 0;
+    int m_nPasteOrigin = poNothing;
+    QByteArray m_hClipboardOwner; // the mark the view puts on its clipboard data
+    QRect m_rcFindSheet;
+    std::string m_strKeptTyped;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    QMimeData* createMimeDataFromSelection() const override;
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
+
+  private:
+    // One character as the edit control received it.
+    struct TypedChar {
+        enum Kind { character, enter, backspace, tab, escape, deadKey };
+        Kind kind = character;
+        QString text;           // what is inserted (text only)
+        unsigned char byte = 0; // what the keystroke statistics record
+        char16_t mark = 0;      // dead key: its combining mark
+    };
+    class TimeoutHold;
+
+    // view_typing.cpp
+    bool IsCharKey(const QKeyEvent& event, TypedChar& typed);
+    void OnChar(const TypedChar& typed, QKeyEvent* event);
+    void OnKeyDown(QKeyEvent* event);
+    bool OpenFindPageForKey(const QKeyEvent& event);
+    TypedChar ComposeWithDeadKey(TypedChar typed);
+    void GuardKeyboardLayout(bool textEmpty);
+    void OnEnter();
+    bool InsertEnter();
+    bool LineBreaksOfEntersBeforeCaret() const;
+    void InsertTypedText(const QString& text);
+    void StopWhenEmptied();
+    void ResetEnterRun();
+
+    // view_clipboard.cpp
+    bool ClipboardCommandAllowed();
+    void ApplyPasteOrigin(const QMimeData* source);
+    void EmptyClipboard();
+    void ShowReadOnly();
+    void BeginTypingIfModified();
+
+    // view_display.cpp
+    void OnSetCursor();
+    void ShowEtalonLine(int line);
+    void ApplyEditorFont(const zapis::LogFont& font);
+
+    // view_triggers.cpp
+    bool RefuseEmptyExercise();
+    void RemoveLineBreaksOfEnters();
+
+    zapis::TypingViewHost* m_pHost = nullptr;
+    CZapisEditorDoc* m_pDocument = nullptr;
+    std::array<int, 2> m_enterPositions{}; // where the Enters of the run inserted their breaks
+    bool m_bInsertingEnter = false;        // our own Enter is changing the text
+    bool m_bShowingText = false;           // the program is setting the text
+    char16_t m_deadKeyMark = 0;            // combining mark of a pending dead key
+    int m_nTimeoutHold = 0;
+    bool m_bTimeoutHeld = false;
+};

@@ -1,0 +1,24 @@
+#include "document/zapis_editor_view_factory.h"
+
+#include "document/frame_typing_view_host.h"
+#include "document/zapis_editor_doc.h"
+#include "document/zapis_editor_view.h"
+
+namespace zapis {
+
+TypingViewParts MakeZapisEditorView(CMainFrame& frame) {
+    auto* view = new CZapisEditorView(nullptr, &frame);
+    auto* host = new FrameTypingViewHost(frame, view);
+    auto* doc = new CZapisEditorDoc(view);
+    view->SetHost(host);
+    view->SetDocument(doc);
+    doc->SetView(view);
+    doc->SetHost(host);
+    if (!view->PreCreateWindow()) {
+        delete view;
+        return {};
+    }
+    return {view, view};
+}
+
+} // namespace zapis

@@ -1,0 +1,12 @@
+#pragma once
+// Makes the document and the typing view for the main frame: the frame's
+// central widget. The view's creation runs the directory start-up; when that
+// fails nothing is made and both parts of the answer are null.
+
+#include "frame/main_frame.h"
+
+namespace zapis {
+
+TypingViewParts MakeZapisEditorView(CMainFrame& frame);
+
+} // namespace zapis

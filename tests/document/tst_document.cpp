@@ -1,0 +1,355 @@
+// The document: new and opened documents, saving and opening the exact bytes,
+// all-or-nothing saves, the save dialog's names, directories and types, the
+// enable rules of the save commands.
+
+#include "typing_test_support.h"
+
+#include "app/directory_settings.h"
+#include "document/document_files.h"
+#include "document/editor_text.h"
+#include "evaluation/clock.h"
+#include "frame/command_router.h"
+#include "platform/keyboard_layout_service_fake.h"
+#include "resources/command_ids.h"
+#include "support/fake_seams.h"
+
+#include <QAction>
+#include <QFile>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <memory>
+#include <sys/resource.h>
+
+using zapis::testing::FakeFileDialogs;
+using zapis::testing::FakeKeyboardLayoutService;
+using zapis::testing::FakeMessages;
+using zapis::testing::PressEnter;
+using zapis::testing::TypeText;
+using zapis::testing::ViewUnderTest;
+
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// Files may grow to `limit` bytes while it lives; a longer write fails.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t limit) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &old_);
+        rlimit lowered = old_;
+        lowered.rlim_cur = limit;
+        setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old_); }
+
+  private:
+    rlimit old_{};
+};
+
+const QByteArray kSlovakLines("\xd3"
+                              "da na \x9e"
+                              "ivot\r\n\x8a\xe8\x9d\xbe\xfd\r\n\r\nkoniec");
+
+} // namespace
+
+class DocumentTest : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init() {
+        zapis::SetProgramClock(&clock_);
+        dir_ = std::make_unique<QTemporaryDir>();
+        zapis::g_strEditDir = dir_->filePath(QStringLiteral("edit"));
+        zapis::g_strArchiveDir = dir_->filePath(QStringLiteral("archive"));
+        QDir().mkpath(zapis::g_strEditDir);
+        QDir().mkpath(zapis::g_strArchiveDir);
+        layouts_ = std::make_unique<FakeKeyboardLayoutService>("0000041B");
+        messages_ = std::make_unique<FakeMessages>();
+        dialogs_ = std::make_unique<FakeFileDialogs>();
+        fixture_ = std::make_unique<ViewUnderTest>();
+    }
+    void cleanup() {
+        fixture_.reset();
+        dialogs_.reset();
+        messages_.reset();
+        layouts_.reset();
+        dir_.reset();
+        zapis::SetProgramClock(nullptr);
+    }
+
+    void newDocument() {
+        auto& f = *fixture_;
+        layouts_->activeId = "00000409";
+        f.doc.m_bResultShown = 1;
+        f.doc.m_nTypingState = tsEvaluated;
+        f.view.SetTextBytes("old");
+        QVERIFY(f.doc.OpenDocumentFile(QString()));
+        QCOMPARE(f.doc.GetTitle(), QStringLiteral("Bez názvu"));
+        QCOMPARE(f.view.TextBytes(), std::string());
+        QCOMPARE(f.doc.m_bOpenedFromFile, 0);
+        QCOMPARE(f.doc.m_nTypingState, int(tsEmpty));
+        QCOMPARE(f.doc.m_bResultShown, 0);
+        QCOMPARE(f.doc.m_nTimeMeasured, 1);
+        QCOMPARE(f.doc.m_nKeyboardLayout, 2);
+        QVERIFY(!f.view.isReadOnly());
+        QVERIFY(!f.doc.IsModified());
+    }
+
+    void saveAndOpenKeepTheBytes() {
+        auto& f = *fixture_;
+        const QString source = dir_->filePath(QStringLiteral("source.txt"));
+        WriteAll(source, kSlovakLines);
+        QVERIFY(f.doc.OpenDocumentFile(source));
+        QCOMPARE(f.doc.GetTitle(), QStringLiteral("source"));
+        QCOMPARE(f.doc.GetPathName(), source);
+        QCOMPARE(f.doc.m_bOpenedFromFile, 1);
+        QCOMPARE(f.view.TextBytes(), kSlovakLines.toStdString());
+
+        const QString copy = dir_->filePath(QStringLiteral("copy.txt"));
+        QVERIFY(f.doc.SaveTextDocument(copy));
+        QCOMPARE(ReadAll(copy), kSlovakLines);
+    }
+
+    void typedTextIsSavedAsWindows1250WithCrLf() {
+        auto& f = *fixture_;
+        TypeText(&f.view, QStringLiteral("Ľad\nšťava"));
+        QVERIFY(f.doc.IsModified());
+        const QString path = dir_->filePath(QStringLiteral("edit/typed.txt"));
+        dialogs_->paths.push_back(path);
+        f.doc.OnFileSaveAs();
+        QCOMPARE(ReadAll(path), QByteArray("\xbc"
+                                           "ad\r\n\x9a\x9d"
+                                           "ava"));
+        QVERIFY(!f.doc.IsModified());
+        QCOMPARE(f.doc.GetPathName(), path);
+    }
+
+    void failedSaveLeavesTheOldFile() {
+        auto& f = *fixture_;
+        const QString path = dir_->filePath(QStringLiteral("kept.txt"));
+        WriteAll(path, "old contents");
+        f.view.SetTextBytes(std::string(5000, 'x'));
+        f.doc.SetModifiedFlag(true);
+        bool saved = true;
+        {
+            FileSizeLimit limit(1000);
+            saved = f.doc.SaveTextDocument(path);
+        }
+        QVERIFY(!saved);
+        QCOMPARE(ReadAll(path), QByteArray("old contents"));
+        QCOMPARE(messages_->Texts(), QStringList{QStringLiteral("Súbor nie je možné uložiť")});
+        QVERIFY(f.doc.IsModified());
+        QVERIFY(f.doc.GetPathName().isEmpty());
+        QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{QStringLiteral("kept.txt")});
+    }
+
+    // Mend: an opened text starts with no time measured and not evaluated later.
+    void openingResetsTheTimeFlags() {
+        auto& f = *fixture_;
+        const QString path = dir_->filePath(QStringLiteral("a.txt"));
+        WriteAll(path, "abc");
+        f.doc.m_bEvaluatedLater = 1;
+        f.doc.m_nTimeMeasured = 1;
+        QVERIFY(f.doc.OpenDocumentFile(path));
+        QCOMPARE(f.doc.m_bEvaluatedLater, 0);
+        QCOMPARE(f.doc.m_nTimeMeasured, 0);
+    }
+
+    // Mend: a file longer than the editor holds is refused, with a reason, on
+    // every open (the program's first included).
+    void tooLongFileIsRefused_data() {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("at the limit") << zapis::kEditorTextLimit << true;
+        QTest::newRow("one byte more") << zapis::kEditorTextLimit + 1 << false;
+    }
+    void tooLongFileIsRefused() {
+        QFETCH(int, size);
+        QFETCH(bool, opens);
+        auto& f = *fixture_;
+        TypeText(&f.view, QStringLiteral("typed"));
+        const QString path = dir_->filePath(QStringLiteral("long.txt"));
+        WriteAll(path, QByteArray(size, 'a'));
+        QCOMPARE(f.doc.OpenDocumentFile(path), opens);
+        if (opens) {
+            QCOMPARE(int(f.view.TextBytes().size()), size);
+            QVERIFY(messages_->shown.empty());
+            return;
+        }
+        QCOMPARE(messages_->Texts(), QStringList{QStringLiteral("Súbor je príliš dlhý")});
+        QCOMPARE(f.doc.GetTitle(), QStringLiteral("Bez názvu"));
+        QVERIFY(f.doc.GetPathName().isEmpty());
+        QCOMPARE(f.view.TextBytes(), std::string());
+        QCOMPARE(f.doc.m_bOpenedFromFile, 0);
+    }
+
+    void missingFileLeavesTheDocument() {
+        auto& f = *fixture_;
+        TypeText(&f.view, QStringLiteral("typed"));
+        QVERIFY(!f.doc.OpenDocumentFile(dir_->filePath(QStringLiteral("none.txt"))));
+        QCOMPARE(messages_->Texts(), QStringList{QStringLiteral("Súbor nie je možné otvoriť")});
+        QCOMPARE(f.view.TextBytes(), std::string("typed"));
+        QVERIFY(f.doc.IsModified());
+    }
+
+    void saveDialogNamesAndPlaces_data() {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("category");
+        QTest::addColumn<QString>("offered"); // relative to the temporary folder
+        QTest::newRow("untitled, Editor") << QStringLiteral("Bez názvu") << 1 << QStringLiteral("edit/*.txt");
+        QTest::newRow("untitled, Výsledok")
+            << QStringLiteral("Bez názvu") << 2 << QStringLiteral("archive/*.txt");
+        QTest::newRow("evaluated text")
+            << QStringLiteral("cvicenie_vtx") << 1 << QStringLiteral("archive/cvicenie_vtx");
+        QTest::newRow("evaluated text, capitals")
+            << QStringLiteral("cvicenie_VTX") << 1 << QStringLiteral("archive/cvicenie_VTX");
+        QTest::newRow("cut at ';'") << QStringLiteral("cv;icenie_vtx") << 1 << QStringLiteral("edit/cv.txt");
+        QTest::newRow("cut at '#'") << QStringLiteral("c#vicenie_vtx") << 2
+                                    << QStringLiteral("archive/c.txt");
+        QTest::newRow("mixed case suffix")
+            << QStringLiteral("cvicenie_Vtx") << 1 << QStringLiteral("edit/cvicenie_Vtx.txt");
+    }
+    void saveDialogNamesAndPlaces() {
+        QFETCH(QString, title);
+        QFETCH(int, category);
+        QFETCH(QString, offered);
+        auto& f = *fixture_;
+        f.host.category = category;
+        f.doc.SetTitle(title);
+        bool pdf = true;
+        QCOMPARE(f.doc.PromptSavePath(pdf), QString());
+        QVERIFY(!pdf);
+        QCOMPARE(dialogs_->lastDirectory, dir_->filePath(offered));
+    }
+
+    void archiveSaveAsText() {
+        auto& f = *fixture_;
+        f.view.SetTextBytes("vyhodnotenie\r\n\r\n  Podpis: abc");
+        SetDocumentTitle(QStringLiteral("cvicenie_vtx"), f.doc);
+        QSignalSpy recent(&f.doc, &CZapisEditorDoc::RecentFileAdded);
+        const QString path = zapis::g_strArchiveDir + QStringLiteral("/cvicenie_vtx.txt");
+        dialogs_->paths.push_back(path);
+        f.doc.OnSaveEvaluation();
+        QCOMPARE(ReadAll(path), QByteArray("vyhodnotenie\r\n\r\n  Podpis: abc"));
+        QCOMPARE(f.doc.GetPathName(), path);
+        QCOMPARE(f.doc.GetTitle(), QStringLiteral("cvicenie_vtx"));
+        QCOMPARE(recent.count(), 0);
+        QCOMPARE(f.host.archiveRefills, 1);
+    }
+
+    void archiveSaveAsPdf_data() {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<bool>("pdf");
+        QTest::newRow("pdf") << QStringLiteral("v.pdf") << true;
+        QTest::newRow("PDF") << QStringLiteral("v.PDF") << true;
+        QTest::newRow("Pdf is text") << QStringLiteral("v.Pdf") << false;
+    }
+    void archiveSaveAsPdf() {
+        QFETCH(QString, chosen);
+        QFETCH(bool, pdf);
+        auto& f = *fixture_;
+        f.view.m_evaluatedLines = {"line 1", "line 2"};
+        int written = 0;
+        QString opened;
+        f.doc.SetPdfWriter([&](const QString&, const std::vector<std::string>& lines, const QString&) {
+            written = int(lines.size());
+            return 1;
+        });
+        f.doc.SetFileOpener([&](const QString& path) { opened = path; });
+        SetDocumentTitle(QStringLiteral("x_vtx"), f.doc);
+        const QString path = zapis::g_strArchiveDir + QLatin1Char('/') + chosen;
+        dialogs_->paths.push_back(path);
+        f.doc.OnSaveEvaluation();
+        QCOMPARE(written, pdf ? 2 : 0);
+        QCOMPARE(opened, pdf ? path : QString());
+        QCOMPARE(QFile::exists(path), !pdf);
+        QCOMPARE(f.host.archiveRefills, 1);
+    }
+
+    void cancelledSaveChangesNothing() {
+        auto& f = *fixture_;
+        TypeText(&f.view, QStringLiteral("a"));
+        f.doc.OnSaveEvaluation();
+        f.doc.OnFileSave();
+        QVERIFY(f.doc.IsModified());
+        QCOMPARE(f.host.archiveRefills, 0);
+        QVERIFY(QDir(zapis::g_strEditDir).isEmpty());
+    }
+
+    void saveOfUnmodifiedDocumentDoesNothing() {
+        auto& f = *fixture_;
+        const QString path = dir_->filePath(QStringLiteral("a.txt"));
+        WriteAll(path, "abc");
+        QVERIFY(f.doc.OpenDocumentFile(path));
+        f.doc.OnFileSave();
+        QCOMPARE(dialogs_->lastDirectory, QString());
+        TypeText(&f.view, QStringLiteral("x"));
+        f.doc.OnFileSave();
+        QCOMPARE(dialogs_->lastDirectory, QString()); // saved to its own path
+        QCOMPARE(ReadAll(path), QByteArray("xabc"));
+    }
+
+    void saveEnableRules_data() {
+        QTest::addColumn<int>("category");
+        QTest::addColumn<int>("resultShown");
+        QTest::addColumn<bool>("saveEnabled");
+        QTest::addColumn<bool>("archiveEnabled");
+        QTest::newRow("Editor") << 1 << 0 << true << false;
+        QTest::newRow("Etalón") << 0 << 0 << false << false;
+        QTest::newRow("Výsledok with a result") << 2 << 1 << false << true;
+        QTest::newRow("Editor with a result") << 1 << 1 << true << true;
+    }
+    void saveEnableRules() {
+        QFETCH(int, category);
+        QFETCH(int, resultShown);
+        QFETCH(bool, saveEnabled);
+        QFETCH(bool, archiveEnabled);
+        auto& f = *fixture_;
+        zapis::CommandRouter router;
+        f.view.BindCommands(router);
+        f.host.category = category;
+        f.doc.m_bResultShown = resultShown;
+        router.RefreshAll();
+        QCOMPARE(router.Action(zapis::cmd::Save)->isEnabled(), saveEnabled);
+        QCOMPARE(router.Action(zapis::cmd::SaveAs)->isEnabled(), saveEnabled);
+        QCOMPARE(router.Action(zapis::cmd::SaveArchive)->isEnabled(), archiveEnabled);
+    }
+
+    void displayTitleDropsThePath() {
+        auto& f = *fixture_;
+        const QString path = dir_->filePath(QStringLiteral("a.txt"));
+        WriteAll(path, "abc");
+        QVERIFY(f.doc.OpenDocumentFile(path));
+        f.doc.SetModifiedFlag(true);
+        SetDocumentTitle(QStringLiteral("a_htx"), f.doc);
+        QVERIFY(f.doc.GetPathName().isEmpty());
+        QCOMPARE(f.doc.GetTitle(), QStringLiteral("a_htx"));
+        QVERIFY(!f.doc.IsModified());
+    }
+
+  private:
+    zapis::FakeClock clock_;
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<FakeKeyboardLayoutService> layouts_;
+    std::unique_ptr<FakeMessages> messages_;
+    std::unique_ptr<FakeFileDialogs> dialogs_;
+    std::unique_ptr<ViewUnderTest> fixture_;
+};
+
+QTEST_MAIN(DocumentTest)
+#include "tst_document.moc"

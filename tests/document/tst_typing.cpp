@@ -1,0 +1,394 @@
+// Typing into the view: the start of the timing, the keystroke statistics,
+// the three-Enter trigger and its run of Enters, Slovak letters, dead keys and
+// composed input, the keyboard-layout guard and the held time-out.
+
+#include "typing_test_support.h"
+
+#include "document/editor_text.h"
+#include "evaluation/clock.h"
+#include "evaluation/cp1250.h"
+#include "platform/keyboard_layout_service_fake.h"
+#include "platform/text_codec.h"
+#include "support/fake_seams.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTextCursor>
+
+#include <memory>
+
+using zapis::testing::FakeKeyboardLayoutService;
+using zapis::testing::FakeMessages;
+using zapis::testing::PressEnter;
+using zapis::testing::SendKey;
+using zapis::testing::TypeText;
+using zapis::testing::ViewUnderTest;
+
+namespace {
+
+const QString kLayoutRefused = QStringLiteral("Klávesnicu nie je možné meniť v priebehu písania");
+
+unsigned char Byte(char16_t c) {
+    return *zapis::UnicodeToCp1250(c);
+}
+
+// A message seam that lets something happen while the box is "open".
+class MessagesWithHook final : public zapis::Messages {
+  public:
+    MessagesWithHook() { zapis::SetAppMessages(this); }
+    ~MessagesWithHook() override { zapis::SetAppMessages(nullptr); }
+    QMessageBox::StandardButton Show(QWidget*, QMessageBox::Icon, const QString&, const QString& text,
+                                     QMessageBox::StandardButtons) override {
+        texts << text;
+        if (whileOpen) {
+            whileOpen();
+        }
+        return QMessageBox::Ok;
+    }
+    QStringList texts;
+    std::function<void()> whileOpen;
+};
+
+} // namespace
+
+class TypingTest : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init() {
+        clock_ = std::make_unique<zapis::FakeClock>();
+        zapis::SetProgramClock(clock_.get());
+        layouts_ = std::make_unique<FakeKeyboardLayoutService>("0000041B");
+        messages_ = std::make_unique<FakeMessages>();
+        fixture_ = std::make_unique<ViewUnderTest>();
+    }
+    void cleanup() {
+        fixture_.reset();
+        messages_.reset();
+        layouts_.reset();
+        zapis::SetProgramClock(nullptr);
+        clock_.reset();
+    }
+
+    void firstKeyStartsStopwatchAndTimerOnce() {
+        auto& f = *fixture_;
+        QCOMPARE(f.doc.m_nTypingState, int(tsEmpty));
+        const auto start = clock_->SteadyMs();
+        TypeText(&f.view, QStringLiteral("a"));
+        QCOMPARE(f.doc.m_nTypingState, int(tsTyping));
+        QCOMPARE(int(f.doc.m_bTypingStarted), 1);
+        QCOMPARE(f.host.timerStarts, 1);
+        QCOMPARE(f.view.m_keyStats.startTime, start - 2);
+        QCOMPARE(f.doc.m_nKeyboardLayout, 0);
+        clock_->Advance(500);
+        TypeText(&f.view, QStringLiteral("bc"));
+        QCOMPARE(f.host.timerStarts, 1);
+        QCOMPARE(f.view.m_keyStats.startTime, start - 2);
+    }
+
+    void keysAreRecordedWithTheirTimes() {
+        auto& f = *fixture_;
+        TypeText(&f.view, QStringLiteral("a"));
+        clock_->Advance(300);
+        TypeText(&f.view, QStringLiteral("b"));
+        clock_->Advance(200);
+        PressEnter(&f.view);
+        clock_->Advance(100);
+        TypeText(&f.view, QStringLiteral("b"));
+        const auto& stats = f.view.m_keyStats;
+        QCOMPARE(stats.chars['a'].count, 1);
+        QCOMPARE(stats.chars['a'].timeMs, 2);
+        QCOMPARE(stats.chars['b'].count, 2);
+        // The Enter's time goes to the key after it.
+        QCOMPARE(stats.chars['b'].timeMs, 300 + 300);
+        QCOMPARE(stats.chars[13].count, 0);
+        QCOMPARE(stats.chars[10].count, 0);
+        QCOMPARE(f.view.TextBytes(), std::string("ab\r\nb"));
+    }
+
+    void backspaceIsRecordedAndEmptyingStopsTheTimer() {
+        auto& f = *fixture_;
+        TypeText(&f.view, QStringLiteral("ab"));
+        SendKey(&f.view, Qt::Key_Backspace, QStringLiteral("\b"));
+        QCOMPARE(f.view.m_keyStats.chars[8].count, 1);
+        QVERIFY(f.host.timerRunning);
+        SendKey(&f.view, Qt::Key_Backspace, QStringLiteral("\b"));
+        QCOMPARE(f.view.TextBytes(), std::string());
+        QVERIFY(!f.host.timerRunning);
+        QCOMPARE(int(f.doc.m_bTypingStarted), 0);
+        QVERIFY(!f.doc.IsModified());
+        clock_->Advance(1000);
+        TypeText(&f.view, QStringLiteral("x"));
+        QCOMPARE(f.host.timerStarts, 2);
+        QCOMPARE(f.view.m_keyStats.startTime, clock_->SteadyMs() - 2);
+        QCOMPARE(f.view.m_keyStats.chars['a'].count, 1); // the statistics remain
+    }
+
+    void thirdEnterEvaluates_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("caretFromEnd"); // where the three Enters are typed
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("at the end") << QStringLiteral("abc") << 0 << QByteArray("abc");
+        QTest::newRow("in the middle of a line") << QStringLiteral("abcd") << 2 << QByteArray("abcd");
+        QTest::newRow("after a line") << QStringLiteral("ab\ncd") << 0 << QByteArray("ab\r\ncd");
+    }
+    void thirdEnterEvaluates() {
+        QFETCH(QString, typed);
+        QFETCH(int, caretFromEnd);
+        QFETCH(QByteArray, expected);
+        auto& f = *fixture_;
+        TypeText(&f.view, typed);
+        QTextCursor cursor = f.view.textCursor();
+        cursor.movePosition(QTextCursor::Left, QTextCursor::MoveAnchor, caretFromEnd);
+        f.view.setTextCursor(cursor);
+        QGuiApplication::clipboard()->setText(QStringLiteral("kept from before"));
+        clock_->Advance(4000);
+        const auto firstEnter = clock_->SteadyMs();
+        PressEnter(&f.view);
+        clock_->Advance(700);
+        PressEnter(&f.view);
+        clock_->Advance(700);
+        QCOMPARE(f.view.evaluations, 0);
+        PressEnter(&f.view);
+        QCOMPARE(f.view.evaluations, 1);
+        QCOMPARE(f.view.evaluatedText, expected.toStdString());
+        QVERIFY(!f.host.timerRunning);
+        QCOMPARE(f.view.evaluatedElapsedMs, int(firstEnter - f.view.m_keyStats.startTime));
+        QCOMPARE(f.view.m_keyStats.chars[13].count, 0);
+        QCOMPARE(f.view.m_nEnterCount, 0);
+        QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
+    }
+
+    void threeEntersInAnEmptyEditorStartTyping() {
+        auto& f = *fixture_;
+        PressEnter(&f.view);
+        PressEnter(&f.view);
+        PressEnter(&f.view);
+        QVERIFY(messages_->shown.empty());
+        QCOMPARE(f.view.evaluations, 1);
+        QCOMPARE(f.view.evaluatedText, std::string());
+    }
+
+    // A letter, a click or an arrow key between the Enters starts a new run,
+    // so that the typed text is never cut.
+    void enterRunIsBrokenByAnythingElse_data() {
+        QTest::addColumn<QString>("interruption");
+        QTest::newRow("a letter") << QStringLiteral("letter");
+        QTest::newRow("an arrow key") << QStringLiteral("arrow");
+        QTest::newRow("a click elsewhere") << QStringLiteral("click");
+        QTest::newRow("a paste") << QStringLiteral("paste");
+    }
+    void enterRunIsBrokenByAnythingElse() {
+        QFETCH(QString, interruption);
+        auto& f = *fixture_;
+        TypeText(&f.view, QStringLiteral("abc\ndef"));
+        PressEnter(&f.view);
+        PressEnter(&f.view);
+        if (interruption == QStringLiteral("letter")) {
+            TypeText(&f.view, QStringLiteral("x"));
+        } else if (interruption == QStringLiteral("arrow")) {
+            SendKey(&f.view, Qt::Key_Up);
+        } else if (interruption == QStringLiteral("click")) {
+            QTextCursor cursor = f.view.textCursor();
+            cursor.setPosition(1);
+            f.view.setTextCursor(cursor);
+        } else {
+            f.view.insertPlainText(QStringLiteral("y"));
+        }
+        const std::string before = f.view.TextBytes();
+        PressEnter(&f.view);
+        QCOMPARE(f.view.evaluations, 0);
+        QCOMPARE(f.view.m_nEnterCount, 1);
+        PressEnter(&f.view);
+        QCOMPARE(f.view.evaluations, 0);
+        PressEnter(&f.view);
+        QCOMPARE(f.view.evaluations, 1);
+        // The two breaks of the new run are gone; everything typed stays.
+        QCOMPARE(f.view.evaluatedText, before);
+    }
+
+    void enterThatDoesNotFitIsNotCounted() {
+        auto& f = *fixture_;
+        f.view.SetTextBytes(std::string(zapis::kEditorTextLimit - 1, 'a'));
+        f.view.moveCursor(QTextCursor::End);
+        PressEnter(&f.view);
+        PressEnter(&f.view);
+        PressEnter(&f.view);
+        QCOMPARE(f.view.evaluations, 0);
+        QCOMPARE(f.view.TextBytes(), std::string(zapis::kEditorTextLimit - 1, 'a'));
+    }
+
+    void ctrlKeysOpenFindPagesWithoutTyping() {
+        auto& f = *fixture_;
+        TypeText(&f.view, QStringLiteral("ab"));
+        SendKey(&f.view, Qt::Key_H, QStringLiteral("\b"), Qt::ControlModifier);
+        SendKey(&f.view, Qt::Key_F, QStringLiteral("\x06"), Qt::ControlModifier);
+        SendKey(&f.view, Qt::Key_G, QStringLiteral("\x07"), Qt::ControlModifier);
+        QCOMPARE(f.view.findPages, (std::vector<int>{1, 0, 2}));
+        QCOMPARE(f.view.TextBytes(), std::string("ab"));
+        QCOMPARE(f.view.m_keyStats.chars[8].count, 0);
+    }
+
+    void readOnlyTextDropsCharacters() {
+        auto& f = *fixture_;
+        f.view.setReadOnly(true);
+        TypeText(&f.view, QStringLiteral("ab\n"));
+        QCOMPARE(f.view.TextBytes(), std::string());
+        QCOMPARE(f.host.timerStarts, 0);
+        QCOMPARE(f.doc.m_nTypingState, int(tsEmpty));
+    }
+
+    void slovakLettersTypedAsKeyEvents_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("lower case") << QStringLiteral("ľščťžýáíéúäôňď");
+        QTest::newRow("capitals") << QStringLiteral("ĽŠČŤŽÝÁÍÉÚÄÔŇĎ");
+    }
+    void slovakLettersTypedAsKeyEvents() {
+        QFETCH(QString, typed);
+        auto& f = *fixture_;
+        TypeText(&f.view, typed);
+        QCOMPARE(f.view.TextBytes(), zapis::ToWindows1250(typed));
+        for (const QChar c : typed) {
+            QCOMPARE(f.view.m_keyStats.chars[Byte(c.unicode())].count, 1);
+        }
+    }
+
+    void deadKeyThenLetter_data() {
+        QTest::addColumn<int>("deadKey");
+        QTest::addColumn<QString>("letter");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("caron c") << int(Qt::Key_Dead_Caron) << QStringLiteral("c") << QStringLiteral("č");
+        QTest::newRow("acute a") << int(Qt::Key_Dead_Acute) << QStringLiteral("a") << QStringLiteral("á");
+        QTest::newRow("acute, letter already composed")
+            << int(Qt::Key_Dead_Acute) << QStringLiteral("é") << QStringLiteral("é");
+        QTest::newRow("circumflex o")
+            << int(Qt::Key_Dead_Circumflex) << QStringLiteral("o") << QStringLiteral("ô");
+        QTest::newRow("acute q, no such letter")
+            << int(Qt::Key_Dead_Acute) << QStringLiteral("q") << QStringLiteral("´q");
+    }
+    void deadKeyThenLetter() {
+        QFETCH(int, deadKey);
+        QFETCH(QString, letter);
+        QFETCH(QString, expected);
+        auto& f = *fixture_;
+        TypeText(&f.view, QStringLiteral("x"));
+        clock_->Advance(200);
+        SendKey(&f.view, deadKey);
+        clock_->Advance(200);
+        TypeText(&f.view, letter);
+        QCOMPARE(f.view.TextBytes(), zapis::ToWindows1250(QStringLiteral("x") + expected));
+        const auto last = Byte(expected.back().unicode());
+        QCOMPARE(f.view.m_keyStats.chars[last].count, 1);
+        // After the caron or the acute the interval of both keys is halved;
+        // the circumflex is a key of its own. Either way 200 ms here.
+        QCOMPARE(f.view.m_keyStats.chars[last].timeMs, 200);
+    }
+
+    void composedInputCountsAsAccentAndLetter() {
+        auto& f = *fixture_;
+        TypeText(&f.view, QStringLiteral("x"));
+        clock_->Advance(400);
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("š"));
+        QApplication::sendEvent(&f.view, &commit);
+        QCOMPARE(f.view.TextBytes(), zapis::ToWindows1250(QStringLiteral("xš")));
+        QCOMPARE(f.view.m_keyStats.chars[Byte(u'š')].count, 1);
+        QCOMPARE(f.view.m_keyStats.chars[Byte(u'š')].timeMs, 200); // halved like a typed caron
+        QCOMPARE(f.view.m_keyStats.chars[0xA1].count, 0);
+    }
+
+    void layoutChangeWhileTypingIsRefused() {
+        auto& f = *fixture_;
+        TypeText(&f.view, QStringLiteral("ab"));
+        layouts_->activeId = "00000405";
+        TypeText(&f.view, QStringLiteral("c"));
+        QCOMPARE(messages_->Texts(), QStringList{kLayoutRefused});
+        QCOMPARE(messages_->shown.front().title, zapis::kTitleError);
+        QCOMPARE(messages_->shown.front().icon, QMessageBox::Critical);
+        QCOMPARE(layouts_->activeId, std::string("0000041B")); // active again
+        QCOMPARE(f.doc.m_nKeyboardLayout, 0);
+        QCOMPARE(f.view.TextBytes(), std::string("abc")); // the character still goes in
+        TypeText(&f.view, QStringLiteral("d"));
+        QCOMPARE(messages_->shown.size(), size_t(1));
+    }
+
+    void layoutChangeOnEmptyTextIsAdopted() {
+        auto& f = *fixture_;
+        TypeText(&f.view, QStringLiteral("a"));
+        f.view.selectAll();
+        f.view.textCursor().removeSelectedText();
+        QCOMPARE(f.view.TextBytes(), std::string());
+        QCOMPARE(int(f.doc.m_bTypingStarted), 1); // typing had started
+        layouts_->activeId = "00000409";
+        TypeText(&f.view, QStringLiteral("b"));
+        QVERIFY(messages_->shown.empty());
+        QCOMPARE(f.doc.m_nKeyboardLayout, 2);
+        QCOMPARE(layouts_->activated.size(), size_t(0));
+    }
+
+    // A time-out while the layout message is open waits until the key has
+    // been handled, then evaluates once.
+    void timeoutDuringLayoutMessageIsHeld() {
+        auto& f = *fixture_;
+        TypeText(&f.view, QStringLiteral("ab"));
+        messages_.reset();
+        MessagesWithHook messages;
+        int evaluationsWhileOpen = -1;
+        messages.whileOpen = [&] {
+            f.view.EvaluateOnTimeout();
+            evaluationsWhileOpen = f.view.evaluations;
+        };
+        clock_->Advance(60000);
+        layouts_->activeId = "00000405";
+        TypeText(&f.view, QStringLiteral("c"));
+        QCOMPARE(messages.texts, QStringList{kLayoutRefused});
+        QCOMPARE(evaluationsWhileOpen, 0);
+        QCOMPARE(f.view.evaluations, 1);
+        QCOMPARE(f.view.evaluatedText, std::string("abc"));
+        QVERIFY(!f.host.timerRunning);
+    }
+
+    void timeoutWithNothingTypedIsRefused() {
+        auto& f = *fixture_;
+        f.view.EvaluateOnTimeout();
+        QCOMPARE(messages_->Texts(), QStringList{QStringLiteral("Nebol napísaný ani jeden znak")});
+        QCOMPARE(f.view.evaluations, 0);
+        QCOMPARE(f.view.m_keyStats.elapsedMs, CKeyStats::kNotMeasured);
+        QCOMPARE(f.doc.m_nTimeMeasured, -1);
+    }
+
+    void etalonPaneFollowsTheCaretLine() {
+        auto& f = *fixture_;
+        f.host.etalonPaneVisible = true;
+        TypeText(&f.view, QStringLiteral("ab"));
+        PressEnter(&f.view);
+        QCOMPARE(f.host.selectedLines, (std::vector<int>{1}));
+        f.view.m_bEtalonSync = 0;
+        f.view.SyncEtalonSelection(0);
+        QCOMPARE(f.host.selectedLines.back(), -1);
+    }
+
+    void functionKeys() {
+        auto& f = *fixture_;
+        TypeText(&f.view, QStringLiteral("ab"));
+        const int caret = f.view.textCursor().position();
+        SendKey(&f.view, Qt::Key_F3);
+        QCOMPARE(f.view.textCursor().position(), caret);
+        SendKey(&f.view, Qt::Key_F1);
+        QCOMPARE(f.host.helpRequests, 1);
+        QCOMPARE(f.view.TextBytes(), std::string("ab"));
+    }
+
+  private:
+    std::unique_ptr<zapis::FakeClock> clock_;
+    std::unique_ptr<FakeKeyboardLayoutService> layouts_;
+    std::unique_ptr<FakeMessages> messages_;
+    std::unique_ptr<ViewUnderTest> fixture_;
+};
+
+QTEST_MAIN(TypingTest)
+#include "tst_typing.moc"
