@@ -1,21 +1,37 @@
 #include "app/main_frame_factory.h"
 
-#include "app/directory_settings.h"
-
-#include <QCoreApplication>
+#include "app/zapis_editor_app.h"
+#include "document/zapis_editor_doc.h"
+#include "document/zapis_editor_view.h"
+#include "frame/main_frame.h"
 
 namespace zapis {
 
+// Creating the frame creates the typing view, whose creation runs the
+// directory start-up: when that fails, no window is made.
 MainFrameParts CreateMainFrame() {
-    // Creating the typing view runs the directory start-up; until the view
-    // exists it runs here, before any window is made.
-    if (!RunDirectoryStartup(QCoreApplication::applicationFilePath())) {
+    auto frame = std::make_unique<CMainFrame>();
+    if (!frame->LoadFrame() || !frame->TypingView()) {
         return {};
     }
+    CMainFrame* window = frame.get();
+    CZapisEditorView* view = window->TypingView();
+    CZapisEditorDoc* document = view->GetDocument();
+    view->BindCommands(window->Commands());
+
+    QObject::connect(document, &CZapisEditorDoc::TitleChanged, window,
+                     [window](const QString& title) { window->setWindowTitle(title); });
+    QObject::connect(document, &CZapisEditorDoc::RecentFileAdded, window, [](const QString& path) {
+        if (auto* app = CZapisEditorApp::Instance()) {
+            app->AddToRecentFileList(path);
+        }
+    });
+
     MainFrameParts parts;
-    parts.window = std::make_unique<QMainWindow>();
-    parts.window->setWindowTitle(QStringLiteral("ZapisEditor"));
-    parts.window->resize(1100, 750);
+    parts.commands = &window->Commands();
+    parts.openDocument = [document](const QString& path) { return document->OpenDocumentFile(path); };
+    parts.showRecentFiles = [window](const QStringList& paths) { window->SetRecentFiles(paths); };
+    parts.window = std::move(frame);
     return parts;
 }
 

@@ -6,6 +6,8 @@
 
 #include "evaluation/clock.h"
 #include "frame/main_frame.h"
+
+#include "document/zapis_editor_view.h"
 #include "frame/ribbon/ribbon_controls.h"
 
 namespace {
@@ -79,8 +81,10 @@ void CMainFrame::OnWritingTimeOut() {
 }
 
 // The time-out evaluation of the typing view (never of whatever else the
-// frame shows, such as the print preview). Until the evaluation drivers are
-// in, the exercise only stops.
+// frame shows, such as the print preview).
 void CMainFrame::EvaluateOnTimeout() {
     StopWritingTimer();
+    if (m_pTypingView) {
+        m_pTypingView->EvaluateOnTimeout();
+    }
 }
