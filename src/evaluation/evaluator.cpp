@@ -20,30 +20,6 @@ unsigned char ByteAt(const std::string& text, int pos) {
     return pos >= 0 && static_cast<size_t>(pos) < text.size() ? static_cast<unsigned char>(text[pos]) : 0;
 }
 
-// Records the starts of up to `maxWords` words from `from` on; -1 follows the last.
-// Each word also gets a hash key: words with different keys differ, so the word
-// table compares bytes only where the keys agree.
-int CollectWordStarts(const std::string& text, int length, int from, int* starts, std::uint32_t* keys,
-                      int maxWords) {
-    int count = 0;
-    int pos = from;
-    while (pos < length && count < maxWords) {
-        if (IsSeparator(ByteAt(text, pos))) {
-            ++pos;
-            continue;
-        }
-        starts[count] = pos;
-        std::uint32_t key = 2166136261u;
-        while (pos < length && !IsSeparator(ByteAt(text, pos))) {
-            key = (key ^ ByteAt(text, pos)) * 16777619u;
-            ++pos;
-        }
-        keys[count++] = key;
-    }
-    starts[count] = -1;
-    return count;
-}
-
 } // namespace
 
 unsigned char CEvaluator::TypedByte(int pos) const {
@@ -76,6 +52,8 @@ int CEvaluator::Compare() {
     refPos = 0;
     textLine.clear();
     markLine.clear();
+    typedWordIndex.Build(typedText);
+    refWordIndex.Build(referenceText);
 
     for (;;) {
         const bool typedLeft = typedPos < typedLength;
@@ -110,8 +88,8 @@ void CEvaluator::AlignWords() {
         CopyMatchedWord();
         return;
     }
-    const int typedWords = CollectWordStarts(typedText, typedLength, typedPos, typedWordStarts, typedWordKeys, kMaxWords);
-    const int refWords = CollectWordStarts(referenceText, refLength, refPos, refWordStarts, refWordKeys, kMaxWords);
+    const int typedWords = typedWordIndex.Window(typedText, typedPos, typedWordStarts, typedWordKeys, kMaxWords);
+    const int refWords = refWordIndex.Window(referenceText, refPos, refWordStarts, refWordKeys, kMaxWords);
     BuildWordTable(typedWords, refWords);
     const auto [typedWord, refWord] = FindFirstWordMatch(typedWords, refWords);
 

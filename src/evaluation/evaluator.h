@@ -7,6 +7,8 @@
 // length: the text line (every reference byte once, mcExtra for a typed byte
 // without counterpart) and the mark line (what was typed at each position).
 
+#include "evaluation/word_index.h"
+
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -44,6 +46,8 @@ public:
     std::string textLine;
 
 private:
+    zapis::WordIndex typedWordIndex;
+    zapis::WordIndex refWordIndex;
     std::uint32_t typedWordKeys[kMaxWords] = {};
     std::uint32_t refWordKeys[kMaxWords] = {};
 

@@ -1,0 +1,32 @@
+#pragma once
+// The words of one text, found once per comparison: their starts and hash keys.
+// The alignment asks for a window of words at ever later positions; the index
+// hands them out without scanning the text again after every error.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zapis {
+
+class WordIndex {
+public:
+    // Indexes every word of `text` (words are separated by blanks and line ends).
+    void Build(const std::string& text);
+
+    // Fills `starts` and `keys` with up to `maxWords` words from position `from` on
+    // and writes -1 after the last start; returns their number. A `from` inside a
+    // word starts the window with the rest of that word. `from` must not decrease
+    // between calls after a `Build`.
+    int Window(const std::string& text, int from, int* starts, std::uint32_t* keys, int maxWords);
+
+    // The hash key of the word that starts at `from` and ends before `end` or a separator.
+    static std::uint32_t KeyOf(const std::string& text, int from, int* wordEnd);
+
+private:
+    std::vector<int> starts_;
+    std::vector<std::uint32_t> keys_;
+    std::size_t cursor_ = 0;
+};
+
+} // namespace zapis
