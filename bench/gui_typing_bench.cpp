@@ -34,6 +34,14 @@ class BenchHost final : public zapis::TypingViewHost {
     zapis::LogFont EditorFont() const override {
         return {20, 0, 0, 0, 700, 0, 0, 0, 238, 4, 0, 2, 0x31, "Courier New"};
     }
+    void SetEditorFont(const zapis::LogFont&) override {}
+    int FontSize() const override { return 14; }
+    void SetFontSize(int) override {}
+    QWidget* RibbonControl(int) const override { return nullptr; }
+    std::string EtalonDisplay() const override { return {}; }
+    bool IsArchiveShown() const override { return false; }
+    std::string ArchiveText() const override { return {}; }
+    void CloseArchive() override {}
     void ShowHelpFinder() override {}
     QWidget* DialogParent() const override { return nullptr; }
 

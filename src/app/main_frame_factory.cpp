@@ -10,8 +10,12 @@ namespace zapis {
 // Creating the frame creates the typing view, whose creation runs the
 // directory start-up: when that fails, no window is made.
 MainFrameParts CreateMainFrame() {
+    return CreateMainFrameWith({});
+}
+
+MainFrameParts CreateMainFrameWith(const TypingViewFactory& makeView) {
     auto frame = std::make_unique<CMainFrame>();
-    if (!frame->LoadFrame() || !frame->TypingView()) {
+    if (!frame->LoadFrame(makeView) || !frame->TypingView()) {
         return {};
     }
     CMainFrame* window = frame.get();
@@ -19,8 +23,10 @@ MainFrameParts CreateMainFrame() {
     CZapisEditorDoc* document = view->GetDocument();
     view->BindCommands(window->Commands());
 
-    QObject::connect(document, &CZapisEditorDoc::TitleChanged, window,
-                     [window](const QString& title) { window->setWindowTitle(title); });
+    // The window carries the document's title before the program's, as "Bez názvu - ZapisEditor".
+    QObject::connect(document, &CZapisEditorDoc::TitleChanged, window, [window](const QString& title) {
+        window->setWindowTitle(title + QStringLiteral(" - ZapisEditor"));
+    });
     QObject::connect(document, &CZapisEditorDoc::RecentFileAdded, window, [](const QString& path) {
         if (auto* app = CZapisEditorApp::Instance()) {
             app->AddToRecentFileList(path);

@@ -9,6 +9,9 @@
 #include <functional>
 #include <memory>
 
+class CMainFrame;
+struct TypingViewParts;
+
 namespace zapis {
 
 class CommandRouter;
@@ -28,5 +31,9 @@ using MainFrameFactory = std::function<MainFrameParts()>;
 // The program's main window with its view and document. Creating the view
 // runs the directory start-up, so nothing is made when that fails.
 MainFrameParts CreateMainFrame();
+
+// The same window with the typing view that `makeView` makes in it (the
+// program's own when empty), wired to the application in the same way.
+MainFrameParts CreateMainFrameWith(const std::function<TypingViewParts(CMainFrame&)>& makeView);
 
 } // namespace zapis

@@ -1,6 +1,7 @@
 #include "app/zapis_editor_app.h"
 
 #include "app/accelerators.h"
+#include "app/dropped_files.h"
 #include "dialogs/about_dialog.h"
 #include "frame/command_router.h"
 #include "resources/command_ids.h"
@@ -50,7 +51,7 @@ bool CZapisEditorApp::InitInstance(const QStringList& arguments) {
         return false;
     }
     m_pMainWnd->show();
-    m_pMainWnd->setAcceptDrops(true);
+    new DroppedFiles(m_pMainWnd.get(), [this](const QString& path) { OnDropFiles(path); });
     return true;
 }
 
@@ -68,18 +69,24 @@ bool CZapisEditorApp::ProcessShellCommand(const CommandLineInfo& info) {
         BindCommands(*frame.commands);
     }
     ShowRecentFiles();
-    if (info.m_nShellCommand == CommandLineInfo::FileOpen && m_openDocument) {
+    if (!m_openDocument) {
+        return true;
+    }
+    if (info.m_nShellCommand == CommandLineInfo::FileOpen) {
         if (!m_openDocument(info.m_strFileName)) {
             return false;
         }
         AddToRecentFileList(info.m_strFileName);
+        return true;
     }
-    return true;
+    // Without a file the program starts with a new, empty document.
+    return m_openDocument(QString());
 }
 
 void CZapisEditorApp::BindCommands(CommandRouter& commands) {
     InstallAccelerators(commands);
     commands.Bind(cmd::AppAbout, [this] { OnAppAbout(); });
+    BindFileCommands(commands);
 }
 
 void CZapisEditorApp::AddToRecentFileList(const QString& path) {

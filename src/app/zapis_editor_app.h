@@ -10,6 +10,10 @@
 
 #include <memory>
 
+class CMainFrame;
+class CZapisEditorDoc;
+class CZapisEditorView;
+
 namespace zapis {
 
 class CZapisEditorApp final : public QObject {
@@ -38,6 +42,26 @@ class CZapisEditorApp final : public QObject {
     // "O aplikácii...": the about box, modal.
     void OnAppAbout();
 
+    // ---- the commands that replace the document (app_file_commands.cpp) ----
+    // Each asks first; once the document is replaced, the writing timer is
+    // stopped, the keystroke statistics and the view's kept typed text are
+    // emptied, and the Editor category is active.
+    void OnFileNew();                      // 57600
+    void OnFileOpen();                     // 57601
+    void OnOpenRecentFile(int id);         // 57616 and on
+    void OnDropFiles(const QString& path); // a file dropped on the main window
+
+    // True when the current document may be replaced: asked with dialog 270
+    // (modified typed text) or 271 (an evaluation or a typed-text display was
+    // produced); true without asking when there is nothing to lose.
+    bool ConfirmDiscardTyping();
+    // Dialog 272, asked when an etalon is chosen after an evaluation: 1 when
+    // the typed text was deleted (a new document), 0 when the caller is to
+    // evaluate it against the new etalon.
+    int ConfirmNewEtalon();
+    // The open dialog for a text file; empty when cancelled.
+    QString PromptOpenTextFile();
+
     // The command id of the look currently applied.
     int m_nAppLook = 0;
 
@@ -45,6 +69,19 @@ class CZapisEditorApp final : public QObject {
     bool ProcessShellCommand(const CommandLineInfo& info);
     void BindCommands(CommandRouter& commands);
     void ShowRecentFiles();
+
+    // The frame, view and document of the main window; null without them.
+    CMainFrame* MainFrame() const;
+    CZapisEditorView* ActiveView() const;
+    CZapisEditorDoc* GetDocument() const;
+    bool InPrintPreview() const;
+    void BindFileCommands(CommandRouter& commands);
+    // Opens `path` as the document; true when it was opened.
+    bool OpenTextDocument(const QString& path);
+    // What follows every replacement of the document.
+    void AfterDocumentReplaced();
+    void StopWritingClock();
+    void ActivateEditorCategory();
 
     MainFrameFactory m_makeFrame;
     RecentFileList m_recentFiles{kRecentFileCount};

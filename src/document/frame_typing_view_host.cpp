@@ -2,8 +2,12 @@
 
 #include "frame/main_frame.h"
 
+#include "document/document_files.h"
+#include "document/zapis_editor_doc.h"
+#include "document/zapis_editor_view.h"
+#include "frame/ribbon/ribbon.h"
+
 #include <QDockWidget>
-#include <QListWidget>
 
 namespace zapis {
 namespace {
@@ -44,24 +48,11 @@ bool FrameTypingViewHost::HasEtalonText() const {
 }
 
 void FrameTypingViewHost::FillEtalonPane() {
-    // The etalon pane fills itself from the frame's etalon text; the frame
-    // offers no refill yet.
+    frame_.FillEtalonPane();
 }
 
 void FrameTypingViewHost::SelectEtalonLine(int line) {
-    if (!frame_.m_wndEtalonPane) {
-        return;
-    }
-    auto* list = frame_.m_wndEtalonPane->findChild<QListWidget*>();
-    if (!list) {
-        return;
-    }
-    if (line >= 0 && line < list->count()) {
-        list->setCurrentRow(line);
-    } else {
-        list->setCurrentRow(-1);
-        list->clearSelection();
-    }
+    frame_.SelectEtalonLine(line);
 }
 
 void FrameTypingViewHost::RefillArchivePane() {
@@ -83,6 +74,47 @@ LogFont FrameTypingViewHost::EditorFont() const {
 
 void FrameTypingViewHost::ShowHelpFinder() {
     frame_.WinHelp(0, kHelpFinder);
+}
+
+void FrameTypingViewHost::SetEditorFont(const LogFont& font) {
+    frame_.m_lfFont = font;
+}
+
+int FrameTypingViewHost::FontSize() const {
+    return frame_.m_nFontSize;
+}
+
+void FrameTypingViewHost::SetFontSize(int size) {
+    frame_.m_nFontSize = size;
+}
+
+QWidget* FrameTypingViewHost::RibbonControl(int id) const {
+    return frame_.m_wndRibbonBar ? frame_.m_wndRibbonBar->FindElement(id) : nullptr;
+}
+
+std::string FrameTypingViewHost::EtalonDisplay() const {
+    return frame_.m_strEtalonDisplay;
+}
+
+bool FrameTypingViewHost::IsArchiveShown() const {
+    return frame_.m_bArchiveShown == 1;
+}
+
+std::string FrameTypingViewHost::ArchiveText() const {
+    return frame_.m_strArchiveText;
+}
+
+void FrameTypingViewHost::CloseArchive() {
+    if (frame_.m_bArchiveShown != 1) {
+        return;
+    }
+    frame_.m_strArchiveText.clear();
+    frame_.m_strArchivePath.clear();
+    frame_.m_strArchiveTitle.clear();
+    frame_.m_bArchiveShown = 0;
+    if (CZapisEditorView* view = frame_.TypingView(); view && view->GetDocument()) {
+        SetDocumentTitle(kUntitledTitle, *view->GetDocument());
+    }
 }
 
 QWidget* FrameTypingViewHost::DialogParent() const {

@@ -26,6 +26,14 @@ class FrameTypingViewHost final : public QObject, public TypingViewHost {
     int AppLook() const override;
     void ApplyLook(int lookId) override;
     LogFont EditorFont() const override;
+    void SetEditorFont(const LogFont& font) override;
+    int FontSize() const override;
+    void SetFontSize(int size) override;
+    QWidget* RibbonControl(int id) const override;
+    std::string EtalonDisplay() const override;
+    bool IsArchiveShown() const override;
+    std::string ArchiveText() const override;
+    void CloseArchive() override;
     void ShowHelpFinder() override;
     QWidget* DialogParent() const override;
 

@@ -6,6 +6,8 @@
 
 #include "frame/log_font.h"
 
+#include <string>
+
 class QWidget;
 
 namespace zapis {
@@ -37,8 +39,23 @@ class TypingViewHost {
     virtual int AppLook() const = 0;
     virtual void ApplyLook(int lookId) = 0;
 
-    // The editor font of the frame.
+    // The editor font of the frame, and the point size the ribbon shows.
     virtual LogFont EditorFont() const = 0;
+    virtual void SetEditorFont(const LogFont& font) = 0;
+    virtual int FontSize() const = 0;
+    virtual void SetFontSize(int size) = 0;
+
+    // The ribbon's control of command `id` (null when there is none).
+    virtual QWidget* RibbonControl(int id) const = 0;
+
+    // The etalon as read, for the Etalón category.
+    virtual std::string EtalonDisplay() const = 0;
+
+    // The archived text opened in the Výsledok category; closing it forgets
+    // it and its file (the editor is left alone).
+    virtual bool IsArchiveShown() const = 0;
+    virtual std::string ArchiveText() const = 0;
+    virtual void CloseArchive() = 0;
 
     // The help contents (F1 in the editor).
     virtual void ShowHelpFinder() = 0;

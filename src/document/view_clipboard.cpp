@@ -60,6 +60,12 @@ void CZapisEditorView::OnEditPaste() {
 
 QMimeData* CZapisEditorView::createMimeDataFromSelection() const {
     auto* data = new QMimeData;
+    // Outside the Editor category the editor shows the etalon or a result:
+    // copying is the copy command's there, which refuses, so no shown text
+    // comes back as the student's own paste.
+    if (m_pHost && !m_pHost->IsEditorCategoryActive()) {
+        return data;
+    }
     QString text = zapis::FromWindows1250(zapis::EditorBytesFromText(textCursor().selectedText()));
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     data->setText(text);
@@ -145,6 +151,8 @@ void CZapisEditorView::BindCommands(zapis::CommandRouter& router) {
     router.Bind(cmd::EditCut, [this] { OnEditCut(); });
     router.Bind(cmd::EditCopy, [this] { OnEditCopy(); });
     router.Bind(cmd::EditPaste, [this] { OnEditPaste(); });
+    BindDisplayCommands(router);
+    BindEvaluationCommands(router);
     if (m_pDocument) {
         m_pDocument->BindCommands(router);
     }

@@ -3,6 +3,7 @@
 // the update handlers of the save commands.
 
 #include "app/directory_settings.h"
+#include "document/editor_font.h"
 #include "document/editor_text.h"
 #include "document/typing_view_host.h"
 #include "document/zapis_editor_doc.h"
@@ -124,16 +125,7 @@ void CZapisEditorView::OnInitialUpdate() {
 }
 
 void CZapisEditorView::ApplyEditorFont(const zapis::LogFont& logFont) {
-    QFont font(zapis::FromWindows1250(logFont.faceName));
-    font.setPixelSize(logFont.height != 0 ? std::abs(logFont.height) : 20);
-    if (logFont.weight > 0) {
-        font.setWeight(static_cast<QFont::Weight>(std::clamp(logFont.weight, 100, 900)));
-    }
-    font.setItalic(logFont.italic != 0);
-    if ((logFont.pitchAndFamily & 0x03) == 1) {
-        font.setStyleHint(QFont::Monospace);
-    }
-    setFont(font);
+    setFont(zapis::EditorQFont(logFont));
 }
 
 // ---- size and refresh ----------------------------------------------------------

@@ -44,6 +44,7 @@ void CZapisEditorView::EvaluateOnTimeout() {
     if (m_pHost) {
         m_pHost->StopWritingTimer();
     }
+    ActivateEditorCategory();
     if (RefuseEmptyExercise()) {
         return;
     }

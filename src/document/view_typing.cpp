@@ -291,6 +291,9 @@ bool CZapisEditorView::BeginTyping() {
     m_pDocument->m_nKeyboardLayout = index;
     layouts.SelectStrokeTable(index);
     m_pDocument->m_bTypingStarted = 1;
+    if (m_pDocument->m_bOpenedFromFile == 0) {
+        m_pDocument->m_nTimeMeasured = 1; // a refused evaluation left "nothing typed" behind
+    }
     m_keyStats.Start();
     m_nEnterCount = 0;
     if (m_pHost) {

@@ -8,8 +8,16 @@
 // the Enter count, the layout guard), view_clipboard.cpp (cut, copy, paste
 // and every other way text is pasted or dropped), view_display.cpp (creation,
 // per-document initialisation, size, refresh, the etalon pane), view_triggers.cpp
-// (the first steps of the evaluation triggers), view_pending.cpp (operations
-// that other parts of the view provide).
+// (the first steps of the evaluation triggers), view_evaluation.cpp ("Vyhodnotiť"
+// and the shared evaluation sequence), view_result.cpp (counts, grade, the
+// result dialog and the first display), view_etalon.cpp (the etalon
+// commands), view_typed_text.cpp (line metrics, the typed text taken for an
+// evaluation), view_evaluated_text.cpp (the evaluated and typed-text
+// displays), view_fonts.cpp (the editor font and the ribbon's font controls),
+// view_line_format.cpp (line format and display switches), view_categories.cpp
+// (the editor's content by ribbon category), view_pending.cpp and
+// view_etalon_pending.cpp (operations that
+// other parts of the program provide).
 
 #include "evaluation/evaluator.h"
 #include "evaluation/key_stats.h"
@@ -98,6 +106,76 @@ class CZapisEditorView : public QPlainTextEdit {
     void EvaluateOnTripleEnter();
     void EvaluateOnTimeout();
 
+    // ---- the etalon commands (view_etalon.cpp) ----------------------------
+    void OnOpenEtalon();                        // 32873
+    void OpenEtalonByPath(const QString& path); // a file of the texts pane
+    void OnCloseEtalon();                       // 32875
+    void OnUpdateCloseEtalon(zapis::CommandState& state) const;
+    // Asked when a new etalon comes while a result is shown: 1 the typed text
+    // was discarded, 0 evaluate it against the new etalon.
+    virtual int ConfirmNewEtalon();
+    virtual void EvaluateAgainstEtalon();
+
+    // ---- preparing an evaluation (view_typed_text.cpp) -----------------------
+    // 1 when the typed text is ready for the comparison, -1 refused (the user
+    // was told why).
+    int PrepareTypedText();
+    // The author of the typed text: the name in the header it was opened
+    // with, else the student of the open profile.
+    QString TextAuthor() const;
+
+    // ---- the evaluated text (view_evaluated_text.cpp) -------------------------
+    void ComposeEvaluatedText();
+
+    // ---- the evaluation drivers (view_evaluation.cpp, view_result.cpp) -------
+    void OnEvaluate();                                       // 32775 "Vyhodnotiť"
+    void OnUpdateEditGoto(zapis::CommandState& state) const; // 32775 and 33014: the editor holds text
+    void EvaluateFromMenu();
+    void ShowResultDialog();
+
+    // ---- fonts (view_fonts.cpp) ---------------------------------------------
+    void OnFontFace();   // 32811
+    void OnFontSize();   // 32812
+    void OnFontBold();   // 32790
+    void OnFontItalic(); // 32892
+    void OnFormatFont(); // 57696
+    // The view font made again from the frame's editor font, and what the
+    // view and the etalon pane show laid out again.
+    void ApplyFont();
+
+    // ---- line format and display switches (view_line_format.cpp) --------------
+    void OnFormatLine();     // 32767
+    void OnLineLength();     // 32840
+    void UpdateLineLengthEdit();
+    void OnLineLengthMode(); // 32837 and 32839
+    void OnUntypedText();    // 32885
+    void OnDigitalSignature(); // 32846
+    void OnEvaluationSwitch(); // 32884
+    void OnTypedHeader();    // 32823
+    void OnEtalonSync();     // 32825
+    void OnUpdateLineByFont(zapis::CommandState& state) const;
+    void OnUpdateLineByCount(zapis::CommandState& state) const;
+    void OnUpdateUntypedText(zapis::CommandState& state) const;
+    void OnUpdateDigitalSignature(zapis::CommandState& state) const;
+    void OnUpdateEvaluationSwitch(zapis::CommandState& state) const;
+    void OnUpdateTypedHeader(zapis::CommandState& state) const;
+    void OnUpdateEtalonSync(zapis::CommandState& state) const;
+    void BindDisplayCommands(zapis::CommandRouter& router);
+
+    // ---- the editor's content by ribbon category (view_categories.cpp) -------
+    void StashTypedText();
+    void RestoreTypedText();
+    void LeaveResultCategory();
+    void ShowArchiveText();
+    // No text, everything selected, the caret in view.
+    void EmptyEditor();
+    // Whether the current document has been evaluated, so that its evaluated
+    // text can be composed.
+    bool HasEvaluation() const;
+    // What a resize to 0 x 0 does after a category switch: the line metrics
+    // are measured again now and at the next real resize.
+    void RemeasureForCategory();
+
     // ---- operations that other parts of the view provide ------------------
     virtual void EvaluateTypedText();
     virtual void ShowFindSheet(int page);
@@ -146,6 +224,8 @@ class CZapisEditorView : public QPlainTextEdit {
     QByteArray m_hClipboardOwner; // the mark the view puts on its clipboard data
     QRect m_rcFindSheet;
     std::string m_strKeptTyped;
+    QString m_strTextAuthor;        // the name in the header of an opened typed text
+    std::string m_strEvaluatedText; // the evaluated text as composed: Windows-1250, CR LF
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -195,9 +275,18 @@ class CZapisEditorView : public QPlainTextEdit {
     void ShowEtalonLine(int line);
     void ApplyEditorFont(const zapis::LogFont& font);
 
+    // view_etalon.cpp, view_typed_text.cpp, view_evaluated_text.cpp
+    void OpenChosenEtalon(int kind);
+    bool CheckOpenedTextHeader();
+    QString DisplayTitle(std::string_view suffix) const;
+
     // view_triggers.cpp
     bool RefuseEmptyExercise();
     void RemoveLineBreaksOfEnters();
+
+    // view_evaluation.cpp
+    void BindEvaluationCommands(zapis::CommandRouter& router);
+    void ActivateEditorCategory();
 
     zapis::TypingViewHost* m_pHost = nullptr;
     CZapisEditorDoc* m_pDocument = nullptr;

@@ -14,6 +14,7 @@
 
 #include "frame/log_font.h"
 
+class CEtalonPaneWnd;
 class CZapisEditorView;
 class QComboBox;
 class QDialog;
@@ -24,6 +25,7 @@ class QStackedWidget;
 
 namespace zapis {
 class CommandRouter;
+struct CommandState;
 class FilePaneContents;
 class HelpWindow;
 class PrintPreviewPane;
@@ -105,6 +107,25 @@ public:
     // Help: context 0 opens the help contents; see main_frame_help.cpp.
     void WinHelp(std::uint32_t data, unsigned command = 0);
 
+    // The etalon (main_frame_etalon.cpp). Choosing: 2 an etalon with its
+    // answer file, 1 an etalon alone, -1 cancelled or no path. Loading: above
+    // 0 when loaded; an etalon that cannot be loaded is closed again. `view`
+    // owns the message boxes.
+    int ChooseEtalonFile();
+    int SetEtalonFile(const QString& path);
+    int LoadEtalonText(CZapisEditorView* view);
+    int LoadAnswerText(CZapisEditorView* view);
+    bool OpenEtalon(CZapisEditorView* view);
+    // Whether an evaluation has a text to compare with: the etalon's, and the
+    // answer's when the exercise has one.
+    bool HasReferenceText() const;
+    // Rebuilds the etalon pane from `m_strEtalonText`.
+    void FillEtalonPane();
+    // The etalon pane (main_frame_etalon_pane.cpp): selects the pane line
+    // that matches the editor's caret line; a negative line clears it.
+    void SelectEtalonLine(int line);
+    CEtalonPaneWnd* EtalonPaneWnd() const;
+
     // ---- shared state (read and written directly by the program) -------
     zapis::Ribbon* m_wndRibbonBar = nullptr;
     QLabel* m_pStudentPane = nullptr;        // status-bar pane 0
@@ -174,11 +195,14 @@ private:
     bool OnCreate(const TypingViewFactory& makeView);
     bool CreateStatusBar();
     bool CreateDockingPanes();
+    void CreateEtalonPaneWnd();
     void DefineCommands();
     void BindCommands();
     void BindFrameCommands();
     void BindPaneCommands();
     void BindPrintCommands();
+    void BindEtalonCommands();
+    void CloseEtalonAfterFailure(CZapisEditorView* view);
 
     // The ribbon (main_frame_ribbon*.cpp).
     bool CreateRibbon();
@@ -215,6 +239,13 @@ private:
     void OnWritingTimeOut();
     void EvaluateOnTimeout();
     void KillWritingTimer();
+    // Its commands (main_frame_timed_writing.cpp): 32801, 32819, 32821.
+    void BindTimedWritingCommands();
+    void OnTimedWriting();
+    void OnUpdateTimedWriting(zapis::CommandState& state) const;
+    void OnShowProgress();
+    void OnUpdateShowProgress(zapis::CommandState& state) const;
+    void OnTimeInterval();
 
     void OnClose(QCloseEvent* event);
     void ShowHelpWindow();

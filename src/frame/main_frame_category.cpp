@@ -1,8 +1,31 @@
-// The ribbon's category change, as the ribbon announces it.
+// The ribbon's category change, as the ribbon announces it: the panes and
+// what the editor shows follow the active category.
 
+#include <QDockWidget>
+
+#include "document/zapis_editor_view.h"
 #include "frame/command_router.h"
 #include "frame/main_frame.h"
 #include "frame/ribbon/ribbon.h"
+
+namespace {
+
+bool IsPaneShown(const QDockWidget* pane) {
+    return pane && !pane->isHidden();
+}
+
+// The evaluated text of the current document; a document that was never
+// evaluated leaves the editor empty and read-only, whatever lines an earlier
+// exercise left behind.
+void EnterResultContent(CZapisEditorView& view) {
+    if (view.HasEvaluation()) {
+        view.ComposeEvaluatedText();
+    } else {
+        view.setReadOnly(true);
+    }
+}
+
+} // namespace
 
 void CMainFrame::ActivateCategory(int position) {
     if (m_wndRibbonBar->ActiveCategory() != position) {
@@ -22,8 +45,67 @@ void CMainFrame::OnRibbonCategoryChanged() {
     m_pCommands->RefreshAll();
 }
 
-// Leaving the old category and entering the new one (panes and what the
-// editor shows) is the category switch's; the frame records the change.
+// Leaves the active category and enters the one at `newPosition`: each has
+// its own pane and its own content in the editor. Whether a pane is shown on
+// entering is judged on its visibility before anything was hidden.
 void CMainFrame::SwitchCategory(int newPosition) {
+    const bool textsShown = IsPaneShown(m_wndTextsPane);
+    const bool etalonShown = IsPaneShown(m_wndEtalonPane);
+    const bool archiveShown = IsPaneShown(m_wndArchivePane);
+    CZapisEditorView* view = m_pTypingView;
+
+    if (m_nActiveCategory == m_nEtalonCategory) {
+        m_bShowTextsPane = textsShown ? 1 : 0;
+        if (textsShown) {
+            m_wndTextsPane->hide();
+        }
+        if (view) {
+            view->EmptyEditor();
+        } else {
+            m_pEditor->clear();
+        }
+    } else if (m_nActiveCategory == m_nEditorCategory) {
+        if (etalonShown) {
+            m_wndEtalonPane->hide();
+        }
+        if (view) {
+            view->StashTypedText();
+        }
+    } else if (m_nActiveCategory == m_nResultCategory) {
+        m_bShowArchivePane = archiveShown ? 1 : 0;
+        if (archiveShown) {
+            m_wndArchivePane->hide();
+        }
+        if (view) {
+            view->LeaveResultCategory();
+        }
+    }
+
     m_nActiveCategory = newPosition;
+
+    if (newPosition == m_nEtalonCategory) {
+        if (m_bShowTextsPane == 1 && !textsShown) {
+            m_wndTextsPane->show();
+        }
+        if (view) {
+            view->ShowEtalonInView();
+        }
+    } else if (newPosition == m_nEditorCategory) {
+        if (m_bShowEtalonPane == 1 && !m_strEtalonText.empty() && !etalonShown) {
+            m_wndEtalonPane->show();
+        }
+        if (view) {
+            view->RestoreTypedText();
+            view->RemeasureForCategory();
+            view->setFocus();
+        }
+    } else if (newPosition == m_nResultCategory) {
+        if (m_bShowArchivePane == 1 && !archiveShown) {
+            m_wndArchivePane->show();
+        }
+        if (view) {
+            EnterResultContent(*view);
+            view->RemeasureForCategory();
+        }
+    }
 }

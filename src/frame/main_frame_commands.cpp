@@ -136,6 +136,8 @@ void CMainFrame::BindCommands() {
     BindFrameCommands();
     BindPaneCommands();
     BindPrintCommands();
+    BindEtalonCommands();
+    BindTimedWritingCommands();
 }
 
 void CMainFrame::BindFrameCommands() {

@@ -32,6 +32,7 @@ bool CMainFrame::CreateDockingPanes() {
     m_wndEtalonPane = MakePane(this, QStringLiteral("Etalón"), cmd::ShowEtalonText);
     m_wndTextsPane = MakePane(this, QStringLiteral("Vzorové texty"), cmd::ShowEtalonDir);
     m_wndArchivePane = MakePane(this, QStringLiteral("Archivované texty"), cmd::ShowArchiveDir);
+    CreateEtalonPaneWnd();
 
     addDockWidget(Qt::TopDockWidgetArea, m_wndEtalonPane);
     addDockWidget(Qt::LeftDockWidgetArea, m_wndTextsPane);

@@ -152,7 +152,8 @@ void TestZapisEditorApp::startsWithTheMainWindowAndTheSettingsKey() {
     QVERIFY(app.MainWindow());
     QVERIFY(app.MainWindow()->isVisible());
     QVERIFY(app.MainWindow()->acceptDrops());
-    QCOMPARE(app.MainWindow()->windowTitle(), QStringLiteral("ZapisEditor"));
+    // Without a file on the command line the program starts with a new document.
+    QCOMPARE(app.MainWindow()->windowTitle(), QStringLiteral("Bez názvu - ZapisEditor"));
     QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("ZapisEditor"));
     QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("ZapisEditor"));
     QCOMPARE(g_strProgramDir, programDir);

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QTest>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,21 @@ class FakeTypingViewHost final : public TypingViewHost {
     int AppLook() const override { return appLook; }
     void ApplyLook(int lookId) override { appLook = lookId; }
     LogFont EditorFont() const override { return font; }
+    void SetEditorFont(const LogFont& newFont) override { font = newFont; }
+    int FontSize() const override { return fontSize; }
+    void SetFontSize(int size) override { fontSize = size; }
+    QWidget* RibbonControl(int id) const override {
+        const auto found = ribbonControls.find(id);
+        return found == ribbonControls.end() ? nullptr : found->second;
+    }
+    std::string EtalonDisplay() const override { return etalonDisplay; }
+    bool IsArchiveShown() const override { return archiveShown; }
+    std::string ArchiveText() const override { return archiveText; }
+    void CloseArchive() override {
+        archiveShown = false;
+        archiveText.clear();
+        ++archiveCloses;
+    }
     void ShowHelpFinder() override { ++helpRequests; }
     QWidget* DialogParent() const override { return nullptr; }
 
@@ -53,6 +69,12 @@ class FakeTypingViewHost final : public TypingViewHost {
     int appLook = 32986;
     std::vector<int> selectedLines;
     LogFont font{20, 0, 0, 0, 700, 0, 0, 0, 238, 4, 0, 2, 0x31, "Courier New"};
+    int fontSize = 14;
+    std::string etalonDisplay;
+    bool archiveShown = false;
+    std::string archiveText;
+    int archiveCloses = 0;
+    std::map<int, QWidget*> ribbonControls; // not owned
 };
 
 // A view that records what it hands over to the evaluation.

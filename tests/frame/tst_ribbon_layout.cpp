@@ -452,7 +452,7 @@ private Q_SLOTS:
     void commandsOfLaterPartsExistAndAreDisabled_data() {
         QTest::addColumn<int>("id");
         for (int id : {32873, 32875, 32889, 32893, 32894, 32891, 32772, 57637, 57635, 57634, 32811, 32790,
-                       32892, 32812, 57696, 57636, 33014, 57641, 32801, 32821, 32819, 32825, 32775, 32802,
+                       32892, 32812, 57696, 57636, 33014, 57641, 32825, 32775, 32802,
                        32762, 32842, 32885, 32846, 32837, 32839, 32840, 32767, 32831, 32832, 32823}) {
             QTest::newRow(QByteArray::number(id).constData()) << id;
         }
@@ -467,7 +467,7 @@ private Q_SLOTS:
     void commandsOfTheFrameAreEnabled_data() {
         QTest::addColumn<int>("id");
         for (int id : {32985, 32986, 32987, 32988, 32989, 33072, 57607, 57608, 57609, 57667, 57670, 57665,
-                       32781, 32787, 32791, 32855, 59393, 57642}) {
+                       32781, 32787, 32791, 32855, 59393, 57642, 32801, 32819, 32821}) {
             QTest::newRow(QByteArray::number(id).constData()) << id;
         }
     }

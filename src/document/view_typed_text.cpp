@@ -1,0 +1,104 @@
+// Preparing an evaluation: the line metrics of the view font and the typed
+// text taken from the editor, with the header of a saved typed text read and
+// removed.
+
+#include "document/zapis_editor_doc.h"
+#include "document/zapis_editor_view.h"
+#include "evaluation/line_metrics.h"
+#include "evaluation/text_normalization.h"
+#include "evaluation/typed_text_header.h"
+#include "frame/main_frame.h"
+#include "platform/messages.h"
+#include "platform/text_codec.h"
+
+#include <QFontMetrics>
+#include <QTextDocument>
+
+#include <cmath>
+
+namespace {
+
+const QString kMsgTypedTextEmpty = QStringLiteral("Text na vyhodnotenie je prázdny");
+const QString kMsgBadHeader = QStringLiteral("Text na vyhodnotenie má nesprávnu hlavičku");
+
+bool BeforeFirstEvaluation(int typingState) {
+    return typingState == tsEmpty || typingState == tsTyping;
+}
+
+} // namespace
+
+void CZapisEditorView::UpdateLineMetrics() {
+    CMainFrame* frame = qobject_cast<CMainFrame*>(window());
+    if (!frame) {
+        return;
+    }
+    // The view's font is made from the frame's editor font whenever that changes.
+    const QFontMetrics metrics(font());
+    zapis::LineMetricsInput input;
+    input.charWidth = metrics.horizontalAdvance(QLatin1Char('x'));
+    input.formatRectWidth =
+        viewport()->width() - 2 * static_cast<int>(std::ceil(document()->documentMargin()));
+    input.lineLengthMode = m_nLineLengthMode;
+    input.maxLineChars = m_nMaxLineChars;
+    input.leftMargin = m_nLeftMargin;
+    input.rightMargin = m_nRightMargin;
+    const zapis::LineMetrics result = zapis::ComputeLineMetrics(input);
+
+    m_lineWrapper.charWidth = result.charWidth;
+    m_lineWrapper.charHeight = metrics.height();
+    m_lineWrapper.editorLineChars = result.editorLineChars;
+    m_lineWrapper.lineWidth = result.lineWidth;
+    frame->m_nEditorLineChars = result.editorLineChars;
+    frame->m_nCharWidth = result.charWidth;
+    frame->m_nCharHeight = metrics.height();
+}
+
+int CZapisEditorView::PrepareTypedText() {
+    if (!m_pDocument) {
+        return -1;
+    }
+    CZapisEditorDoc& doc = *m_pDocument;
+    if (TextBytes().empty()) {
+        zapis::ShowError(this, kMsgTypedTextEmpty);
+        return -1;
+    }
+    if (doc.m_bOpenedFromFile == 1 && BeforeFirstEvaluation(doc.m_nTypingState)) {
+        if (!CheckOpenedTextHeader()) {
+            zapis::ShowError(this, kMsgBadHeader);
+            return -1;
+        }
+    }
+    if (BeforeFirstEvaluation(doc.m_nTypingState)) {
+        std::string text = TextBytes();
+        if (doc.m_nHeaderKind == hkTimed) {
+            zapis::CutTypedTextHeader(text, m_lineWrapper.savedHeaderLine1, m_lineWrapper.savedHeaderLine2);
+            SetTextBytes(text);
+        }
+        m_lineWrapper.rawTypedText = std::move(text);
+    }
+    // On a re-evaluation the editor shows a display: the text kept at the first one is used.
+    m_evaluator.typedText = m_lineWrapper.rawTypedText;
+    zapis::TrimTextEnd(m_evaluator.typedText);
+    zapis::NormalizeText(m_evaluator.typedText);
+    return 1;
+}
+
+bool CZapisEditorView::CheckOpenedTextHeader() {
+    CZapisEditorDoc& doc = *m_pDocument;
+    zapis::OpenedTextTiming timing{doc.m_nTimeMeasured, doc.m_bEvaluatedLater, m_keyStats.elapsedMs};
+    const zapis::TypedTextHeader header =
+        zapis::CheckOpenedTextHeader(TextBytes(), doc.m_nTypingState == tsTyping, timing);
+    doc.m_nHeaderKind = header.kind;
+    doc.m_nTimeMeasured = timing.timeMeasured;
+    doc.m_bEvaluatedLater = timing.evaluatedLater;
+    m_keyStats.elapsedMs = timing.elapsedMs;
+    // The header names the author of this text; the open profile stays as it is.
+    m_strTextAuthor = header.kind == hkTimed ? zapis::FromWindows1250(header.authorName) : QString();
+    return header.kind != hkBad;
+}
+
+QString CZapisEditorView::TextAuthor() const {
+    return m_pDocument && m_pDocument->m_nHeaderKind == hkTimed && !m_strTextAuthor.isEmpty()
+               ? m_strTextAuthor
+               : m_strStudentName;
+}

@@ -1,0 +1,391 @@
+// The view's preparation of an evaluation and its three displays: the line
+// metrics, the typed text taken from the editor with the header of a saved
+// typed text read and removed, the evaluated text, and the typed text with or
+// without its header.
+
+#include "view_in_frame_support.h"
+
+#include "document/editor_text.h"
+#include "evaluation/clock.h"
+#include "evaluation/evaluated_text.h"
+#include "evaluation/key_stats.h"
+#include "evaluation/line_metrics.h"
+#include "evaluation/report_field.h"
+#include "evaluation/text_normalization.h"
+#include "evaluation/typed_text_header.h"
+
+#include <QFontMetrics>
+#include <QTest>
+#include <QTextDocument>
+
+#include <cmath>
+
+using zapis::testing::ViewInFrame;
+
+namespace {
+
+const std::string kRule = "----- xy: 2024/01/31 10:20:30 -----";
+const std::string kBody = "Ahoj svet\r\nDruhy riadok";
+const std::string kTimedFile = "Doba: 12.3 [s]\r\n" + kRule + "\r\n\r\n" + kBody;
+const QString kBadHeader = QStringLiteral("Text na vyhodnotenie má nesprávnu hlavičku");
+
+// The program clock fixed for a test's lifetime.
+class FixedClock {
+  public:
+    FixedClock() {
+        clock_.SetNow({2024, 5, 17, 13, 45, 9, 0});
+        zapis::SetProgramClock(&clock_);
+    }
+    ~FixedClock() { zapis::SetProgramClock(nullptr); }
+
+  private:
+    zapis::FakeClock clock_;
+};
+
+void OpenText(ViewInFrame& f, const std::string& bytes) {
+    f.doc->OpenDocumentFile(f.Write(QStringLiteral("typed.txt"), bytes));
+}
+
+std::string Normalised(std::string text) {
+    zapis::TrimTextEnd(text);
+    zapis::NormalizeText(text);
+    return text;
+}
+
+// One display line "abc" typed as "axc", with counts and report lines.
+void FillResult(CZapisEditorView& view) {
+    view.m_lineWrapper.textLines = {"abc"};
+    view.m_lineWrapper.markLines = {" x "};
+    view.m_result.rawErrorsPerLine = {1};
+    view.m_result.countedErrorsPerLine = {1};
+    view.m_result.cumulativeStrokesPerLine = {3};
+    for (std::size_t k = 0; k < ReportBlock::kLineCount; ++k) {
+        zapis::StoreField(view.m_result.report.reportLines[k], "line " + std::to_string(k + 1));
+    }
+}
+
+} // namespace
+
+class TestEvaluatedTextView : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    // ---- line metrics -------------------------------------------------------
+
+    void lineMetricsFollowTheFontAndTheWindow_data() {
+        QTest::addColumn<int>("frameWidth");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("by_font_wide") << 1200 << int(llmByFont);
+        QTest::newRow("by_font_narrow") << 250 << int(llmByFont);
+        QTest::newRow("by_count") << 1200 << int(llmByCount);
+    }
+
+    void lineMetricsFollowTheFontAndTheWindow() {
+        QFETCH(int, frameWidth);
+        QFETCH(int, mode);
+        ViewInFrame f;
+        f.frame->resize(frameWidth, 600);
+        f.frame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.frame.get()));
+        f.view->m_nLineLengthMode = mode;
+        f.view->m_nMaxLineChars = 60;
+        f.view->UpdateLineMetrics();
+
+        const QFontMetrics metrics(f.view->font());
+        zapis::LineMetricsInput input;
+        input.charWidth = metrics.horizontalAdvance(QLatin1Char('x'));
+        input.formatRectWidth = f.view->viewport()->width() -
+                                2 * static_cast<int>(std::ceil(f.view->document()->documentMargin()));
+        input.lineLengthMode = mode;
+        input.maxLineChars = 60;
+        const zapis::LineMetrics expected = zapis::ComputeLineMetrics(input);
+        const CLineWrapper& wrapper = f.view->m_lineWrapper;
+        QCOMPARE(wrapper.lineWidth, expected.lineWidth);
+        QCOMPARE(wrapper.editorLineChars, expected.editorLineChars);
+        QCOMPARE(wrapper.charHeight, metrics.height());
+        QCOMPARE(f.frame->m_nEditorLineChars, wrapper.editorLineChars);
+        QCOMPARE(f.frame->m_nCharWidth, wrapper.charWidth);
+        QCOMPARE(f.frame->m_nCharHeight, wrapper.charHeight);
+        if (mode == llmByCount) {
+            QCOMPARE(wrapper.lineWidth, 60);
+        } else if (frameWidth >= 1200) {
+            QVERIFY(wrapper.lineWidth > 24); // a wide window gives more than the minimum
+        }
+        QVERIFY(wrapper.lineWidth >= 24 && wrapper.lineWidth <= 500);
+    }
+
+    // ---- preparing the typed text -------------------------------------------
+
+    void emptyEditorIsRefused() {
+        ViewInFrame f;
+        QCOMPARE(f.view->PrepareTypedText(), -1);
+        QCOMPARE(f.messages.Texts(), QStringList{QStringLiteral("Text na vyhodnotenie je prázdny")});
+        QCOMPARE(f.messages.shown.front().title, QStringLiteral("ZAPIS: CHYBA"));
+    }
+
+    void textTypedInANewDocumentIsTakenAsItIs() {
+        ViewInFrame f;
+        f.view->SetTextBytes("Doba: 12.3 [s]\r\n" + kRule + "\r\nabc \r\n");
+        f.doc->m_nTypingState = tsTyping;
+        QCOMPARE(f.view->PrepareTypedText(), 1);
+        QCOMPARE(f.doc->m_nHeaderKind, int(hkNotExamined));
+        QCOMPARE(f.view->m_lineWrapper.rawTypedText, f.view->TextBytes());
+        QCOMPARE(f.view->m_evaluator.typedText, Normalised(f.view->TextBytes()));
+    }
+
+    void openedTextWithHeader() {
+        ViewInFrame f;
+        OpenText(f, kTimedFile);
+        QCOMPARE(f.view->PrepareTypedText(), 1);
+
+        QCOMPARE(f.doc->m_nHeaderKind, int(hkTimed));
+        QCOMPARE(f.doc->m_nTimeMeasured, 1);
+        QCOMPARE(f.doc->m_bEvaluatedLater, 1);
+        QCOMPARE(f.view->m_keyStats.elapsedMs, 12300);
+        QCOMPARE(f.view->TextBytes(), kBody);
+        QCOMPARE(f.view->m_lineWrapper.rawTypedText, kBody);
+        QCOMPARE(f.view->m_lineWrapper.savedHeaderLine1, std::string("Doba: 12.3 [s]"));
+        QCOMPARE(f.view->m_lineWrapper.savedHeaderLine2, kRule);
+        QCOMPARE(f.view->m_evaluator.typedText, Normalised(kBody));
+        // The header names the author of the text; the open profile stays.
+        QCOMPARE(f.view->TextAuthor(), QStringLiteral("xy"));
+        QCOMPARE(f.view->m_strStudentName, QStringLiteral("ZapisEditor"));
+        QVERIFY(f.messages.shown.empty());
+    }
+
+    void openedTexts_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("typedInto");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("timeMeasured");
+        QTest::addColumn<int>("elapsedMs");
+        QTest::addColumn<QByteArray>("left"); // the editor text afterwards
+        QTest::addColumn<QString>("author");
+        const QByteArray timed = QByteArray::fromStdString(kTimedFile);
+        const QByteArray body = QByteArray::fromStdString(kBody);
+        QTest::newRow("timed_header")
+            << timed << false << int(hkTimed) << 1 << 12300 << body << QStringLiteral("xy");
+        QTest::newRow("timed_header_typed_into")
+            << timed << true << int(hkTimed) << 0 << 12300 << body << QStringLiteral("xy");
+        // The header the program writes when no time was measured.
+        QTest::newRow("no_time_header")
+            << QByteArray::fromStdString("Doba: 0.0 [s]\r\n" + kRule + "\r\n\r\n" + kBody) << false
+            << int(hkTimed) << 0 << CKeyStats::kNotMeasured << body << QStringLiteral("xy");
+        QTest::newRow("one_letter_name")
+            << QByteArray::fromStdString("Doba: 2.0 [s]\r\n----- J: 2024/01/31 10:20:30 -----\r\n\r\n" +
+                                         kBody)
+            << false << int(hkTimed) << 1 << 2000 << body << QStringLiteral("J");
+        QTest::newRow("no_header") << body << false << int(hkNone) << 0 << CKeyStats::kNotMeasured << body
+                                   << QStringLiteral("ZapisEditor");
+    }
+
+    void openedTexts() {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, typedInto);
+        QFETCH(int, kind);
+        QFETCH(int, timeMeasured);
+        QFETCH(int, elapsedMs);
+        QFETCH(QByteArray, left);
+        QFETCH(QString, author);
+        ViewInFrame f;
+        OpenText(f, file.toStdString());
+        if (typedInto) {
+            f.doc->m_nTypingState = tsTyping;
+        }
+        QCOMPARE(f.view->PrepareTypedText(), 1);
+        QCOMPARE(f.doc->m_nHeaderKind, kind);
+        QCOMPARE(f.doc->m_nTimeMeasured, timeMeasured);
+        QCOMPARE(f.view->m_keyStats.elapsedMs, elapsedMs);
+        QCOMPARE(QByteArray::fromStdString(f.view->TextBytes()), left);
+        QCOMPARE(f.view->TextAuthor(), author);
+    }
+
+    void badHeaderIsRefusedAndLeftInTheEditor_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("no_number") << QByteArray::fromStdString("Doba: x [s]\r\n" + kRule + "\r\n\r\nabc");
+        QTest::newRow("below_a_millisecond")
+            << QByteArray::fromStdString("Doba: 0.0004 [s]\r\n" + kRule + "\r\n\r\nabc");
+        QTest::newRow("no_name") << QByteArray("Doba: 1.0 [s]\r\n----- 2024/01/31\r\n\r\nabc");
+    }
+
+    void badHeaderIsRefusedAndLeftInTheEditor() {
+        QFETCH(QByteArray, file);
+        ViewInFrame f;
+        OpenText(f, file.toStdString());
+        QCOMPARE(f.view->PrepareTypedText(), -1);
+        QCOMPARE(f.messages.Texts(), QStringList{kBadHeader});
+        QCOMPARE(f.doc->m_nHeaderKind, int(hkBad));
+        QCOMPARE(QByteArray::fromStdString(f.view->TextBytes()), file);
+    }
+
+    void headerLinesWiderThanTheWindowAreRemovedWhole() {
+        ViewInFrame f;
+        f.frame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.frame.get()));
+        const std::string longRule = "----- " + std::string(300, 'n') + ": 2024/01/31 10:20:30 -----";
+        OpenText(f, "Doba: 12.3 [s]\r\n" + longRule + "\r\n\r\n" + kBody);
+        // The dashed line takes several lines on screen.
+        QVERIFY(zapis::WrappedLineCount(*f.view->document()) > 5);
+        QCOMPARE(f.view->PrepareTypedText(), 1);
+        QCOMPARE(f.view->TextBytes(), kBody);
+        QCOMPARE(f.view->m_lineWrapper.savedHeaderLine2, longRule);
+    }
+
+    void reEvaluationUsesTheTextOfTheFirst() {
+        ViewInFrame f;
+        OpenText(f, kTimedFile);
+        QCOMPARE(f.view->PrepareTypedText(), 1);
+        f.doc->m_nTypingState = tsEvaluated;
+        f.view->SetTextBytes("the evaluated text");
+        f.doc->m_nHeaderKind = hkTimed;
+        QCOMPARE(f.view->PrepareTypedText(), 1);
+        QCOMPARE(f.view->m_lineWrapper.rawTypedText, kBody);
+        QCOMPARE(f.view->TextBytes(), std::string("the evaluated text"));
+        QVERIFY(f.messages.shown.empty());
+    }
+
+    // ---- the evaluated text ----------------------------------------------------
+
+    void evaluatedTextIsShownAsComposed() {
+        FixedClock clock;
+        ViewInFrame f;
+        f.frame->m_strEtalonTitle = QStringLiteral("Diktat");
+        f.view->m_keyStats.elapsedMs = 12300;
+        f.view->m_nEvalType = 1;
+        FillResult(*f.view);
+
+        f.view->ComposeEvaluatedText();
+
+        CResultRecord expectedRecord = f.view->m_result;
+        zapis::EvaluatedTextSettings settings;
+        settings.authorName = "ZapisEditor";
+        settings.elapsedMs = 12300;
+        settings.evalType = 1;
+        const zapis::EvaluatedText expected = zapis::ComposeEvaluatedText(
+            f.view->m_lineWrapper.textLines, f.view->m_lineWrapper.markLines, expectedRecord, settings);
+        QCOMPARE(f.view->m_strEvaluatedText, expected.text);
+        QCOMPARE(f.view->TextBytes(), expected.text);
+        QVERIFY(f.view->m_evaluatedLines == expected.pdfLines);
+        QCOMPARE(f.view->m_strPdfTitle, QStringLiteral(" ZapisEditor: 2024/05/17 13:45:09 "));
+        QCOMPARE(f.doc->m_nTypingState, int(tsEvaluated));
+        QCOMPARE(f.doc->GetTitle(), QStringLiteral("ZapisEditor_Diktat_vtx"));
+        QVERIFY(f.doc->GetPathName().isEmpty());
+        QVERIFY(f.view->isReadOnly());
+    }
+
+    void evaluatedTextOfAnOpenedTextNamesItsAuthor() {
+        FixedClock clock;
+        ViewInFrame f;
+        f.frame->m_strEtalonTitle = QStringLiteral("Diktat");
+        OpenText(f, kTimedFile);
+        QCOMPARE(f.view->PrepareTypedText(), 1);
+        FillResult(*f.view);
+        f.view->ComposeEvaluatedText();
+        QCOMPARE(f.doc->GetTitle(), QStringLiteral("xy_Diktat_vtx"));
+        QVERIFY(f.view->TextBytes().find(" xy: 2024/05/17 13:45:09 ") != std::string::npos);
+        QCOMPARE(f.view->m_strStudentName, QStringLiteral("ZapisEditor"));
+    }
+
+    // ---- the typed text with or without its header ------------------------------
+
+    void typedTextIsNotShownWhileTyping() {
+        ViewInFrame f;
+        f.view->SetTextBytes("typing");
+        f.doc->m_nTypingState = tsTyping;
+        const QString title = f.doc->GetTitle();
+        f.view->m_lineWrapper.rawTypedText = "kept";
+        f.view->ShowTypedTextWithHeader(1);
+        QCOMPARE(f.view->TextBytes(), std::string("typing"));
+        QCOMPARE(f.doc->GetTitle(), title);
+        QVERIFY(!f.view->isReadOnly());
+    }
+
+    void typedTextDisplays_data() {
+        QTest::addColumn<int>("withHeader");
+        QTest::addColumn<bool>("opened");
+        QTest::addColumn<bool>("typedInto");
+        QTest::addColumn<QByteArray>("header");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("title");
+        const QByteArray newHeader = "Doba: 12.3 [s]\r\n----- ZapisEditor: 2024/05/17 13:45:09 -----\r\n\r\n";
+        QTest::newRow("new_text_with_header") << 1 << false << false << newHeader << int(tsTypedWithHeader)
+                                              << QStringLiteral("ZapisEditor_Diktat_htx");
+        QTest::newRow("new_text_without_header")
+            << 0 << false << false << QByteArray() << int(tsTypedNotEvaluated)
+            << QStringLiteral("ZapisEditor_Diktat_ntx");
+        QTest::newRow("opened_keeps_its_header")
+            << 1 << true << false << QByteArray::fromStdString("Doba: 12.3 [s]\r\n" + kRule + "\r\n\r\n")
+            << int(tsTypedWithHeader) << QStringLiteral("xy_Diktat_htx");
+        // Typed into after opening: the old time is not written again.
+        QTest::newRow("opened_typed_into")
+            << 1 << true << true << QByteArray::fromStdString("Doba: 0.0 [s]\r\n" + kRule + "\r\n\r\n")
+            << int(tsTypedWithHeader) << QStringLiteral("xy_Diktat_htx");
+    }
+
+    void typedTextDisplays() {
+        QFETCH(int, withHeader);
+        QFETCH(bool, opened);
+        QFETCH(bool, typedInto);
+        QFETCH(QByteArray, header);
+        QFETCH(int, state);
+        QFETCH(QString, title);
+        FixedClock clock;
+        ViewInFrame f;
+        f.frame->m_strEtalonTitle = QStringLiteral("Diktat");
+        if (opened) {
+            OpenText(f, kTimedFile);
+        } else {
+            f.view->SetTextBytes(kBody);
+            f.view->m_keyStats.elapsedMs = 12300;
+        }
+        f.doc->m_nTypingState = typedInto || !opened ? tsTyping : tsEmpty;
+        f.doc->m_bTypingStarted = 1;
+        QCOMPARE(f.view->PrepareTypedText(), 1);
+        f.doc->m_nTypingState = tsEvaluated;
+
+        f.view->ShowTypedText(withHeader);
+
+        QCOMPARE(QByteArray::fromStdString(f.view->TextBytes()), header + QByteArray::fromStdString(kBody));
+        QCOMPARE(f.doc->m_nTypingState, state);
+        QCOMPARE(f.doc->GetTitle(), title);
+        QVERIFY(f.view->isReadOnly());
+        if (!withHeader) {
+            QCOMPARE(int(f.doc->m_bTypingStarted), 0);
+            QVERIFY(f.view->textCursor().atEnd());
+        }
+    }
+
+    void savedTypedTextCanBeEvaluatedLater_data() {
+        QTest::addColumn<bool>("typedInto");
+        QTest::addColumn<int>("timeMeasured");
+        QTest::newRow("opened_and_saved_again") << false << 1;
+        QTest::newRow("typed_into_and_saved") << true << 0;
+    }
+
+    // What the typed-text display shows, saved and opened again, reads back.
+    void savedTypedTextCanBeEvaluatedLater() {
+        QFETCH(bool, typedInto);
+        QFETCH(int, timeMeasured);
+        FixedClock clock;
+        ViewInFrame f;
+        OpenText(f, kTimedFile);
+        if (typedInto) {
+            f.doc->m_nTypingState = tsTyping;
+        }
+        QCOMPARE(f.view->PrepareTypedText(), 1);
+        f.doc->m_nTypingState = tsEvaluated;
+        f.view->ShowTypedTextWithHeader(1);
+        const std::string saved = f.view->TextBytes();
+
+        ViewInFrame later;
+        OpenText(later, saved);
+        QCOMPARE(later.view->PrepareTypedText(), 1);
+        QCOMPARE(later.doc->m_nHeaderKind, int(hkTimed));
+        QCOMPARE(later.doc->m_nTimeMeasured, timeMeasured);
+        QCOMPARE(later.view->TextBytes(), kBody);
+        QVERIFY(later.messages.shown.empty());
+    }
+};
+
+QTEST_MAIN(TestEvaluatedTextView)
+#include "tst_evaluated_text_view.moc"

@@ -1,0 +1,255 @@
+// The ribbon category switch as a transition table: the panes, what the
+// editor shows and whether it is writable, for every change of category.
+
+#include "frame/ribbon/ribbon.h"
+#include "panes/etalon_pane_wnd.h"
+#include "typing_frame_support.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QTest>
+
+using namespace zapis;
+
+using zapis::testing::Type;
+using zapis::testing::TypingFrame;
+
+class CategorySwitchTest : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void init() { s_ = std::make_unique<TypingFrame>(); }
+    void cleanup() { s_.reset(); }
+
+    void startsInTheEditorCategory() {
+        QCOMPARE(s_->frame->m_nActiveCategory, int(rcEditor));
+        QCOMPARE(s_->frame->m_bShowArchivePane, 0);
+        QVERIFY(!s_->view->isReadOnly());
+    }
+
+    void editorToEtalonAndBackWhileTyping_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("caret");
+        QTest::newRow("typed text, caret at its end") << QStringLiteral("abc def") << 7;
+        QTest::newRow("one character, caret not moved") << QStringLiteral("x") << 0;
+        QTest::newRow("nothing typed") << QString() << 0;
+    }
+    void editorToEtalonAndBackWhileTyping() {
+        QFETCH(QString, typed);
+        QFETCH(int, caret);
+        s_->LoadEtalon();
+        Type(s_->view, typed);
+        QCOMPARE(s_->doc->m_nTypingState, typed.isEmpty() ? int(tsEmpty) : int(tsTyping));
+        s_->Go(rcEtalon);
+        QCOMPARE(s_->Text(), s_->frame->m_strEtalonDisplay);
+        QVERIFY(s_->view->isReadOnly());
+        QCOMPARE(s_->view->m_strKeptTyped, typed.toStdString());
+        s_->Go(rcEditor);
+        QCOMPARE(QString::fromStdString(s_->Text()), typed);
+        QCOMPARE(s_->view->textCursor().position(), caret);
+        QVERIFY(!s_->view->isReadOnly());
+        QCOMPARE(s_->frame->m_nActiveCategory, int(rcEditor));
+        QCOMPARE(s_->doc->m_nTypingState, typed.isEmpty() ? int(tsEmpty) : int(tsTyping));
+        QCOMPARE(s_->frame->m_bTimerRunning, typed.isEmpty() ? 0 : 1);
+    }
+
+    void etalonCategoryWithoutEtalonIsEmpty() {
+        Type(s_->view, QStringLiteral("abc"));
+        s_->Go(rcEtalon);
+        QVERIFY(s_->Text().empty());
+        QVERIFY(s_->view->isReadOnly());
+    }
+
+    void resultInEachTypingState_data() {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("resultShown");
+        QTest::addColumn<bool>("composed");
+        QTest::newRow("nothing typed") << int(tsEmpty) << 0 << false;
+        QTest::newRow("typing") << int(tsTyping) << 0 << false;
+        QTest::newRow("evaluated") << int(tsEvaluated) << 1 << true;
+        QTest::newRow("evaluated, before its first display") << int(tsEvaluated) << 0 << true;
+        QTest::newRow("typed text without header after evaluation") << int(tsTypedNotEvaluated) << 1 << true;
+        QTest::newRow("header after evaluation") << int(tsTypedWithHeader) << 1 << true;
+        QTest::newRow("header, evaluation switched off") << int(tsTypedWithHeader) << 0 << false;
+        QTest::newRow("header switched off again, never evaluated") << int(tsTypedNotEvaluated) << 0 << false;
+    }
+    void resultInEachTypingState() {
+        QFETCH(int, state);
+        QFETCH(int, resultShown);
+        QFETCH(bool, composed);
+        s_->view->SetTextBytes("typed");
+        s_->doc->m_nTypingState = state;
+        s_->doc->m_bResultShown = resultShown;
+        s_->Go(rcResult);
+        QVERIFY(s_->view->isReadOnly());
+        if (composed) {
+            QCOMPARE(s_->doc->m_nTypingState, int(tsEvaluated));
+            QVERIFY(!s_->Text().empty());
+            QCOMPARE(s_->Text(), s_->view->m_strEvaluatedText);
+            QVERIFY(s_->doc->GetTitle().endsWith(QStringLiteral("_vtx")));
+        } else {
+            QCOMPARE(s_->doc->m_nTypingState, state);
+            QVERIFY(s_->Text().empty());
+            QCOMPARE(s_->doc->m_bResultShown, resultShown);
+        }
+    }
+
+    void resultComposedAgainAtEachEntry() {
+        s_->doc->m_nTypingState = tsEvaluated;
+        s_->doc->m_bResultShown = 1;
+        s_->Go(rcResult);
+        const std::string first = s_->Text();
+        s_->Go(rcEditor);
+        QVERIFY(s_->view->isReadOnly()); // a result is never writable
+        s_->Go(rcResult);
+        QCOMPARE(s_->Text(), first);
+    }
+
+    void archivedTextClosedWhenResultIsLeft() {
+        s_->Go(rcResult);
+        s_->frame->m_bArchiveShown = 1;
+        s_->frame->m_strArchiveText = "archived result";
+        s_->frame->m_strArchivePath = QStringLiteral("/tmp/a.txt");
+        s_->frame->m_strArchiveTitle = QStringLiteral("a");
+        s_->view->ShowArchiveText();
+        QCOMPARE(s_->Text(), std::string("archived result"));
+        QVERIFY(s_->view->isReadOnly());
+        s_->Go(rcEditor);
+        QCOMPARE(s_->frame->m_bArchiveShown, 0);
+        QVERIFY(s_->frame->m_strArchiveText.empty());
+        QVERIFY(s_->frame->m_strArchivePath.isEmpty());
+        QVERIFY(s_->frame->m_strArchiveTitle.isEmpty());
+        QCOMPARE(s_->doc->GetTitle(), QStringLiteral("Bez názvu"));
+        s_->Go(rcResult);
+        QVERIFY(s_->Text().empty());
+    }
+
+    void archiveTextOnlyInTheResultCategory() {
+        s_->frame->m_strArchiveText = "archived";
+        Type(s_->view, QStringLiteral("ab"));
+        s_->view->ShowArchiveText();
+        QCOMPARE(s_->Text(), std::string("ab"));
+        QVERIFY(!s_->view->isReadOnly());
+    }
+
+    void paneFlags_data() {
+        QTest::addColumn<int>("category");
+        QTest::addColumn<bool>("shownBeforeLeaving");
+        QTest::addColumn<bool>("shownAfterReturn");
+        QTest::newRow("texts pane shown") << int(rcEtalon) << true << true;
+        QTest::newRow("texts pane hidden") << int(rcEtalon) << false << false;
+        QTest::newRow("archive pane shown") << int(rcResult) << true << true;
+        QTest::newRow("archive pane hidden") << int(rcResult) << false << false;
+    }
+    void paneFlags() {
+        QFETCH(int, category);
+        QFETCH(bool, shownBeforeLeaving);
+        QFETCH(bool, shownAfterReturn);
+        QDockWidget* pane = category == rcEtalon ? s_->frame->m_wndTextsPane : s_->frame->m_wndArchivePane;
+        int& flag = category == rcEtalon ? s_->frame->m_bShowTextsPane : s_->frame->m_bShowArchivePane;
+        s_->Go(category);
+        pane->setVisible(shownBeforeLeaving);
+        s_->Go(rcEditor);
+        QVERIFY(!s_->Shown(pane));
+        QCOMPARE(flag, shownBeforeLeaving ? 1 : 0);
+        s_->Go(category);
+        QCOMPARE(s_->Shown(pane), shownAfterReturn);
+    }
+
+    void etalonPaneOnEnteringTheEditor_data() {
+        QTest::addColumn<int>("flag");
+        QTest::addColumn<bool>("etalon");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("flag set, etalon loaded") << 1 << true << true;
+        QTest::newRow("flag set, no etalon") << 1 << false << false;
+        QTest::newRow("flag clear, etalon loaded") << 0 << true << false;
+    }
+    void etalonPaneOnEnteringTheEditor() {
+        QFETCH(int, flag);
+        QFETCH(bool, etalon);
+        QFETCH(bool, shown);
+        if (etalon) {
+            s_->LoadEtalon();
+        }
+        s_->frame->m_wndEtalonPane->show();
+        s_->Go(rcEtalon);
+        QVERIFY(!s_->Shown(s_->frame->m_wndEtalonPane));
+        QCOMPARE(s_->frame->m_bShowEtalonPane, 1); // leaving hides the pane, not the flag
+        s_->frame->m_bShowEtalonPane = flag;
+        s_->Go(rcEditor);
+        QCOMPARE(s_->Shown(s_->frame->m_wndEtalonPane), shown);
+    }
+
+    void visibilityJudgedBeforeLeaving() {
+        // The archive pane shown while the Editor is active stays as it is on
+        // entering Výsledok with its flag clear: entering shows, never hides.
+        s_->frame->m_wndArchivePane->show();
+        s_->Go(rcResult);
+        QVERIFY(s_->Shown(s_->frame->m_wndArchivePane));
+        s_->Go(rcEtalon);
+        QCOMPARE(s_->frame->m_bShowArchivePane, 1);
+    }
+
+    void notificationForTheActiveCategoryClearsTheArchiveFlag() {
+        s_->frame->m_bShowArchivePane = 1;
+        Type(s_->view, QStringLiteral("abc"));
+        Q_EMIT s_->frame->RibbonBar()->ActiveCategoryChanged(rcEditor);
+        QCOMPARE(s_->frame->m_bShowArchivePane, 0);
+        QCOMPARE(s_->Text(), std::string("abc"));
+        QVERIFY(!s_->view->isReadOnly());
+    }
+
+    void copyingOutsideTheEditorGivesNoOwnText_data() {
+        QTest::addColumn<int>("category");
+        QTest::newRow("etalon shown") << int(rcEtalon);
+        QTest::newRow("result shown") << int(rcResult);
+    }
+    void copyingOutsideTheEditorGivesNoOwnText() {
+        QFETCH(int, category);
+        s_->LoadEtalon();
+        s_->doc->m_nTypingState = tsEvaluated;
+        s_->Go(category);
+        QVERIFY(!s_->Text().empty());
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        s_->view->selectAll();
+        s_->view->copy(); // the widget's own copy, as its context menu does
+        const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(copied->text().isEmpty());
+        QVERIFY(copied->formats().isEmpty());
+    }
+
+    void copyingInTheEditorMarksOwnText() {
+        Type(s_->view, QStringLiteral("abc"));
+        s_->view->selectAll();
+        s_->view->OnEditCopy();
+        const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+        QCOMPARE(copied->text(), QStringLiteral("abc"));
+        QVERIFY(copied->formats().size() > 1);
+    }
+
+    void etalonPaneFollowsTheCaretLine() {
+        s_->frame->m_strEtalonText = "aaa bbb ccc ddd eee fff";
+        s_->frame->m_nEditorLineChars = 6;
+        s_->frame->FillEtalonPane();
+        CEtalonPaneWnd* pane = s_->frame->EtalonPaneWnd();
+        QCOMPARE(pane->List()->count(), 3);
+        s_->frame->m_wndEtalonPane->show();
+        s_->view->SetTextBytes("a\r\nb\r\nc");
+        QTextCursor cursor = s_->view->textCursor();
+        cursor.setPosition(2); // the second line
+        s_->view->setTextCursor(cursor);
+        s_->view->SyncEtalonSelection(0);
+        QCOMPARE(pane->List()->currentRow(), 1);
+        s_->view->OnEtalonSync();
+        QCOMPARE(pane->List()->currentRow(), -1);
+        s_->view->OnEtalonSync();
+        QCOMPARE(pane->List()->currentRow(), 1);
+    }
+
+  private:
+    std::unique_ptr<TypingFrame> s_;
+};
+
+QTEST_MAIN(CategorySwitchTest)
+#include "tst_category_switch.moc"

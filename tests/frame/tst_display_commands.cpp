@@ -1,0 +1,137 @@
+// The view's font, line-format and display commands as the program binds
+// them: enabled, checked from their update handlers, driven by the ribbon's
+// own controls, which code sets without sending their commands.
+
+#include "document/editor_font.h"
+#include "frame/command_router.h"
+#include "frame/ribbon/ribbon.h"
+#include "frame/ribbon/ribbon_controls.h"
+#include "resources/command_ids.h"
+#include "typing_frame_support.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFontComboBox>
+#include <QFontInfo>
+#include <QSpinBox>
+#include <QTest>
+
+using namespace zapis;
+using zapis::testing::TypingFrame;
+
+class DisplayCommandsTest : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void init() {
+        f_ = std::make_unique<TypingFrame>();
+        f_->view->BindCommands(f_->frame->Commands());
+        f_->frame->Commands().RefreshAll();
+    }
+    void cleanup() { f_.reset(); }
+
+    void commandsAreBoundAndEnabled_data() {
+        QTest::addColumn<int>("id");
+        for (const int id :
+             {cmd::FontFace, cmd::FontSize, cmd::FontDialog, cmd::FontBold, cmd::FontItalic, cmd::LineFormat,
+              cmd::LineLengthChars, cmd::LineLengthByWindow, cmd::LineLengthByChars, cmd::ShowUntyped,
+              cmd::ShowHeader, cmd::EtalonSync, cmd::Signature, cmd::EvaluationSwitch}) {
+            QTest::addRow("%d", id) << id;
+        }
+    }
+    void commandsAreBoundAndEnabled() {
+        QFETCH(int, id);
+        QVERIFY(f_->frame->Commands().IsBound(id));
+        QVERIFY(f_->frame->Commands().Action(id)->isEnabled());
+    }
+
+    void checkMarksFollowTheSettings_data() {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<bool>("checked");
+        QTest::newRow("by window") << int(cmd::LineLengthByWindow) << true;
+        QTest::newRow("by count") << int(cmd::LineLengthByChars) << false;
+        QTest::newRow("untyped text") << int(cmd::ShowUntyped) << false;
+        QTest::newRow("typed header") << int(cmd::ShowHeader) << false;
+        QTest::newRow("etalon sync") << int(cmd::EtalonSync) << true;
+        QTest::newRow("signature") << int(cmd::Signature) << true;
+        QTest::newRow("evaluation") << int(cmd::EvaluationSwitch) << true;
+    }
+    void checkMarksFollowTheSettings() {
+        QFETCH(int, id);
+        QFETCH(bool, checked);
+        QAction* action = f_->frame->Commands().Action(id);
+        QCOMPARE(action->isChecked(), checked);
+        f_->frame->Commands().Execute(id);
+        QCOMPARE(action->isChecked(), !checked);
+    }
+
+    void ribbonCheckBoxesOfTheModeShowOppositeStates() {
+        auto* byWindow = f_->frame->RibbonBar()->FindElement<RibbonCheckBox>(cmd::LineLengthByWindow);
+        auto* byCount = f_->frame->RibbonBar()->FindElement<RibbonCheckBox>(cmd::LineLengthByChars);
+        QVERIFY(byWindow && byCount);
+        QVERIFY(byWindow->isChecked() && !byCount->isChecked());
+        byWindow->click(); // clicked while checked: both toggle
+        QCOMPARE(f_->view->m_nLineLengthMode, 1);
+        QVERIFY(!byWindow->isChecked() && byCount->isChecked());
+    }
+
+    void sizeChosenInTheRibbon() {
+        auto* sizes = f_->frame->RibbonBar()->FindElement<QComboBox>(cmd::FontSize);
+        QVERIFY(sizes);
+        const int item = sizes->findText(QStringLiteral("18"));
+        sizes->setCurrentIndex(item);
+        QCOMPARE(f_->frame->m_lfFont.height, 20); // set from code: no command
+        Q_EMIT sizes->activated(item);            // the user's choice
+        QCOMPARE(f_->frame->m_lfFont.height, FontHeightForPointSize(18, f_->view->logicalDpiY()));
+        QCOMPARE(f_->frame->m_nFontSize, 14);
+        QCOMPARE(f_->view->font().pixelSize(), -f_->frame->m_lfFont.height);
+    }
+
+    void syncShowsSizeAndFaceWithoutCommands() {
+        auto* sizes = f_->frame->RibbonBar()->FindElement<QComboBox>(cmd::FontSize);
+        auto* faces = f_->frame->RibbonBar()->FindElement<QFontComboBox>(cmd::FontFace);
+        QVERIFY(sizes && faces);
+        int sent = 0;
+        connect(f_->frame->Commands().Action(cmd::FontSize), &QAction::triggered, this, [&sent] { ++sent; });
+        connect(f_->frame->Commands().Action(cmd::FontFace), &QAction::triggered, this, [&sent] { ++sent; });
+        f_->frame->m_nFontSize = 17;
+        f_->frame->m_lfFont.faceName = "Liberation Mono";
+        f_->view->SyncRibbonFontControls();
+        QCOMPARE(sizes->currentText(), QStringLiteral("18"));
+        QCOMPARE(faces->currentText(), QStringLiteral("Liberation Mono"));
+        QCOMPARE(sent, 0);
+        QCOMPARE(f_->frame->m_lfFont.height, 20);
+    }
+
+    void lineLengthEditFollowsTheSetting() {
+        auto* edit = f_->frame->RibbonBar()->FindElement<QSpinBox>(cmd::LineLengthChars);
+        QVERIFY(edit);
+        QCOMPARE(edit->text(), QStringLiteral("52"));
+        f_->view->m_nMaxLineChars = 88;
+        f_->view->UpdateLineLengthEdit();
+        QCOMPARE(edit->text(), QStringLiteral("88"));
+        edit->stepBy(1); // the user's step sends the command
+        QCOMPARE(f_->view->m_nMaxLineChars, 89);
+    }
+
+    void courierNewIsDrawnInItsSubstitute() {
+        QCOMPARE(f_->frame->m_lfFont.faceName, std::string("Courier New"));
+        QCOMPARE(QFontInfo(f_->view->font()).family(), QStringLiteral("Liberation Mono"));
+        QVERIFY(QFontInfo(f_->view->font()).fixedPitch());
+    }
+
+    void fontChangeRefillsTheEtalonPaneInTheNewFont() {
+        f_->LoadEtalon();
+        f_->frame->Commands().Execute(cmd::FontItalic);
+        QCOMPARE(int(f_->frame->m_lfFont.italic), 1);
+        QWidget* list = f_->frame->m_wndEtalonPane->widget()->findChild<QWidget*>(QStringLiteral("1"));
+        QVERIFY(list);
+        QVERIFY(list->font().italic());
+    }
+
+  private:
+    std::unique_ptr<TypingFrame> f_;
+};
+
+QTEST_MAIN(DisplayCommandsTest)
+#include "tst_display_commands.moc"

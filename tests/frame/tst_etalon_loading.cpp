@@ -1,0 +1,275 @@
+// Choosing, loading and closing the etalon: the frame's etalon state, the
+// commands "Otvoriť" (32873) and "Zatvoriť" (32875) with its enable rule, the
+// messages, and a failed load that leaves no half-chosen etalon behind.
+
+#include "document/view_in_frame_support.h"
+
+#include "app/directory_settings.h"
+#include "document/text_file_reader.h"
+#include "evaluation/text_normalization.h"
+#include "frame/command_router.h"
+#include "resources/command_ids.h"
+
+#include <QAction>
+#include <QDockWidget>
+#include <QLabel>
+#include <QTest>
+
+using zapis::testing::ViewInFrame;
+namespace cmd = zapis::cmd;
+
+namespace {
+
+std::string Normalised(std::string text) {
+    zapis::TrimTextEnd(text);
+    zapis::NormalizeText(text);
+    return text;
+}
+
+const std::string kEtalon = "Dnes je\r\n\tpekn\xFD de\xF2.  \r\n";
+const std::string kAnswer = "Dnes je\r\n\tpekn\xFD de\xF2!\r\n";
+
+bool CloseEnabled(ViewInFrame& f) {
+    f.frame->Commands().RefreshAll();
+    return f.frame->Commands().Action(cmd::CloseEtalon)->isEnabled();
+}
+
+} // namespace
+
+class TestEtalonLoading : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void openCommandLoadsEtalonAndAnswer() {
+        ViewInFrame f;
+        QVERIFY(f.loaded);
+        zapis::g_strTextDir = f.files.path();
+        const QString etalon = f.Write(QStringLiteral("Diktat.txt"), kEtalon);
+        const QString answer = f.Write(QStringLiteral("Diktat_ok.txt"), kAnswer);
+        f.dialogs.paths = {etalon};
+
+        f.frame->Commands().Execute(cmd::OpenEtalon);
+
+        CMainFrame& frame = *f.frame;
+        QCOMPARE(f.dialogs.lastDirectory, f.files.path());
+        QCOMPARE(frame.m_strEtalonPath, etalon);
+        QCOMPARE(frame.m_strAnswerPath, answer);
+        QCOMPARE(frame.m_strEtalonTitle, QStringLiteral("Diktat"));
+        QCOMPARE(frame.m_strEtalonDisplay, kEtalon);
+        QCOMPARE(frame.m_strEtalonText, Normalised(kEtalon));
+        QCOMPARE(frame.m_strAnswerText, Normalised(kAnswer));
+        QCOMPARE(frame.m_bEtalonLoaded, 1);
+        QCOMPARE(frame.m_pEtalonPane->text(), QStringLiteral("ETALON: Diktat"));
+        QVERIFY(frame.HasReferenceText());
+        QVERIFY(f.messages.shown.empty());
+        QCOMPARE(f.view->etalonShows, 1);
+        QVERIFY(CloseEnabled(f));
+    }
+
+    void cancelledDialogKeepsTheEtalon() {
+        ViewInFrame f;
+        f.view->OpenEtalonByPath(f.Write(QStringLiteral("Opis.txt"), kEtalon));
+        f.dialogs.paths = {QString()};
+        QCOMPARE(f.frame->ChooseEtalonFile(), -1);
+        f.view->OnOpenEtalon();
+        QCOMPARE(f.frame->m_strEtalonTitle, QStringLiteral("Opis"));
+        QCOMPARE(f.frame->m_strEtalonText, Normalised(kEtalon));
+        QCOMPARE(f.frame->m_bEtalonLoaded, 1);
+        QCOMPARE(f.frame->SetEtalonFile(QString()), -1);
+        QCOMPARE(f.frame->m_strEtalonTitle, QStringLiteral("Opis"));
+    }
+
+    void answerPickedFindsItsEtalonIgnoringCase() {
+        ViewInFrame f;
+        const QString etalon = f.Write(QStringLiteral("DIKTAT.TXT"), kEtalon);
+        const QString answer = f.Write(QStringLiteral("Diktat_ok.txt"), kAnswer);
+        f.view->OpenEtalonByPath(answer);
+        QCOMPARE(f.frame->m_strEtalonPath, etalon);
+        QCOMPARE(f.frame->m_strAnswerPath, answer);
+        QCOMPARE(f.frame->m_strEtalonTitle, QStringLiteral("Diktat"));
+        QCOMPARE(f.frame->m_strAnswerText, Normalised(kAnswer));
+        QCOMPARE(f.frame->m_bEtalonLoaded, 1);
+    }
+
+    void failedLoadClosesTheEtalon_data() {
+        QTest::addColumn<QString>("etalonName");
+        QTest::addColumn<QByteArray>("etalonBytes"); // not written when the name is empty
+        QTest::addColumn<QString>("answerName");
+        QTest::addColumn<QByteArray>("answerBytes");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("etalon_missing_behind_answer")
+            << QString() << QByteArray() << QStringLiteral("Cvicenie_OK.TXT") << QByteArray("abc")
+            << QStringLiteral("Cvicenie_OK.TXT") << zapis::kMsgEtalonCannotOpen;
+        QTest::newRow("empty_etalon") << QStringLiteral("Opis.txt") << QByteArray() << QString()
+                                      << QByteArray() << QStringLiteral("Opis.txt") << zapis::kMsgFileEmpty;
+        // Line feeds alone normalise to nothing: no text to type against.
+        QTest::newRow("line_feeds_only")
+            << QStringLiteral("Opis.txt") << QByteArray("\n\n\n") << QString() << QByteArray()
+            << QStringLiteral("Opis.txt") << zapis::kMsgFileEmpty;
+        QTest::newRow("empty_answer")
+            << QStringLiteral("Opis.txt") << QByteArray("abc") << QStringLiteral("Opis_ok.txt")
+            << QByteArray() << QStringLiteral("Opis.txt") << zapis::kMsgFileEmpty;
+    }
+
+    void failedLoadClosesTheEtalon() {
+        QFETCH(QString, etalonName);
+        QFETCH(QByteArray, etalonBytes);
+        QFETCH(QString, answerName);
+        QFETCH(QByteArray, answerBytes);
+        QFETCH(QString, chosen);
+        QFETCH(QString, message);
+        ViewInFrame f;
+        f.view->OpenEtalonByPath(f.Write(QStringLiteral("Stary.txt"), kEtalon));
+        QCOMPARE(f.frame->m_bEtalonLoaded, 1);
+        if (!etalonName.isEmpty()) {
+            f.Write(etalonName, etalonBytes.toStdString());
+        }
+        if (!answerName.isEmpty()) {
+            f.Write(answerName, answerBytes.toStdString());
+        }
+
+        f.view->OpenEtalonByPath(f.files.filePath(chosen));
+
+        const CMainFrame& frame = *f.frame;
+        QCOMPARE(f.messages.Texts(), QStringList{message});
+        QCOMPARE(f.messages.shown.front().title, QStringLiteral("ZAPIS: CHYBA"));
+        QCOMPARE(f.messages.shown.front().icon, QMessageBox::Critical);
+        QVERIFY(frame.m_strEtalonPath.isEmpty());
+        QVERIFY(frame.m_strAnswerPath.isEmpty());
+        QVERIFY(frame.m_strEtalonTitle.isEmpty());
+        QVERIFY(frame.m_strEtalonText.empty());
+        QVERIFY(frame.m_strAnswerText.empty());
+        QCOMPARE(frame.m_bEtalonLoaded, 0);
+        QCOMPARE(frame.m_pEtalonPane->text(), QStringLiteral("ETALON: "));
+        QVERIFY(!frame.HasReferenceText());
+        QVERIFY(!CloseEnabled(f));
+    }
+
+    void tooLongEtalonLoadsItsStart() {
+        ViewInFrame f;
+        f.view->OpenEtalonByPath(f.Write(QStringLiteral("Dlhy.txt"), std::string(14401, 'a')));
+        QCOMPARE(f.messages.Texts(), QStringList{QStringLiteral("Súbor je príliš dlhý")});
+        QCOMPARE(f.frame->m_strEtalonDisplay.size(), std::size_t{14400});
+        QCOMPARE(f.frame->m_bEtalonLoaded, 1);
+    }
+
+    void closeEmptiesTheStateHidesThePaneAndClearsTheEtalonCategory() {
+        ViewInFrame f;
+        CMainFrame& frame = *f.frame;
+        f.view->OpenEtalonByPath(f.Write(QStringLiteral("Opis.txt"), kEtalon));
+        frame.ActivateCategory(frame.m_nEtalonCategory);
+        frame.m_bShowEtalonPane = 1;
+        frame.m_wndEtalonPane->show();
+        f.view->SetTextBytes("etalon shown");
+
+        frame.Commands().Execute(cmd::CloseEtalon);
+
+        QVERIFY(frame.m_strEtalonPath.isEmpty());
+        QVERIFY(frame.m_strEtalonText.empty());
+        QVERIFY(frame.m_strEtalonTitle.isEmpty());
+        QCOMPARE(frame.m_pEtalonPane->text(), QStringLiteral("ETALON: "));
+        QCOMPARE(frame.m_bEtalonLoaded, 0);
+        QCOMPARE(frame.m_bShowEtalonPane, 0);
+        QVERIFY(frame.m_wndEtalonPane->isHidden());
+        QVERIFY(f.view->TextBytes().empty());
+        // The text as read stays; it is not shown without an etalon text.
+        QCOMPARE(frame.m_strEtalonDisplay, kEtalon);
+        QVERIFY(!CloseEnabled(f));
+    }
+
+    void closeInTheEditorCategoryKeepsTheTypedText() {
+        ViewInFrame f;
+        f.view->OpenEtalonByPath(f.Write(QStringLiteral("Opis.txt"), kEtalon));
+        f.view->SetTextBytes("typed");
+        f.view->OnCloseEtalon();
+        QCOMPARE(f.view->TextBytes(), std::string("typed"));
+        QVERIFY(f.frame->m_strEtalonPath.isEmpty());
+    }
+
+    void closeCommandEnableRule_data() {
+        QTest::addColumn<bool>("pathSet");
+        QTest::addColumn<int>("loaded");
+        QTest::addColumn<int>("typingState");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("empty_document") << true << 1 << int(tsEmpty) << true;
+        QTest::newRow("typing") << true << 1 << int(tsTyping) << true;
+        QTest::newRow("evaluated") << true << 1 << int(tsEvaluated) << false;
+        QTest::newRow("typed_with_header") << true << 1 << int(tsTypedWithHeader) << false;
+        QTest::newRow("typed_not_evaluated") << true << 1 << int(tsTypedNotEvaluated) << false;
+        QTest::newRow("loaded_by_the_driver") << true << 0 << int(tsEmpty) << false;
+        QTest::newRow("no_etalon") << false << 1 << int(tsEmpty) << false;
+    }
+
+    void closeCommandEnableRule() {
+        QFETCH(bool, pathSet);
+        QFETCH(int, loaded);
+        QFETCH(int, typingState);
+        QFETCH(bool, enabled);
+        ViewInFrame f;
+        f.frame->m_strEtalonPath = pathSet ? QStringLiteral("/texty/Opis.txt") : QString();
+        f.frame->m_bEtalonLoaded = loaded;
+        f.doc->m_nTypingState = typingState;
+        QCOMPARE(CloseEnabled(f), enabled);
+    }
+
+    void driverOpeningLeavesTheCommandFlagAlone() {
+        ViewInFrame f;
+        f.dialogs.paths = {f.Write(QStringLiteral("Opis.txt"), kEtalon)};
+        QVERIFY(f.frame->OpenEtalon(f.view));
+        QCOMPARE(f.frame->m_strEtalonText, Normalised(kEtalon));
+        QCOMPARE(f.frame->m_bEtalonLoaded, 0);
+        QVERIFY(!CloseEnabled(f));
+
+        f.dialogs.paths = {QString()};
+        QVERIFY(!f.frame->OpenEtalon(f.view));
+        QVERIFY(f.frame->HasReferenceText());
+
+        f.dialogs.paths = {f.files.filePath(QStringLiteral("Chyba_ok.txt"))};
+        f.Write(QStringLiteral("Chyba_ok.txt"), "abc");
+        QVERIFY(!f.frame->OpenEtalon(f.view));
+        QVERIFY(!f.frame->HasReferenceText());
+        QVERIFY(f.frame->m_strEtalonPath.isEmpty());
+    }
+
+    void driverOpeningWithAnEmptyAnswerCloses() {
+        ViewInFrame f;
+        f.Write(QStringLiteral("Opis.txt"), kEtalon);
+        f.Write(QStringLiteral("Opis_ok.txt"), "");
+        f.dialogs.paths = {f.files.filePath(QStringLiteral("Opis.txt"))};
+        QVERIFY(!f.frame->OpenEtalon(f.view));
+        QVERIFY(f.frame->m_strEtalonPath.isEmpty());
+        QVERIFY(f.frame->m_strAnswerPath.isEmpty());
+        QCOMPARE(f.messages.Texts(), QStringList{zapis::kMsgFileEmpty});
+    }
+
+    void newEtalonWhileAResultIsShown_data() {
+        QTest::addColumn<int>("typingState");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<int>("evaluations");
+        QTest::newRow("typing_asks_nothing") << int(tsTyping) << 0 << 0 << 0;
+        QTest::newRow("evaluated_discarded") << int(tsEvaluated) << 1 << 1 << 0;
+        QTest::newRow("evaluated_evaluate_again") << int(tsEvaluated) << 0 << 1 << 1;
+        QTest::newRow("typed_with_header_evaluate") << int(tsTypedWithHeader) << 0 << 1 << 1;
+        QTest::newRow("typed_not_evaluated_evaluate") << int(tsTypedNotEvaluated) << 0 << 1 << 1;
+    }
+
+    void newEtalonWhileAResultIsShown() {
+        QFETCH(int, typingState);
+        QFETCH(int, answer);
+        QFETCH(int, questions);
+        QFETCH(int, evaluations);
+        ViewInFrame f;
+        f.doc->m_nTypingState = typingState;
+        f.view->confirmAnswer = answer;
+        f.view->OpenEtalonByPath(f.Write(QStringLiteral("Opis.txt"), kEtalon));
+        QCOMPARE(f.view->newEtalonQuestions, questions);
+        QCOMPARE(f.view->evaluationsAgainstEtalon, evaluations);
+        QCOMPARE(f.view->etalonShows, 1);
+        QCOMPARE(f.frame->m_bEtalonLoaded, 1);
+    }
+};
+
+QTEST_MAIN(TestEtalonLoading)
+#include "tst_etalon_loading.moc"

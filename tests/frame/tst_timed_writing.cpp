@@ -1,0 +1,208 @@
+// Timed writing: "Písanie v trvaní" (32801), "Zobraziť postup" (32819) and the
+// time choice (32821); the progress bar at the boundary seconds of every
+// limit, and the time-out that evaluates the typed text.
+
+#include "document/exercise_support.h"
+#include "document/typing_test_support.h"
+#include "frame/command_router.h"
+#include "frame/ribbon/ribbon_controls.h"
+#include "resources/command_ids.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace zapis;
+using namespace zapis::testing;
+
+class TestTimedWriting : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<Exercise> ex_;
+
+    void Execute(int id) { ex_->frame->Commands().Execute(id); }
+
+    // Timed writing on with the limit of `minutes`, an etalon loaded and the
+    // first key typed: the timer runs from now.
+    void StartTimedExercise(int minutes) {
+        ex_->fileDialogs.paths.push_back(ex_->Write(QStringLiteral("lekcia.txt"), "mama ma emu"));
+        Execute(cmd::OpenEtalon);
+        ex_->frame->m_pTimeCombo->setCurrentIndex(minutes - 1);
+        Execute(cmd::TimedWriting);
+        TypeText(ex_->view, QStringLiteral("mama"));
+        QCOMPARE(ex_->frame->m_bTimerRunning, 1);
+        QCOMPARE(ex_->frame->m_nTimeLimitMs, minutes * 60'000);
+    }
+
+    // The clock at `seconds` whole seconds after the timer started, then a tick.
+    void TickAt(int seconds) {
+        ex_->clock.SetSteadyMs(ex_->frame->m_tbStart + seconds * 1000);
+        ex_->Tick();
+    }
+
+  private Q_SLOTS:
+    void init() {
+        ex_ = std::make_unique<Exercise>();
+        QVERIFY(ex_->loaded);
+        QVERIFY(ex_->view);
+    }
+
+    void cleanup() { ex_.reset(); }
+
+    void theCommandsAreOffered() {
+        ex_->frame->Commands().RefreshAll();
+        for (const int id : {cmd::TimedWriting, cmd::ShowProgress, cmd::TimeInterval}) {
+            QVERIFY2(ex_->frame->Commands().Action(id)->isEnabled(), qPrintable(QString::number(id)));
+        }
+        QVERIFY(ex_->frame->m_pTimeCombo->isEnabled());
+        QCOMPARE(ex_->frame->m_pTimeCombo->currentIndex(), 1); // "2 min"
+        Execute(cmd::TimeInterval);
+        QCOMPARE(ex_->frame->m_bTimerRunning, 0);
+    }
+
+    void timedWritingSwitchesTheBarsMode() {
+        QAction* timed = ex_->frame->Commands().Action(cmd::TimedWriting);
+        QVERIFY(ex_->frame->m_pProgressBar->IsInfiniteMode());
+        Execute(cmd::TimedWriting);
+        QCOMPARE(ex_->frame->m_bTimedWriting, 1);
+        QVERIFY(!ex_->frame->m_pProgressBar->IsInfiniteMode());
+        QVERIFY(timed->isChecked());
+        QCOMPARE(ex_->frame->m_bTimerRunning, 0); // nothing typed yet
+        Execute(cmd::TimedWriting);
+        QCOMPARE(ex_->frame->m_bTimedWriting, 0);
+        QVERIFY(ex_->frame->m_pProgressBar->IsInfiniteMode());
+        QVERIFY(!timed->isChecked());
+    }
+
+    void showProgressToggles() {
+        QAction* show = ex_->frame->Commands().Action(cmd::ShowProgress);
+        ex_->frame->Commands().RefreshAll();
+        QVERIFY(show->isChecked());
+        Execute(cmd::ShowProgress);
+        QCOMPARE(ex_->frame->m_bShowProgress, 0);
+        QVERIFY(!show->isChecked());
+        Execute(cmd::ShowProgress);
+        QCOMPARE(ex_->frame->m_bShowProgress, 1);
+        QVERIFY(show->isChecked());
+    }
+
+    void progressAtTheBoundarySeconds_data() {
+        QTest::addColumn<int>("minutes");
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<int>("position");
+        QTest::newRow("1 min, 1 s") << 1 << 1 << 1;
+        QTest::newRow("1 min, 2 s") << 1 << 2 << 3;
+        QTest::newRow("1 min, 3 s") << 1 << 3 << 5;
+        QTest::newRow("1 min, 30 s") << 1 << 30 << 50;
+        QTest::newRow("1 min, 59 s") << 1 << 59 << 98;
+        for (int minutes = 2; minutes <= 10; ++minutes) {
+            const int limit = minutes * 60;
+            QTest::addRow("%d min, 1 s", minutes) << minutes << 1 << 0;
+            QTest::addRow("%d min, first percent", minutes) << minutes << (limit + 99) / 100 << 1;
+            QTest::addRow("%d min, half", minutes) << minutes << limit / 2 << 50;
+            QTest::addRow("%d min, last second", minutes) << minutes << limit - 1 << 99;
+        }
+        // Exact in single precision, just below in double precision.
+        QTest::newRow("5 min, 87 s") << 5 << 87 << 29;
+        QTest::newRow("5 min, 171 s") << 5 << 171 << 57;
+        QTest::newRow("10 min, 174 s") << 10 << 174 << 29;
+        QTest::newRow("10 min, 348 s") << 10 << 348 << 58;
+    }
+
+    void progressAtTheBoundarySeconds() {
+        QFETCH(int, minutes);
+        QFETCH(int, seconds);
+        QFETCH(int, position);
+        StartTimedExercise(minutes);
+        TickAt(seconds);
+        QCOMPARE(ex_->frame->m_nElapsedMs, seconds * 1000);
+        QCOMPARE(ex_->frame->m_pProgressBar->GetPos(), position);
+        QCOMPARE(ex_->frame->m_bTimerRunning, 1);
+        QVERIFY(ex_->dialogs.ClassNames().isEmpty());
+    }
+
+    void theLimitEvaluates_data() {
+        QTest::addColumn<int>("minutes");
+        QTest::addColumn<bool>("showProgress");
+        for (int minutes = 1; minutes <= 10; ++minutes) {
+            QTest::addRow("%d min", minutes) << minutes << true;
+        }
+        QTest::newRow("2 min, progress hidden") << 2 << false;
+    }
+
+    void theLimitEvaluates() {
+        QFETCH(int, minutes);
+        QFETCH(bool, showProgress);
+        StartTimedExercise(minutes);
+        ex_->frame->m_bShowProgress = showProgress ? 1 : 0;
+        TickAt(minutes * 60 - 1);
+        QCOMPARE(ex_->frame->m_pProgressBar->GetPos(), showProgress ? 99 - (minutes == 1) : 0);
+
+        QSignalSpy positions(ex_->frame->m_pProgressBar, &QProgressBar::valueChanged);
+        ex_->dialogs.answers = {QStringLiteral("evaluateButton"), QStringLiteral("okButton")};
+        TickAt(minutes * 60);
+        QCOMPARE(ex_->dialogs.ClassNames(), QStringList({"CCheckEtalonDlg", "CResultDlg"}));
+        QCOMPARE(ex_->doc->m_nTypingState, int(tsTypedNotEvaluated));
+        QCOMPARE(ex_->frame->m_bTimerRunning, 0);
+        QCOMPARE(ex_->frame->m_pProgressBar->GetPos(), 0);
+        QVERIFY(positions.count() >= 1);
+        const int firstShown = positions.front().front().toInt();
+        QCOMPARE(firstShown, 100); // the moment of the time-out, also with progress hidden
+    }
+
+    void aShorterChoiceEndsTheExerciseAtTheNextTick() {
+        StartTimedExercise(5);
+        TickAt(90);
+        QCOMPARE(ex_->frame->m_pProgressBar->GetPos(), 30);
+        ex_->frame->m_pTimeCombo->setCurrentIndex(0); // "1 min"
+        ex_->dialogs.answers = {QStringLiteral("evaluateButton"), QStringLiteral("okButton")};
+        TickAt(91);
+        QCOMPARE(ex_->frame->m_bTimerRunning, 0);
+        QCOMPARE(ex_->doc->m_nTypingState, int(tsTypedNotEvaluated));
+    }
+
+    void switchingOnWhileTypingCountsFromTheSwitch() {
+        ex_->frame->m_pTimeCombo->setCurrentIndex(0); // "1 min"
+        TypeText(ex_->view, QStringLiteral("mama"));
+        const std::int64_t firstKey = ex_->frame->m_tbStart;
+        ex_->clock.Advance(30'000);
+        Execute(cmd::TimedWriting);
+        QCOMPARE(ex_->frame->m_tbStart, firstKey + 30'000);
+        QCOMPARE(ex_->frame->m_bTimerRunning, 1);
+        TickAt(59);
+        QCOMPARE(ex_->frame->m_bTimerRunning, 1);
+        QCOMPARE(ex_->doc->m_nTypingState, int(tsTyping));
+    }
+
+    void switchingOffStopsTheTimer() {
+        StartTimedExercise(1);
+        TickAt(30);
+        QCOMPARE(ex_->frame->m_pProgressBar->GetPos(), 50);
+        Execute(cmd::TimedWriting);
+        QCOMPARE(ex_->frame->m_bTimerRunning, 0);
+        QCOMPARE(ex_->frame->m_nTimerId, 0);
+        QCOMPARE(ex_->frame->m_pProgressBar->GetPos(), 0);
+        QVERIFY(ex_->frame->m_pProgressBar->IsInfiniteMode());
+        QCOMPARE(ex_->doc->m_nTypingState, int(tsTyping));
+        QVERIFY(ex_->dialogs.ClassNames().isEmpty());
+    }
+
+    void withoutTimedWritingTheBarRunsOn() {
+        TypeText(ex_->view, QStringLiteral("mama"));
+        QList<int> positions;
+        for (int tick = 0; tick < 47; ++tick) {
+            ex_->clock.Advance(1000);
+            ex_->Tick();
+            positions << ex_->frame->m_pProgressBar->GetPos();
+        }
+        QCOMPARE(positions.first(), 2);
+        QCOMPARE(positions.at(45), 92);
+        QCOMPARE(positions.at(46), 4);
+        QCOMPARE(ex_->doc->m_nTypingState, int(tsTyping));
+    }
+};
+
+QTEST_MAIN(TestTimedWriting)
+#include "tst_timed_writing.moc"
