@@ -128,6 +128,10 @@ void CZapisEditorView::SyncRibbonFontControls() {
         const int item = faces->findText(face, Qt::MatchExactly | Qt::MatchCaseSensitive);
         if (item >= 0) {
             faces->setCurrentIndex(item);
+        } else {
+            // A face the system lists under another family (Courier New is drawn with
+            // Liberation Mono) still shows under the name the student chose.
+            faces->setEditText(face);
         }
     }
 }
