@@ -1,5 +1,9 @@
 #include "frame/command_router.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+
 #include <QAction>
 #include <QMenu>
 
@@ -91,6 +95,33 @@ void CommandRouter::Refresh(Entry& entry) {
         entry.action->setCheckable(true);
         entry.action->setChecked(*state.checked);
     }
+}
+
+void CommandRouter::RequestRefresh() {
+    if (refreshRequested_) {
+        return;
+    }
+    refreshRequested_ = true;
+    QTimer::singleShot(0, this, [this] {
+        refreshRequested_ = false;
+        RefreshAll();
+    });
+}
+
+void CommandRouter::WatchInput() {
+    qApp->installEventFilter(this);
+}
+
+bool CommandRouter::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonRelease:
+        RequestRefresh();
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void CommandRouter::WatchMenu(QMenu* menu) {

@@ -52,6 +52,14 @@ public:
     // Sets every action's enabled and checked state from its update handler.
     void RefreshAll();
 
+    // Refreshes once the event loop is idle again; requests made before then
+    // are served by that one refresh. For state that changes outside a command
+    // (typing, an evaluation started by keys or by the timer).
+    void RequestRefresh();
+
+    // Requests a refresh after every key press and mouse click anywhere in the program.
+    void WatchInput();
+
     // Refreshes before `menu` shows.
     void WatchMenu(QMenu* menu);
 
@@ -68,8 +76,11 @@ private:
 
     void Refresh(Entry& entry);
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
     std::map<int, Entry> actions_;
     bool executing_ = false;
+    bool refreshRequested_ = false;
 };
 
 } // namespace zapis

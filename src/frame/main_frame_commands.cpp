@@ -164,6 +164,9 @@ void CMainFrame::BindFrameCommands() {
         [this](CommandState& state) { state.Enable(m_pEditor->document()->isUndoAvailable()); });
     commands.Bind(cmd::EditSelectAll, [this] { m_pEditor->selectAll(); });
     connect(m_pEditor, &QPlainTextEdit::undoAvailable, m_pCommands, &CommandRouter::RefreshAll);
+    // Typing, a three-Enter evaluation or a click changes what may be done
+    // without going through a command.
+    commands.WatchInput();
 }
 
 void CMainFrame::BindPaneCommands() {

@@ -5,6 +5,7 @@
 #include <QTimerEvent>
 
 #include "evaluation/clock.h"
+#include "frame/command_router.h"
 #include "frame/main_frame.h"
 
 #include "document/zapis_editor_view.h"
@@ -78,6 +79,7 @@ void CMainFrame::OnWritingTimeOut() {
     m_pProgressBar->SetPos(100);
     EvaluateOnTimeout();
     m_pProgressBar->SetPos(0);
+    m_pCommands->RequestRefresh();
 }
 
 // The time-out evaluation of the typing view (never of whatever else the

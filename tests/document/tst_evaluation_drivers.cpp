@@ -127,6 +127,9 @@ class TestEvaluationDrivers : public QObject {
         QCOMPARE(ex_->view->m_bPreviewRequested, std::uint8_t{1});
         QCOMPARE(ex_->doc->m_bResultShown, 1);
         QVERIFY(ex_->messages.shown.empty());
+        // The evaluation came from keys, not a command: the ribbon still learns
+        // that the result may now be archived.
+        QTRY_VERIFY(ex_->frame->Commands().Action(cmd::SaveArchive)->isEnabled());
     }
 
     void evaluateCommandThenPreview() {

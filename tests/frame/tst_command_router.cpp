@@ -74,6 +74,40 @@ private Q_SLOTS:
         QVERIFY(router.Action(3)->isEnabled());
     }
 
+    // State that changes outside a command (an evaluation started by three
+    // Enters) reaches the actions once the event loop is idle again.
+    void requestedRefreshesCoalesceIntoOneWhenIdle() {
+        CommandRouter router;
+        bool enabled = false;
+        int updates = 0;
+        router.Bind(
+            1, [] {}, [&](CommandState& state) {
+                ++updates;
+                state.Enable(enabled);
+            });
+        router.RefreshAll();
+        updates = 0;
+        enabled = true;
+        router.RequestRefresh();
+        router.RequestRefresh();
+        QVERIFY(!router.Action(1)->isEnabled());
+        QTRY_VERIFY(router.Action(1)->isEnabled());
+        QCOMPARE(updates, 1);
+    }
+
+    void aKeyPressAnywhereRequestsARefresh() {
+        CommandRouter router;
+        bool enabled = false;
+        router.Bind(
+            1, [] {}, [&](CommandState& state) { state.Enable(enabled); });
+        router.RefreshAll();
+        router.WatchInput();
+        QWidget widget;
+        enabled = true;
+        QTest::keyClick(&widget, Qt::Key_A);
+        QTRY_VERIFY(router.Action(1)->isEnabled());
+    }
+
     void everyActionIsRefreshedBeforeAWatchedMenuShows() {
         CommandRouter router;
         bool flag = false;
