@@ -1,5 +1,7 @@
 #include "dialogs/confirm_dialog.h"
 
+#include "dialogs/ok_cancel_buttons.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -16,14 +18,7 @@ CConfirmDialog::CConfirmDialog(const QString& caption, std::initializer_list<Tex
         layout->addWidget(label);
     }
 
-    auto* ok = new QPushButton(okText, this);
-    ok->setObjectName(QStringLiteral("okButton"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(cancelText, this);
-    cancel->setObjectName(QStringLiteral("cancelButton"));
-    cancel->setAutoDefault(false);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    const auto [ok, cancel] = zapis::MakeOkCancelButtons(this, okText, cancelText);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);

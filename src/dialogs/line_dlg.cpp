@@ -1,5 +1,6 @@
 #include "dialogs/line_dlg.h"
 
+#include "dialogs/ok_cancel_buttons.h"
 #include "platform/messages.h"
 
 #include <QButtonGroup>
@@ -77,14 +78,8 @@ CLineDlg::CLineDlg(QWidget* parent) : QDialog(parent) {
     margins->addStretch();
     grid->addLayout(margins, 4, 0, 1, 3);
 
-    auto* ok = new QPushButton(kOk, this);
-    ok->setObjectName(QStringLiteral("okButton"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(kCancel, this);
-    cancel->setObjectName(QStringLiteral("cancelButton"));
-    cancel->setAutoDefault(false);
-    connect(ok, &QPushButton::clicked, this, &CLineDlg::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    // OK goes through the dialog's own accept(), which checks the fields.
+    const auto [ok, cancel] = zapis::MakeOkCancelButtons(this, kOk, kCancel);
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(ok);
     buttons->addWidget(cancel);

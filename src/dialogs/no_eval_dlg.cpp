@@ -1,5 +1,7 @@
 #include "dialogs/no_eval_dlg.h"
 
+#include "dialogs/ok_cancel_buttons.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -18,14 +20,7 @@ CNoEvalDlg::CNoEvalDlg(QWidget* parent) : QDialog(parent) {
     auto* notice = new QLabel(kNotice, this);
     notice->setObjectName(QStringLiteral("notice"));
 
-    auto* ok = new QPushButton(kOk, this);
-    ok->setObjectName(QStringLiteral("okButton"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(kCancel, this);
-    cancel->setObjectName(QStringLiteral("cancelButton"));
-    cancel->setAutoDefault(false);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    const auto [ok, cancel] = zapis::MakeOkCancelButtons(this, kOk, kCancel);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -75,30 +75,27 @@ bool CZapisEditorDoc::OnNewDocument() {
     if (m_strTitle == kDefaultUntitled || m_strTitle.isEmpty()) {
         SetTitle(zapis::kUntitledTitle);
     }
-    m_bOpenedFromFile = 0;
-    m_nHeaderKind = 0;
-    m_bTypingStarted = 0;
-    m_nTypingState = tsEmpty;
-    m_bResultShown = 0;
-    m_nTimeMeasured = 1;
-    m_bEvaluatedLater = 0;
-    CaptureKeyboardLayout();
+    ResetTypingState(0, 1);
     return true;
 }
 
 bool CZapisEditorDoc::OnOpenDocument(const QString&) {
-    m_bOpenedFromFile = 1;
+    // Whether the time of an opened text was measured, and whether it is
+    // evaluated later, is decided from its header when it is evaluated; what
+    // the previous text said must not carry over.
+    ResetTypingState(1, 0);
+    return true;
+}
+
+void CZapisEditorDoc::ResetTypingState(int openedFromFile, int timeMeasured) {
+    m_bOpenedFromFile = openedFromFile;
     m_nHeaderKind = 0;
     m_bTypingStarted = 0;
     m_nTypingState = tsEmpty;
     m_bResultShown = 0;
-    // Whether the time of an opened text was measured, and whether it is
-    // evaluated later, is decided from its header when it is evaluated; what
-    // the previous text said must not carry over.
-    m_nTimeMeasured = 0;
+    m_nTimeMeasured = timeMeasured;
     m_bEvaluatedLater = 0;
     CaptureKeyboardLayout();
-    return true;
 }
 
 void CZapisEditorDoc::CaptureKeyboardLayout() {

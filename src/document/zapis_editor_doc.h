@@ -103,6 +103,8 @@ class CZapisEditorDoc : public QObject {
     // The class library's save with replacement: write, then take the path.
     bool DoSave(const QString& path);
     bool WriteDocument(const QString& path);
+    // The state of a text nobody has typed into yet, new or opened.
+    void ResetTypingState(int openedFromFile, int timeMeasured);
     void CaptureKeyboardLayout();
     QString SaveDialogTitleName() const;
     QWidget* DialogParent() const;

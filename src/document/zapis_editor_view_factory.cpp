@@ -8,17 +8,21 @@ namespace zapis {
 
 TypingViewParts MakeZapisEditorView(CMainFrame& frame) {
     auto* view = new CZapisEditorView(nullptr, &frame);
-    auto* host = new FrameTypingViewHost(frame, view);
-    auto* doc = new CZapisEditorDoc(view);
-    view->SetHost(host);
-    view->SetDocument(doc);
-    doc->SetView(view);
-    doc->SetHost(host);
+    WireZapisEditorView(frame, *view);
     if (!view->PreCreateWindow()) {
         delete view;
         return {};
     }
     return {view, view};
+}
+
+void WireZapisEditorView(CMainFrame& frame, CZapisEditorView& view) {
+    auto* host = new FrameTypingViewHost(frame, &view);
+    auto* doc = new CZapisEditorDoc(&view);
+    view.SetHost(host);
+    view.SetDocument(doc);
+    doc->SetView(&view);
+    doc->SetHost(host);
 }
 
 } // namespace zapis

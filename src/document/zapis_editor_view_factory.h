@@ -5,8 +5,14 @@
 
 #include "frame/main_frame.h"
 
+class CZapisEditorView;
+
 namespace zapis {
 
 TypingViewParts MakeZapisEditorView(CMainFrame& frame);
+
+// Gives the view the frame's host and a document of its own, both owned by
+// the view, and ties the three together.
+void WireZapisEditorView(CMainFrame& frame, CZapisEditorView& view);
 
 } // namespace zapis

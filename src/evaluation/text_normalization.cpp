@@ -2,12 +2,32 @@
 
 #include "evaluation/mark_char.h"
 
+#include <array>
+
 namespace zapis {
 namespace {
 
 bool IsTrimmedAtEnd(unsigned char byte) {
     return byte <= 0x20 || byte == mcLineEnd;
 }
+
+// What each byte becomes in a normalised text; control bytes are dropped (the
+// tab that opens a line is handled on its own).
+constexpr unsigned char kDropped = 0;
+
+constexpr std::array<unsigned char, 256> MakeNormalizedTable() {
+    std::array<unsigned char, 256> table{};
+    for (int byte = 0; byte < 256; ++byte) {
+        table[byte] = byte < 0x20 ? kDropped : static_cast<unsigned char>(byte);
+    }
+    table[0x0D] = mcLineEnd;
+    table[0x84] = table[0x93] = table[0x94] = '"';
+    table[0x96] = '-';
+    table[0xA0] = table[0xB0] = ' ';
+    return table;
+}
+
+constexpr std::array<unsigned char, 256> kNormalized = MakeNormalizedTable();
 
 } // namespace
 
@@ -21,44 +41,24 @@ void TrimTextEnd(std::string& text) {
 }
 
 void NormalizeText(std::string& text) {
+    char* const data = text.data();
+    const size_t length = text.size();
     size_t written = 0;
     bool atLineStart = true;
-    const auto write = [&](unsigned char byte) { text[written++] = static_cast<char>(byte); };
-
-    for (size_t read = 0; read < text.size(); ++read) {
-        const auto byte = static_cast<unsigned char>(text[read]);
-        switch (byte) {
-        case 0x0D:
-        case mcLineEnd:
-            write(mcLineEnd);
-            atLineStart = true;
-            continue;
-        case 0x09:
-            if (atLineStart) {
-                write(mcLeadingTab);
+    for (size_t read = 0; read < length; ++read) {
+        const auto byte = static_cast<unsigned char>(data[read]);
+        const unsigned char normalized = kNormalized[byte];
+        if (normalized == kDropped) {
+            // Dropped bytes leave the line-start flag alone; a tab that opens a
+            // line is the one control byte that survives.
+            if (byte == '\t' && atLineStart) {
+                data[written++] = static_cast<char>(mcLeadingTab);
                 atLineStart = false;
             }
             continue;
-        case 0x84:
-        case 0x93:
-        case 0x94:
-            write('"');
-            break;
-        case 0x96:
-            write('-');
-            break;
-        case 0xA0:
-        case 0xB0:
-            write(' ');
-            break;
-        default:
-            if (byte < 0x20) {
-                continue; // dropped bytes leave the line-start flag alone
-            }
-            write(byte);
-            break;
         }
-        atLineStart = false;
+        data[written++] = static_cast<char>(normalized);
+        atLineStart = normalized == mcLineEnd;
     }
     text.resize(written);
 }

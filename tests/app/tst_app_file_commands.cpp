@@ -94,6 +94,25 @@ void TypeThenActivate(AppInFrame& f, int category) {
     f.view->m_strKeptTyped = "abc";
 }
 
+// Gives the command as the user would: New, Open (the file dialog answers
+// as scripted), the first recent file, or `file` dropped on the view; false
+// when the window did not take the drop.
+bool RunCommand(AppInFrame& f, int command, const QString& file) {
+    switch (command) {
+    case kNew:
+        f.app->OnFileNew();
+        return true;
+    case kOpen:
+        f.app->OnFileOpen();
+        return true;
+    case kRecent:
+        f.app->OnOpenRecentFile(cmd::RecentFileFirst);
+        return true;
+    default:
+        return DropOnView(f, file);
+    }
+}
+
 } // namespace
 
 class TestAppFileCommands : public QObject {
@@ -215,20 +234,7 @@ void TestAppFileCommands::stepsInEachCategory() {
     f.dialogs.answers = {QDialog::Accepted};
     f.fileDialogs.paths = {file};
 
-    switch (command) {
-    case kNew:
-        f.app->OnFileNew();
-        break;
-    case kOpen:
-        f.app->OnFileOpen();
-        break;
-    case kRecent:
-        f.app->OnOpenRecentFile(cmd::RecentFileFirst);
-        break;
-    default:
-        QVERIFY(DropOnView(f, file));
-        break;
-    }
+    QVERIFY(RunCommand(f, command, file));
 
     QCOMPARE(trace.steps, steps);
     QCOMPARE(f.Category(), int(rcEditor));
@@ -277,20 +283,7 @@ void TestAppFileCommands::refusedConfirmationChangesNothing() {
     f.dialogs.answers = {QDialog::Rejected};
     f.fileDialogs.paths = {file};
 
-    switch (command) {
-    case kNew:
-        f.app->OnFileNew();
-        break;
-    case kOpen:
-        f.app->OnFileOpen();
-        break;
-    case kRecent:
-        f.app->OnOpenRecentFile(cmd::RecentFileFirst);
-        break;
-    default:
-        QVERIFY(DropOnView(f, file));
-        break;
-    }
+    QVERIFY(RunCommand(f, command, file));
 
     QCOMPARE(f.dialogs.asked, QStringList{dialog});
     QCOMPARE(f.fileDialogs.asked, 0);

@@ -1,34 +1,24 @@
 #pragma once
 // One exercise in the program's own window: the main frame with the real
-// typing view and its document, wired as the program wires them (without the
-// directory start-up), a fake clock, and every message box, file dialog and
-// modal dialog answered by the test.
+// typing view and its document, a fake clock, and every message box, file
+// dialog and modal dialog answered by the test.
 
 #include "dialogs/modal_dialogs.h"
 #include "dialogs/result_dlg.h"
-#include "document/frame_typing_view_host.h"
-#include "document/zapis_editor_doc.h"
-#include "document/zapis_editor_view.h"
 #include "evaluation/checksum.h"
 #include "evaluation/clock.h"
-#include "frame/main_frame.h"
-#include "platform/keyboard_layout_service_fake.h"
-#include "support/fake_seams.h"
+#include "support/program_frame.h"
 
 #include <QCoreApplication>
 #include <QDialog>
-#include <QFile>
 #include <QLabel>
 #include <QMap>
 #include <QPushButton>
-#include <QSettings>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTimerEvent>
 
 #include <deque>
-#include <memory>
 #include <string>
+#include <string_view>
 
 namespace zapis::testing {
 
@@ -98,32 +88,13 @@ class ScriptedDialogs final : public ModalDialogs {
     std::deque<AskedDialog> asked_;
 };
 
-inline TypingViewParts MakeProgramView(CMainFrame& frame) {
-    auto* view = new CZapisEditorView(nullptr, &frame);
-    auto* host = new FrameTypingViewHost(frame, view);
-    auto* doc = new CZapisEditorDoc(view);
-    view->SetHost(host);
-    view->SetDocument(doc);
-    doc->SetView(view);
-    doc->SetHost(host);
-    view->SetStudentDefaults();
-    return {view, view};
-}
-
-class Exercise {
+class Exercise : public ProgramFrame<> {
   public:
-    Exercise() : layouts_("0000041B") {
-        QStandardPaths::setTestModeEnabled(true);
-        QSettings::setDefaultFormat(QSettings::IniFormat);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir_.path());
+    Exercise() {
         clock.SetSteadyMs(1'000'000);
         clock.SetNow(LocalDateTime{2026, 12, 14, 10, 30, 0});
         SetProgramClock(&clock);
-        frame = std::make_unique<CMainFrame>();
-        loaded = frame->LoadFrame(&MakeProgramView);
-        view = frame->TypingView();
-        if (view) {
-            doc = view->GetDocument();
+        if (Load()) {
             view->BindCommands(frame->Commands());
             frame->resize(1000, 700);
             frame->show();
@@ -134,17 +105,6 @@ class Exercise {
         frame.reset();
         SetProgramClock(nullptr);
     }
-    Exercise(const Exercise&) = delete;
-    Exercise& operator=(const Exercise&) = delete;
-
-    QString Write(const QString& name, const std::string& bytes) const {
-        const QString path = files.filePath(name);
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-        }
-        return path;
-    }
 
     // One tick of the writing timer, as the timer would deliver it.
     void Tick() {
@@ -152,19 +112,9 @@ class Exercise {
         QCoreApplication::sendEvent(frame.get(), &tick);
     }
 
-    QTemporaryDir files;
     FakeClock clock;
-    FakeMessages messages;
     FakeFileDialogs fileDialogs;
     ScriptedDialogs dialogs;
-    std::unique_ptr<CMainFrame> frame;
-    CZapisEditorView* view = nullptr;
-    CZapisEditorDoc* doc = nullptr;
-    bool loaded = false;
-
-  private:
-    QTemporaryDir settingsDir_;
-    FakeKeyboardLayoutService layouts_;
 };
 
 // The digest of the bytes before the last "Podpis: " and the digest the line

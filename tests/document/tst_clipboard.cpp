@@ -6,9 +6,7 @@
 
 #include "document/editor_text.h"
 #include "evaluation/clock.h"
-#include "platform/keyboard_layout_service_fake.h"
 #include "platform/text_codec.h"
-#include "support/fake_seams.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -27,12 +25,10 @@
 #include <fstream>
 #include <memory>
 
-using zapis::testing::FakeKeyboardLayoutService;
-using zapis::testing::FakeMessages;
 using zapis::testing::PressEnter;
 using zapis::testing::SendKey;
 using zapis::testing::TypeText;
-using zapis::testing::ViewUnderTest;
+using zapis::testing::ViewWithSeams;
 
 namespace {
 
@@ -98,15 +94,11 @@ class ClipboardTest : public QObject {
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init() {
         zapis::SetProgramClock(&clock_);
-        layouts_ = std::make_unique<FakeKeyboardLayoutService>("0000041B");
-        messages_ = std::make_unique<FakeMessages>();
-        fixture_ = std::make_unique<ViewUnderTest>();
+        fixture_ = std::make_unique<ViewWithSeams>();
         fixture_->view.show();
     }
     void cleanup() {
         fixture_.reset();
-        messages_.reset();
-        layouts_.reset();
         zapis::SetProgramClock(nullptr);
     }
 
@@ -314,9 +306,7 @@ class ClipboardTest : public QObject {
     }
 
     zapis::FakeClock clock_;
-    std::unique_ptr<FakeKeyboardLayoutService> layouts_;
-    std::unique_ptr<FakeMessages> messages_;
-    std::unique_ptr<ViewUnderTest> fixture_;
+    std::unique_ptr<ViewWithSeams> fixture_;
 };
 
 QTEST_MAIN(ClipboardTest)

@@ -9,7 +9,6 @@
 #include "document/editor_text.h"
 #include "evaluation/clock.h"
 #include "frame/command_router.h"
-#include "platform/keyboard_layout_service_fake.h"
 #include "resources/command_ids.h"
 #include "support/fake_seams.h"
 
@@ -25,11 +24,9 @@
 #include <sys/resource.h>
 
 using zapis::testing::FakeFileDialogs;
-using zapis::testing::FakeKeyboardLayoutService;
-using zapis::testing::FakeMessages;
 using zapis::testing::PressEnter;
 using zapis::testing::TypeText;
-using zapis::testing::ViewUnderTest;
+using zapis::testing::ViewWithSeams;
 
 namespace {
 
@@ -78,23 +75,19 @@ class DocumentTest : public QObject {
         zapis::g_strArchiveDir = dir_->filePath(QStringLiteral("archive"));
         QDir().mkpath(zapis::g_strEditDir);
         QDir().mkpath(zapis::g_strArchiveDir);
-        layouts_ = std::make_unique<FakeKeyboardLayoutService>("0000041B");
-        messages_ = std::make_unique<FakeMessages>();
         dialogs_ = std::make_unique<FakeFileDialogs>();
-        fixture_ = std::make_unique<ViewUnderTest>();
+        fixture_ = std::make_unique<ViewWithSeams>();
     }
     void cleanup() {
         fixture_.reset();
         dialogs_.reset();
-        messages_.reset();
-        layouts_.reset();
         dir_.reset();
         zapis::SetProgramClock(nullptr);
     }
 
     void newDocument() {
         auto& f = *fixture_;
-        layouts_->activeId = "00000409";
+        f.layouts.activeId = "00000409";
         f.doc.m_bResultShown = 1;
         f.doc.m_nTypingState = tsEvaluated;
         f.view.SetTextBytes("old");
@@ -152,7 +145,7 @@ class DocumentTest : public QObject {
         }
         QVERIFY(!saved);
         QCOMPARE(ReadAll(path), QByteArray("old contents"));
-        QCOMPARE(messages_->Texts(), QStringList{QStringLiteral("Súbor nie je možné uložiť")});
+        QCOMPARE(f.messages.Texts(), QStringList{QStringLiteral("Súbor nie je možné uložiť")});
         QVERIFY(f.doc.IsModified());
         QVERIFY(f.doc.GetPathName().isEmpty());
         QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{QStringLiteral("kept.txt")});
@@ -188,10 +181,10 @@ class DocumentTest : public QObject {
         QCOMPARE(f.doc.OpenDocumentFile(path), opens);
         if (opens) {
             QCOMPARE(int(f.view.TextBytes().size()), size);
-            QVERIFY(messages_->shown.empty());
+            QVERIFY(f.messages.shown.empty());
             return;
         }
-        QCOMPARE(messages_->Texts(), QStringList{QStringLiteral("Súbor je príliš dlhý")});
+        QCOMPARE(f.messages.Texts(), QStringList{QStringLiteral("Súbor je príliš dlhý")});
         QCOMPARE(f.doc.GetTitle(), QStringLiteral("Bez názvu"));
         QVERIFY(f.doc.GetPathName().isEmpty());
         QCOMPARE(f.view.TextBytes(), std::string());
@@ -202,7 +195,7 @@ class DocumentTest : public QObject {
         auto& f = *fixture_;
         TypeText(&f.view, QStringLiteral("typed"));
         QVERIFY(!f.doc.OpenDocumentFile(dir_->filePath(QStringLiteral("none.txt"))));
-        QCOMPARE(messages_->Texts(), QStringList{QStringLiteral("Súbor nie je možné otvoriť")});
+        QCOMPARE(f.messages.Texts(), QStringList{QStringLiteral("Súbor nie je možné otvoriť")});
         QCOMPARE(f.view.TextBytes(), std::string("typed"));
         QVERIFY(f.doc.IsModified());
     }
@@ -345,10 +338,8 @@ class DocumentTest : public QObject {
   private:
     zapis::FakeClock clock_;
     std::unique_ptr<QTemporaryDir> dir_;
-    std::unique_ptr<FakeKeyboardLayoutService> layouts_;
-    std::unique_ptr<FakeMessages> messages_;
     std::unique_ptr<FakeFileDialogs> dialogs_;
-    std::unique_ptr<ViewUnderTest> fixture_;
+    std::unique_ptr<ViewWithSeams> fixture_;
 };
 
 QTEST_MAIN(DocumentTest)

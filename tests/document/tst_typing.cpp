@@ -7,9 +7,7 @@
 #include "document/editor_text.h"
 #include "evaluation/clock.h"
 #include "evaluation/cp1250.h"
-#include "platform/keyboard_layout_service_fake.h"
 #include "platform/text_codec.h"
-#include "support/fake_seams.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -20,12 +18,10 @@
 
 #include <memory>
 
-using zapis::testing::FakeKeyboardLayoutService;
-using zapis::testing::FakeMessages;
 using zapis::testing::PressEnter;
 using zapis::testing::SendKey;
 using zapis::testing::TypeText;
-using zapis::testing::ViewUnderTest;
+using zapis::testing::ViewWithSeams;
 
 namespace {
 
@@ -62,14 +58,10 @@ class TypingTest : public QObject {
     void init() {
         clock_ = std::make_unique<zapis::FakeClock>();
         zapis::SetProgramClock(clock_.get());
-        layouts_ = std::make_unique<FakeKeyboardLayoutService>("0000041B");
-        messages_ = std::make_unique<FakeMessages>();
-        fixture_ = std::make_unique<ViewUnderTest>();
+        fixture_ = std::make_unique<ViewWithSeams>();
     }
     void cleanup() {
         fixture_.reset();
-        messages_.reset();
-        layouts_.reset();
         zapis::SetProgramClock(nullptr);
         clock_.reset();
     }
@@ -168,7 +160,7 @@ class TypingTest : public QObject {
         PressEnter(&f.view);
         PressEnter(&f.view);
         PressEnter(&f.view);
-        QVERIFY(messages_->shown.empty());
+        QVERIFY(f.messages.shown.empty());
         QCOMPARE(f.view.evaluations, 1);
         QCOMPARE(f.view.evaluatedText, std::string());
     }
@@ -304,16 +296,16 @@ class TypingTest : public QObject {
     void layoutChangeWhileTypingIsRefused() {
         auto& f = *fixture_;
         TypeText(&f.view, QStringLiteral("ab"));
-        layouts_->activeId = "00000405";
+        f.layouts.activeId = "00000405";
         TypeText(&f.view, QStringLiteral("c"));
-        QCOMPARE(messages_->Texts(), QStringList{kLayoutRefused});
-        QCOMPARE(messages_->shown.front().title, zapis::kTitleError);
-        QCOMPARE(messages_->shown.front().icon, QMessageBox::Critical);
-        QCOMPARE(layouts_->activeId, std::string("0000041B")); // active again
+        QCOMPARE(f.messages.Texts(), QStringList{kLayoutRefused});
+        QCOMPARE(f.messages.shown.front().title, zapis::kTitleError);
+        QCOMPARE(f.messages.shown.front().icon, QMessageBox::Critical);
+        QCOMPARE(f.layouts.activeId, std::string("0000041B")); // active again
         QCOMPARE(f.doc.m_nKeyboardLayout, 0);
         QCOMPARE(f.view.TextBytes(), std::string("abc")); // the character still goes in
         TypeText(&f.view, QStringLiteral("d"));
-        QCOMPARE(messages_->shown.size(), size_t(1));
+        QCOMPARE(f.messages.shown.size(), size_t(1));
     }
 
     void layoutChangeOnEmptyTextIsAdopted() {
@@ -323,11 +315,11 @@ class TypingTest : public QObject {
         f.view.textCursor().removeSelectedText();
         QCOMPARE(f.view.TextBytes(), std::string());
         QCOMPARE(int(f.doc.m_bTypingStarted), 1); // typing had started
-        layouts_->activeId = "00000409";
+        f.layouts.activeId = "00000409";
         TypeText(&f.view, QStringLiteral("b"));
-        QVERIFY(messages_->shown.empty());
+        QVERIFY(f.messages.shown.empty());
         QCOMPARE(f.doc.m_nKeyboardLayout, 2);
-        QCOMPARE(layouts_->activated.size(), size_t(0));
+        QCOMPARE(f.layouts.activated.size(), size_t(0));
     }
 
     // A time-out while the layout message is open waits until the key has
@@ -335,15 +327,14 @@ class TypingTest : public QObject {
     void timeoutDuringLayoutMessageIsHeld() {
         auto& f = *fixture_;
         TypeText(&f.view, QStringLiteral("ab"));
-        messages_.reset();
-        MessagesWithHook messages;
+        MessagesWithHook messages; // in place of the fixture's until the end of the test
         int evaluationsWhileOpen = -1;
         messages.whileOpen = [&] {
             f.view.EvaluateOnTimeout();
             evaluationsWhileOpen = f.view.evaluations;
         };
         clock_->Advance(60000);
-        layouts_->activeId = "00000405";
+        f.layouts.activeId = "00000405";
         TypeText(&f.view, QStringLiteral("c"));
         QCOMPARE(messages.texts, QStringList{kLayoutRefused});
         QCOMPARE(evaluationsWhileOpen, 0);
@@ -355,7 +346,7 @@ class TypingTest : public QObject {
     void timeoutWithNothingTypedIsRefused() {
         auto& f = *fixture_;
         f.view.EvaluateOnTimeout();
-        QCOMPARE(messages_->Texts(), QStringList{QStringLiteral("Nebol napísaný ani jeden znak")});
+        QCOMPARE(f.messages.Texts(), QStringList{QStringLiteral("Nebol napísaný ani jeden znak")});
         QCOMPARE(f.view.evaluations, 0);
         QCOMPARE(f.view.m_keyStats.elapsedMs, CKeyStats::kNotMeasured);
         QCOMPARE(f.doc.m_nTimeMeasured, -1);
@@ -385,9 +376,7 @@ class TypingTest : public QObject {
 
   private:
     std::unique_ptr<zapis::FakeClock> clock_;
-    std::unique_ptr<FakeKeyboardLayoutService> layouts_;
-    std::unique_ptr<FakeMessages> messages_;
-    std::unique_ptr<ViewUnderTest> fixture_;
+    std::unique_ptr<ViewWithSeams> fixture_;
 };
 
 QTEST_MAIN(TypingTest)

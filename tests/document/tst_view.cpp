@@ -5,8 +5,6 @@
 
 #include "app/directory_settings.h"
 #include "evaluation/clock.h"
-#include "platform/keyboard_layout_service_fake.h"
-#include "support/fake_seams.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -20,10 +18,8 @@
 
 #include <memory>
 
-using zapis::testing::FakeKeyboardLayoutService;
-using zapis::testing::FakeMessages;
 using zapis::testing::TypeText;
-using zapis::testing::ViewUnderTest;
+using zapis::testing::ViewWithSeams;
 
 class ViewTest : public QObject {
     Q_OBJECT
@@ -36,14 +32,10 @@ class ViewTest : public QObject {
     }
     void init() {
         zapis::SetProgramClock(&clock_);
-        layouts_ = std::make_unique<FakeKeyboardLayoutService>("0000041B");
-        messages_ = std::make_unique<FakeMessages>();
-        fixture_ = std::make_unique<ViewUnderTest>();
+        fixture_ = std::make_unique<ViewWithSeams>();
     }
     void cleanup() {
         fixture_.reset();
-        messages_.reset();
-        layouts_.reset();
         zapis::SetProgramClock(nullptr);
     }
 
@@ -51,7 +43,7 @@ class ViewTest : public QObject {
         zapis::testing::FakeTypingViewHost host;
         zapis::testing::RecordingView view(&host);
         QVERIFY(view.PreCreateWindow());
-        QVERIFY(messages_->shown.empty());
+        QVERIFY(fixture_->messages.shown.empty());
         const QString programDir = QFileInfo(QCoreApplication::applicationFilePath()).absolutePath();
         QCOMPARE(zapis::g_strProgramDir, programDir);
         QCOMPARE(zapis::g_strEditDir, programDir);
@@ -194,9 +186,7 @@ class ViewTest : public QObject {
   private:
     QTemporaryDir settingsDir_;
     zapis::FakeClock clock_;
-    std::unique_ptr<FakeKeyboardLayoutService> layouts_;
-    std::unique_ptr<FakeMessages> messages_;
-    std::unique_ptr<ViewUnderTest> fixture_;
+    std::unique_ptr<ViewWithSeams> fixture_;
 };
 
 QTEST_MAIN(ViewTest)

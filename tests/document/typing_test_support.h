@@ -1,11 +1,14 @@
 #pragma once
 // Test doubles for the typing view: a host that stands for the main frame and
 // records what the view asks of it, a view that records the evaluation it
-// hands over to, and helpers that type like a keyboard.
+// hands over to, the view with the seams it needs, and helpers that type like
+// a keyboard.
 
 #include "document/typing_view_host.h"
 #include "document/zapis_editor_doc.h"
 #include "document/zapis_editor_view.h"
+#include "platform/keyboard_layout_service_fake.h"
+#include "support/fake_seams.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -121,6 +124,16 @@ struct ViewUnderTest {
         doc.OpenDocumentFile(QString());
     }
 };
+
+// The keyboard layouts and the message boxes replaced for the object's
+// lifetime.
+struct ViewSeams {
+    FakeKeyboardLayoutService layouts{"0000041B"};
+    FakeMessages messages;
+};
+
+// The view under test, made once its seams are in place.
+struct ViewWithSeams : ViewSeams, ViewUnderTest {};
 
 inline void SendKey(QWidget* widget, int key, const QString& text = {},
                     Qt::KeyboardModifiers modifiers = Qt::NoModifier) {

@@ -1,40 +1,18 @@
 #pragma once
-// A main frame with the program's typing view, its document and the frame's
-// host, wired as the program wires them (without the directory start-up),
-// with the user settings in a temporary folder and the message and keyboard
-// layout seams replaced.
+// The program's main frame with its typing view and document, the view
+// initialised, and helpers for the category and display tests.
 
-#include "document/frame_typing_view_host.h"
-#include "document/zapis_editor_doc.h"
-#include "document/zapis_editor_view.h"
-#include "frame/main_frame.h"
-#include "platform/keyboard_layout_service_fake.h"
-#include "support/fake_seams.h"
+#include "support/program_frame.h"
 
 #include <QApplication>
 #include <QDockWidget>
 #include <QKeyEvent>
-#include <QSettings>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 
-#include <memory>
 #include <string>
 
 namespace zapis::testing {
 
-inline TypingViewParts MakeView(CMainFrame& frame) {
-    auto* view = new CZapisEditorView(nullptr, &frame);
-    auto* host = new FrameTypingViewHost(frame, view);
-    auto* doc = new CZapisEditorDoc(view);
-    view->SetHost(host);
-    view->SetDocument(doc);
-    doc->SetView(view);
-    doc->SetHost(host);
-    view->SetStudentDefaults();
-    return {view, view};
-}
-
+// Presses a key for each character, carrying it as text (no release).
 inline void Type(QWidget* widget, const QString& text) {
     for (const QChar c : text) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
@@ -42,26 +20,14 @@ inline void Type(QWidget* widget, const QString& text) {
     }
 }
 
-// The frame with the program's view, settings in a temporary folder.
-struct TypingFrame {
-    QTemporaryDir settingsDir;
-    FakeKeyboardLayoutService layouts{"0000041B"};
-    FakeMessages messages;
-    std::unique_ptr<CMainFrame> frame;
-    CZapisEditorView* view = nullptr;
-    CZapisEditorDoc* doc = nullptr;
-
+// The frame with a new document open and the view initialised.
+struct TypingFrame : ProgramFrame<> {
     TypingFrame() {
-        QStandardPaths::setTestModeEnabled(true);
-        QSettings::setDefaultFormat(QSettings::IniFormat);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
-        frame = std::make_unique<CMainFrame>();
-        frame->LoadFrame(&MakeView);
-        view = frame->TypingView();
-        doc = view->GetDocument();
-        frame->resize(900, 600);
-        doc->OpenDocumentFile(QString());
-        view->OnInitialUpdate();
+        if (Load()) {
+            frame->resize(900, 600);
+            doc->OpenDocumentFile(QString());
+            view->OnInitialUpdate();
+        }
     }
     void LoadEtalon() {
         frame->m_strEtalonText = "Prvy riadok\xB6"

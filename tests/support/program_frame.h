@@ -1,0 +1,87 @@
+#pragma once
+// The program's main frame with its typing view, document and the frame's
+// host, wired as the program wires them but without the directory start-up;
+// the user settings in a temporary folder, the keyboard layouts and the
+// message boxes replaced, and a temporary folder for the test's own files.
+
+#include "document/zapis_editor_doc.h"
+#include "document/zapis_editor_view.h"
+#include "document/zapis_editor_view_factory.h"
+#include "frame/main_frame.h"
+#include "platform/keyboard_layout_service_fake.h"
+#include "support/fake_seams.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <string>
+
+namespace zapis::testing {
+
+// Makes the typing view as the program's view factory does (a test may ask
+// for a view class of its own), with the student's defaults in place of the
+// directory start-up.
+template <class View = CZapisEditorView> TypingViewParts MakeProgramView(CMainFrame& frame) {
+    auto* view = new View(nullptr, &frame);
+    WireZapisEditorView(frame, *view);
+    view->SetStudentDefaults();
+    return {view, view};
+}
+
+// What the program's window needs around it in a test: the user settings in a
+// temporary folder, the keyboard layouts and the message boxes replaced, and
+// a temporary folder for the test's files.
+class ProgramSandbox {
+    // Set up before everything a derived fixture makes and taken down after.
+    QTemporaryDir settingsDir_;
+    FakeKeyboardLayoutService layouts_{"0000041B"};
+
+  public:
+    ProgramSandbox() {
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir_.path());
+    }
+    ProgramSandbox(const ProgramSandbox&) = delete;
+    ProgramSandbox& operator=(const ProgramSandbox&) = delete;
+
+    // Writes the bytes as they are to `name` in `files`; returns its path.
+    QString Write(const QString& name, const std::string& bytes) const {
+        const QString path = files.filePath(name);
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+        }
+        return path;
+    }
+
+    QTemporaryDir files;
+    FakeMessages messages;
+};
+
+// The sandbox with a main frame of the test's own, its typing view of class
+// View. A derived fixture makes the frame with Load() once its own seams are
+// in place.
+template <class View = CZapisEditorView> class ProgramFrame : public ProgramSandbox {
+  public:
+    std::unique_ptr<CMainFrame> frame;
+    View* view = nullptr;
+    CZapisEditorDoc* doc = nullptr;
+    bool loaded = false;
+
+  protected:
+    // Makes the frame with its view and document; false when there is no view.
+    bool Load() {
+        frame = std::make_unique<CMainFrame>();
+        loaded = frame->LoadFrame(&MakeProgramView<View>);
+        view = static_cast<View*>(frame->TypingView());
+        doc = view ? view->GetDocument() : nullptr;
+        return view != nullptr;
+    }
+};
+
+} // namespace zapis::testing
