@@ -1,7 +1,5 @@
-// Operations of the view that other parts of the program provide: the find
-// sheet.
-// Until those parts are in place they do nothing;
-// each replaces its body here with the real one.
+// The find, replace and go-to sheet is not part of this version: Ctrl+F, Ctrl+H,
+// Ctrl+G and F3 do nothing yet, and the ribbon's find commands stay disabled.
 
 #include "document/zapis_editor_view.h"
 

@@ -15,9 +15,8 @@
 // evaluation), view_evaluated_text.cpp (the evaluated and typed-text
 // displays), view_fonts.cpp (the editor font and the ribbon's font controls),
 // view_line_format.cpp (line format and display switches), view_categories.cpp
-// (the editor's content by ribbon category), view_pending.cpp and
-// view_etalon_pending.cpp (operations that
-// other parts of the program provide).
+// (the editor's content by ribbon category), view_new_etalon.cpp (a new etalon
+// while a result is shown), view_pending.cpp (the find sheet, not built yet).
 
 #include "evaluation/evaluator.h"
 #include "evaluation/key_stats.h"
