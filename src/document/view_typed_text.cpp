@@ -62,6 +62,9 @@ int CZapisEditorView::PrepareTypedText() {
         zapis::ShowError(this, kMsgTypedTextEmpty);
         return -1;
     }
+    // An earlier attempt that stopped before evaluating (the etalon choice was
+    // cancelled) has already taken the header out of the editor.
+    const bool headerRemoved = doc.m_nHeaderKind == hkTimed;
     if (doc.m_bOpenedFromFile == 1 && BeforeFirstEvaluation(doc.m_nTypingState)) {
         if (!CheckOpenedTextHeader()) {
             zapis::ShowError(this, kMsgBadHeader);
@@ -70,7 +73,7 @@ int CZapisEditorView::PrepareTypedText() {
     }
     if (BeforeFirstEvaluation(doc.m_nTypingState)) {
         std::string text = TextBytes();
-        if (doc.m_nHeaderKind == hkTimed) {
+        if (doc.m_nHeaderKind == hkTimed && !headerRemoved) {
             zapis::CutTypedTextHeader(text, m_lineWrapper.savedHeaderLine1, m_lineWrapper.savedHeaderLine2);
             SetTextBytes(text);
         }
@@ -86,8 +89,12 @@ int CZapisEditorView::PrepareTypedText() {
 bool CZapisEditorView::CheckOpenedTextHeader() {
     CZapisEditorDoc& doc = *m_pDocument;
     zapis::OpenedTextTiming timing{doc.m_nTimeMeasured, doc.m_bEvaluatedLater, m_keyStats.elapsedMs};
+    // A header already taken out of the editor is read again from its kept lines.
+    const std::string text = doc.m_nHeaderKind == hkTimed
+                                 ? m_lineWrapper.savedHeaderLine1 + "\r\n" + m_lineWrapper.savedHeaderLine2
+                                 : TextBytes();
     const zapis::TypedTextHeader header =
-        zapis::CheckOpenedTextHeader(TextBytes(), doc.m_nTypingState == tsTyping, timing);
+        zapis::CheckOpenedTextHeader(text, doc.m_nTypingState == tsTyping, timing);
     doc.m_nHeaderKind = header.kind;
     doc.m_nTimeMeasured = timing.timeMeasured;
     doc.m_bEvaluatedLater = timing.evaluatedLater;

@@ -231,6 +231,40 @@ class TestEvaluatedTextView : public QObject {
         QCOMPARE(f.view->m_lineWrapper.savedHeaderLine2, longRule);
     }
 
+    // The first attempt removed the header, then stopped before evaluating (the
+    // etalon choice was cancelled): the next attempt still has the header's
+    // time and author, and removes nothing more from the editor.
+    void attemptAfterAnAbandonedOneKeepsTheHeader_data() {
+        QTest::addColumn<bool>("typedIntoMeanwhile");
+        QTest::addColumn<int>("timeMeasured");
+        QTest::newRow("untouched") << false << 1;
+        QTest::newRow("typed_into_meanwhile") << true << 0;
+    }
+
+    void attemptAfterAnAbandonedOneKeepsTheHeader() {
+        QFETCH(bool, typedIntoMeanwhile);
+        QFETCH(int, timeMeasured);
+        ViewInFrame f;
+        OpenText(f, kTimedFile);
+        QCOMPARE(f.view->PrepareTypedText(), 1);
+        QCOMPARE(f.doc->m_nTypingState, int(tsEmpty));
+        if (typedIntoMeanwhile) {
+            f.doc->m_nTypingState = tsTyping;
+        }
+
+        QCOMPARE(f.view->PrepareTypedText(), 1);
+        QCOMPARE(f.doc->m_nHeaderKind, int(hkTimed));
+        QCOMPARE(f.doc->m_nTimeMeasured, timeMeasured);
+        QCOMPARE(f.doc->m_bEvaluatedLater, 1);
+        QCOMPARE(f.view->m_keyStats.elapsedMs, 12300);
+        QCOMPARE(f.view->TextAuthor(), QStringLiteral("xy"));
+        QCOMPARE(f.view->TextBytes(), kBody);
+        QCOMPARE(f.view->m_lineWrapper.rawTypedText, kBody);
+        QCOMPARE(f.view->m_lineWrapper.savedHeaderLine1, std::string("Doba: 12.3 [s]"));
+        QCOMPARE(f.view->m_lineWrapper.savedHeaderLine2, kRule);
+        QVERIFY(f.messages.shown.empty());
+    }
+
     void reEvaluationUsesTheTextOfTheFirst() {
         ViewInFrame f;
         OpenText(f, kTimedFile);
