@@ -1,0 +1,38 @@
+// The refresh of every command's state that follows each key press and click:
+// all update handlers of the real main frame with its typing view.
+
+#include "frame/command_router.h"
+#include "frame/main_frame.h"
+
+#include <QApplication>
+#include <QStandardPaths>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void BM_RefreshAllCommands(benchmark::State& state) {
+    CMainFrame frame;
+    if (!frame.LoadFrame()) {
+        state.SkipWithError("the main frame could not be created");
+        return;
+    }
+    for (auto _ : state) {
+        frame.Commands().RefreshAll();
+    }
+    state.counters["commands"] = static_cast<double>(frame.Commands().Ids().size());
+}
+
+BENCHMARK(BM_RefreshAllCommands)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
