@@ -1,5 +1,6 @@
 #include "document/frame_typing_view_host.h"
 
+#include "frame/file_pane_contents.h"
 #include "frame/main_frame.h"
 
 #include "document/document_files.h"
@@ -56,8 +57,9 @@ void FrameTypingViewHost::SelectEtalonLine(int line) {
 }
 
 void FrameTypingViewHost::RefillArchivePane() {
-    // The archive pane's contents are private to the frame; refilled there
-    // once it offers the operation.
+    if (zapis::FilePaneContents* archive = frame_.ArchivePaneContents()) {
+        archive->FillTree();
+    }
 }
 
 int FrameTypingViewHost::AppLook() const {
