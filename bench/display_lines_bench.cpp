@@ -6,14 +6,13 @@
 #include "evaluation/keyboard_layout.h"
 #include "evaluation/line_wrapper.h"
 #include "evaluation/stroke_counting.h"
+#include "exercise_texts.h"
 
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 namespace {
-
-constexpr std::size_t kEditorLimit = 14400;
 
 // A Slovak-looking text of the editor's full length with capitals, digits,
 // diacritics and line ends, and a mark line with a few faults.
@@ -28,11 +27,11 @@ std::pair<std::string, std::string> FullLengthLines() {
                                  "domov",
                                  "\xB6"};
     std::string text;
-    for (std::size_t i = 0; text.size() < kEditorLimit; ++i) {
+    for (std::size_t i = 0; text.size() < zapis::bench::kMaxTextBytes; ++i) {
         text += words[i % 8];
         text += ' ';
     }
-    text.resize(kEditorLimit);
+    text.resize(zapis::bench::kMaxTextBytes);
     std::string mark(text.size(), ' ');
     for (std::size_t i = 7; i < mark.size(); i += 53) {
         mark[i] = (i % 2) ? '\xAC' : 'x';

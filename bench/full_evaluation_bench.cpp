@@ -1,14 +1,14 @@
 // The whole evaluation of a reference of the maximum size typed with about 5 %
 // errors: normalise, align, wrap at 52, count per line, speed and grade, and
-// the signature digest over a text of the evaluated text's size.
+// the signed evaluated text; and the signature digest on its own.
 #include "evaluation/checksum.h"
 #include "evaluation/eval_type.h"
+#include "evaluation/evaluated_text.h"
 #include "evaluation/evaluator.h"
 #include "evaluation/grading.h"
 #include "evaluation/key_stats.h"
 #include "evaluation/keyboard_layout.h"
 #include "evaluation/line_wrapper.h"
-#include "evaluation/signature_line.h"
 #include "evaluation/statistics.h"
 #include "evaluation/text_normalization.h"
 #include "exercise_texts.h"
@@ -20,19 +20,6 @@
 namespace {
 
 constexpr int kLineWidth = 52;
-
-// The display lines as two rows each, with CR LF, and the signature line: about
-// the size of the evaluated text.
-std::string RowsOf(const CLineWrapper& wrapper) {
-    std::string rows;
-    for (std::size_t k = 0; k < wrapper.textLines.size(); ++k) {
-        rows += wrapper.textLines[k];
-        rows += "\r\n";
-        rows += wrapper.markLines[k];
-        rows += "\r\n";
-    }
-    return rows;
-}
 
 struct Evaluation {
     CEvaluator evaluator;
@@ -63,10 +50,15 @@ void BM_WholeEvaluation(benchmark::State& state) {
     auto e = std::make_unique<Evaluation>();
     e->keyStats.elapsedMs = 15 * 60000;
     for (auto _ : state) {
-        Evaluate(*e, reference, typed, static_cast<int>(state.range(0)));
-        std::string text = RowsOf(e->wrapper);
-        zapis::AppendSignatureLine(text, 2);
-        benchmark::DoNotOptimize(text.data());
+        const int evalType = static_cast<int>(state.range(0));
+        Evaluate(*e, reference, typed, evalType);
+        zapis::EvaluatedTextSettings settings;
+        settings.authorName = "Jana";
+        settings.elapsedMs = e->keyStats.elapsedMs;
+        settings.evalType = evalType;
+        const zapis::EvaluatedText text =
+            zapis::ComposeEvaluatedText(e->wrapper.textLines, e->wrapper.markLines, e->result, settings);
+        benchmark::DoNotOptimize(text.text.data());
     }
     state.counters["lines"] = static_cast<double>(e->wrapper.textLines.size());
     state.counters["raw"] = e->result.rawErrors;

@@ -52,7 +52,8 @@ class BenchHost final : public zapis::TypingViewHost {
 std::string ExerciseText() {
     const std::string line = "Vzorov\xfd text na p\xed"
                              "sanie, ktor\xfd \x9atudent op\xed\x9a"
-                             "e za minútu";
+                             "e za min\xfa"
+                             "tu";
     std::string text;
     while (text.size() + line.size() + 2 < 14000) {
         text += line + "\r\n";

@@ -97,4 +97,7 @@ enum Command : int {
 // The default look: not one of the five look commands.
 inline constexpr int kDefaultLook = 215;
 
+// The recent-file entries kept and shown: commands RecentFileFirst and on.
+inline constexpr int kRecentFileCount = 6;
+
 } // namespace zapis::cmd

@@ -5,6 +5,7 @@
 #include "app/command_line_info.h"
 #include "app/main_frame_factory.h"
 #include "app/recent_file_list.h"
+#include "resources/command_ids.h"
 
 #include <QObject>
 
@@ -21,7 +22,7 @@ class CZapisEditorApp final : public QObject {
 
   public:
     // The number of recent files kept.
-    static constexpr int kRecentFileCount = 6;
+    static constexpr int kRecentFileCount = cmd::kRecentFileCount;
 
     explicit CZapisEditorApp(MainFrameFactory makeFrame = CreateMainFrame, QObject* parent = nullptr);
     ~CZapisEditorApp() override;
@@ -61,9 +62,6 @@ class CZapisEditorApp final : public QObject {
     int ConfirmNewEtalon();
     // The open dialog for a text file; empty when cancelled.
     QString PromptOpenTextFile();
-
-    // The command id of the look currently applied.
-    int m_nAppLook = 0;
 
   private:
     bool ProcessShellCommand(const CommandLineInfo& info);

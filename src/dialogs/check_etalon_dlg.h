@@ -7,8 +7,6 @@
 
 #include <cstdint>
 
-class QPushButton;
-
 class CCheckEtalonDlg : public QDialog {
     Q_OBJECT
 

@@ -80,25 +80,5 @@ bool CZapisEditorView::HasEvaluation() const {
 }
 
 void CZapisEditorView::RemeasureForCategory() {
-    if (!m_pHost) {
-        return;
-    }
-    if (m_pHost->IsEditorCategoryActive()) {
-        if (m_nEditorWidth != 0) {
-            UpdateLineMetrics();
-            if (m_pHost->HasEtalonText()) {
-                m_pHost->FillEtalonPane();
-                SyncEtalonSelection(0);
-            }
-        }
-        m_nEditorWidth = 0;
-    } else if (m_pHost->IsResultCategoryActive()) {
-        if (m_nResultWidth != 0) {
-            UpdateLineMetrics();
-            if (m_nLineLengthMode == 0 && m_pDocument && m_pDocument->m_nTypingState == tsEvaluated) {
-                RunEvaluation();
-            }
-        }
-        m_nResultWidth = 0;
-    }
+    RemeasureAtWidth(0);
 }

@@ -9,16 +9,14 @@
 #include "document/zapis_editor_doc.h"
 #include "document/zapis_editor_view.h"
 #include "frame/command_router.h"
+#include "frame/main_frame.h"
 #include "platform/text_codec.h"
 
 #include <QCoreApplication>
 #include <QFont>
 #include <QMouseEvent>
 #include <QResizeEvent>
-#include <QScrollBar>
 #include <QTextDocument>
-
-#include <cstdlib>
 
 namespace {
 
@@ -69,6 +67,10 @@ CZapisEditorView::CZapisEditorView(zapis::TypingViewHost* host, QWidget* parent)
 }
 
 CZapisEditorView::~CZapisEditorView() = default;
+
+CMainFrame* CZapisEditorView::MainFrame() const {
+    return qobject_cast<CMainFrame*>(window());
+}
 
 bool CZapisEditorView::PreCreateWindow() {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -132,10 +134,13 @@ void CZapisEditorView::ApplyEditorFont(const zapis::LogFont& logFont) {
 
 void CZapisEditorView::resizeEvent(QResizeEvent* event) {
     QPlainTextEdit::resizeEvent(event);
+    RemeasureAtWidth(viewport()->width());
+}
+
+void CZapisEditorView::RemeasureAtWidth(int width) {
     if (!m_pHost) {
         return;
     }
-    const int width = viewport()->width();
     if (m_pHost->IsEditorCategoryActive()) {
         if (width != m_nEditorWidth) {
             UpdateLineMetrics();
@@ -174,7 +179,6 @@ void CZapisEditorView::RefreshText() {
             SyncEtalonSelection(0);
         }
         if (state == tsTypedWithHeader) {
-            UpdateLineMetrics();
             ShowTypedTextWithHeader(1);
         } else if (state == tsTypedNotEvaluated) {
             ShowTypedText(0);

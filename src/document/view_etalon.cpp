@@ -8,28 +8,20 @@
 
 #include <QDockWidget>
 
-namespace {
-
-CMainFrame* FrameOf(const CZapisEditorView& view) {
-    return qobject_cast<CMainFrame*>(view.window());
-}
-
-} // namespace
-
 void CZapisEditorView::OnOpenEtalon() {
-    if (CMainFrame* frame = FrameOf(*this)) {
+    if (CMainFrame* frame = MainFrame()) {
         OpenChosenEtalon(frame->ChooseEtalonFile());
     }
 }
 
 void CZapisEditorView::OpenEtalonByPath(const QString& path) {
-    if (CMainFrame* frame = FrameOf(*this)) {
+    if (CMainFrame* frame = MainFrame()) {
         OpenChosenEtalon(frame->SetEtalonFile(path));
     }
 }
 
 void CZapisEditorView::OpenChosenEtalon(int kind) {
-    CMainFrame* frame = FrameOf(*this);
+    CMainFrame* frame = MainFrame();
     if (kind < 0 || frame->LoadEtalonText(this) < 1) {
         return;
     }
@@ -46,7 +38,7 @@ void CZapisEditorView::OpenChosenEtalon(int kind) {
 }
 
 void CZapisEditorView::OnCloseEtalon() {
-    CMainFrame* frame = FrameOf(*this);
+    CMainFrame* frame = MainFrame();
     if (!frame) {
         return;
     }
@@ -70,7 +62,7 @@ void CZapisEditorView::OnCloseEtalon() {
 }
 
 void CZapisEditorView::OnUpdateCloseEtalon(zapis::CommandState& state) const {
-    const CMainFrame* frame = FrameOf(*this);
+    const CMainFrame* frame = MainFrame();
     const int typingState = m_pDocument ? m_pDocument->m_nTypingState : tsEmpty;
     state.Enable(frame && !frame->m_strEtalonPath.isEmpty() && typingState <= tsTyping &&
                  frame->m_bEtalonLoaded);

@@ -18,7 +18,7 @@ QString Suffix(std::string_view suffix) {
 } // namespace
 
 QString CZapisEditorView::DisplayTitle(std::string_view suffix) const {
-    const CMainFrame* frame = qobject_cast<CMainFrame*>(window());
+    const CMainFrame* frame = MainFrame();
     const QString etalonTitle = frame ? frame->m_strEtalonTitle : QString();
     return TextAuthor() + u'_' + etalonTitle + Suffix(suffix);
 }

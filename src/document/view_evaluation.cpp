@@ -19,10 +19,6 @@
 
 namespace {
 
-CMainFrame* FrameOf(const CZapisEditorView& view) {
-    return qobject_cast<CMainFrame*>(view.window());
-}
-
 // Forgets the texts and paths of an etalon that was chosen for one evaluation
 // only. The title stays: it names the result.
 void ClearEtalonTexts(CMainFrame& frame) {
@@ -102,7 +98,7 @@ void CZapisEditorView::EvaluateFromMenu() {
 // the editor: the typed text is brought back first, so that it is what gets
 // evaluated.
 void CZapisEditorView::ActivateEditorCategory() {
-    CMainFrame* frame = FrameOf(*this);
+    CMainFrame* frame = MainFrame();
     if (frame && frame->m_nActiveCategory != frame->m_nEditorCategory) {
         frame->ActivateCategory(frame->m_nEditorCategory);
     }
@@ -126,7 +122,7 @@ void CZapisEditorView::EvaluateTypedText() {
 }
 
 void CZapisEditorView::EvaluateAgainstEtalon() {
-    CMainFrame* frame = FrameOf(*this);
+    CMainFrame* frame = MainFrame();
     if (!frame || !m_pDocument) {
         return;
     }

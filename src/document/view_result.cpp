@@ -13,14 +13,6 @@
 #include "frame/main_frame.h"
 #include "platform/text_codec.h"
 
-namespace {
-
-CMainFrame* FrameOf(const CZapisEditorView& view) {
-    return qobject_cast<CMainFrame*>(view.window());
-}
-
-} // namespace
-
 void CZapisEditorView::RunEvaluation() {
     if (!m_pDocument) {
         return;
@@ -49,7 +41,7 @@ void CZapisEditorView::RunEvaluation() {
 }
 
 void CZapisEditorView::ShowResultDialog() {
-    CMainFrame* frame = FrameOf(*this);
+    CMainFrame* frame = MainFrame();
     if (!frame || !m_pDocument) {
         return;
     }

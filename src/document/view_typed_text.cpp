@@ -28,7 +28,7 @@ bool BeforeFirstEvaluation(int typingState) {
 } // namespace
 
 void CZapisEditorView::UpdateLineMetrics() {
-    CMainFrame* frame = qobject_cast<CMainFrame*>(window());
+    CMainFrame* frame = MainFrame();
     if (!frame) {
         return;
     }
@@ -58,7 +58,8 @@ int CZapisEditorView::PrepareTypedText() {
         return -1;
     }
     CZapisEditorDoc& doc = *m_pDocument;
-    if (TextBytes().empty()) {
+    std::string text = TextBytes();
+    if (text.empty()) {
         zapis::ShowError(this, kMsgTypedTextEmpty);
         return -1;
     }
@@ -72,7 +73,6 @@ int CZapisEditorView::PrepareTypedText() {
         }
     }
     if (BeforeFirstEvaluation(doc.m_nTypingState)) {
-        std::string text = TextBytes();
         if (doc.m_nHeaderKind == hkTimed && !headerRemoved) {
             zapis::CutTypedTextHeader(text, m_lineWrapper.savedHeaderLine1, m_lineWrapper.savedHeaderLine2);
             SetTextBytes(text);

@@ -11,13 +11,11 @@
 #include "document/zapis_editor_view.h"
 #include "evaluation/clock.h"
 #include "evaluation/cp1250.h"
-#include "evaluation/keyboard_layout.h"
 #include "platform/keyboard_layouts.h"
 #include "platform/messages.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QTextBlock>
 #include <QTextCursor>
 
 #include <algorithm>
@@ -283,13 +281,7 @@ bool CZapisEditorView::BeginTyping() {
     if (m_pDocument->m_bTypingStarted) {
         return false;
     }
-    auto& layouts = zapis::AppKeyboardLayouts();
-    int index = layouts.GetKeyboardLayoutIndex();
-    if (index < 0) {
-        index = zapis::klCzechQwertz;
-    }
-    m_pDocument->m_nKeyboardLayout = index;
-    layouts.SelectStrokeTable(index);
+    m_pDocument->CaptureKeyboardLayout();
     m_pDocument->m_bTypingStarted = 1;
     if (m_pDocument->m_bOpenedFromFile == 0) {
         m_pDocument->m_nTimeMeasured = 1; // a refused evaluation left "nothing typed" behind

@@ -1,6 +1,7 @@
 #include "document/zapis_editor_doc.h"
 
 #include "document/document_files.h"
+#include "document/text_file_reader.h"
 #include "document/typing_view_host.h"
 #include "document/zapis_editor_view.h"
 #include "evaluation/keyboard_layout.h"
@@ -15,7 +16,6 @@ namespace {
 const QString kDefaultUntitled = QStringLiteral("Untitled");
 
 const QString kFileCannotOpen = QStringLiteral("Súbor nie je možné otvoriť");
-const QString kFileTooLong = QStringLiteral("Súbor je príliš dlhý");
 
 } // namespace
 
@@ -54,7 +54,7 @@ bool CZapisEditorDoc::OpenDocumentFile(const QString& path) {
     if (status == zapis::DocumentReadStatus::tooLong) {
         // The file is refused whoever asks for it; the document becomes a new,
         // empty one, writable again.
-        zapis::ShowError(DialogParent(), kFileTooLong);
+        zapis::ShowError(DialogParent(), zapis::kMsgFileTooLong);
         OpenDocumentFile(QString());
         return false;
     }

@@ -39,7 +39,6 @@ class CZapisEditorDoc : public QObject {
 
     // The one view and the frame services; neither is owned.
     void SetView(CZapisEditorView* view) { m_pView = view; }
-    CZapisEditorView* FirstView() const { return m_pView; }
     void SetHost(zapis::TypingViewHost* host) { m_pHost = host; }
 
     // The whole replacement of the document, as New and Open run it: an empty
@@ -68,6 +67,10 @@ class CZapisEditorDoc : public QObject {
 
     bool IsModified() const { return m_bModified; }
     void SetModifiedFlag(bool modified = true);
+
+    // Takes the keyboard layout in use (Czech QWERTZ when it is none the
+    // program knows) and selects its stroke table.
+    void CaptureKeyboardLayout();
 
     const QString& GetTitle() const { return m_strTitle; }
     void SetTitle(const QString& title);
@@ -105,8 +108,6 @@ class CZapisEditorDoc : public QObject {
     bool WriteDocument(const QString& path);
     // The state of a text nobody has typed into yet, new or opened.
     void ResetTypingState(int openedFromFile, int timeMeasured);
-    void CaptureKeyboardLayout();
-    QString SaveDialogTitleName() const;
     QWidget* DialogParent() const;
 
     CZapisEditorView* m_pView = nullptr;

@@ -36,6 +36,7 @@
 #include <string_view>
 #include <vector>
 
+class CMainFrame;
 class CZapisEditorDoc;
 class QMimeData;
 
@@ -64,7 +65,6 @@ class CZapisEditorView : public QPlainTextEdit {
     void SetHost(zapis::TypingViewHost* host) { m_pHost = host; }
     void SetDocument(CZapisEditorDoc* doc) { m_pDocument = doc; }
     CZapisEditorDoc* GetDocument() const { return m_pDocument; }
-    zapis::TypingViewHost* Host() const { return m_pHost; }
 
     // Creation: word wrap, the directory start-up (false when the program
     // cannot start; the user was told), the settings of no profile.
@@ -270,7 +270,12 @@ class CZapisEditorView : public QPlainTextEdit {
     void BeginTypingIfModified();
 
     // view_display.cpp
+    // The main frame the view sits in; null while it has none (tests).
+    CMainFrame* MainFrame() const;
     void OnSetCursor();
+    // The line metrics measured again when the width of the active category's
+    // editor has changed, and what depends on them laid out again.
+    void RemeasureAtWidth(int width);
     void ShowEtalonLine(int line);
     void ApplyEditorFont(const zapis::LogFont& font);
 

@@ -18,7 +18,6 @@ namespace {
 constexpr std::string_view kLineBreak = "\r\n";
 constexpr std::size_t kCountFieldWidth = 8;
 constexpr std::size_t kRuleExtra = 12;
-constexpr int kMinRuleWidth = 40;
 constexpr char kMissingInRow = '*';
 constexpr std::size_t kEvalTypeLine = 1; // report line 2
 constexpr std::size_t kNoteLine = 9;     // report line 10

@@ -1,6 +1,6 @@
 #include "evaluation/evaluator.h"
 
-#include "evaluation/mark_char.h"
+#include "evaluation/line_access.h"
 
 #include <algorithm>
 #include <bit>
@@ -11,10 +11,6 @@ using namespace zapis;
 namespace {
 
 constexpr unsigned char kStepMatch = 0x20;
-
-bool IsSeparator(unsigned char byte) {
-    return byte == ' ' || byte == mcLineEnd;
-}
 
 unsigned char ByteAt(const std::string& text, int pos) {
     return pos >= 0 && static_cast<size_t>(pos) < text.size() ? static_cast<unsigned char>(text[pos]) : 0;
@@ -63,14 +59,14 @@ int CEvaluator::Compare() {
         }
         const unsigned char typed = TypedByte(typedPos);
         const unsigned char ref = RefByte(refPos);
-        if (typedLeft && refLeft && typed == ref && IsSeparator(typed)) {
+        if (typedLeft && refLeft && typed == ref && IsWordBoundary(typed)) {
             EmitMatch(typed);
             ++typedPos;
             ++refPos;
-        } else if (typedLeft && IsSeparator(typed)) {
+        } else if (typedLeft && IsWordBoundary(typed)) {
             EmitExtra(typed);
             ++typedPos;
-        } else if (refLeft && IsSeparator(ref)) {
+        } else if (refLeft && IsWordBoundary(ref)) {
             EmitMissing(ref);
             ++refPos;
         } else {
@@ -114,8 +110,8 @@ void CEvaluator::AlignWords() {
 }
 
 void CEvaluator::CopyMatchedWord() {
-    while (typedPos < typedLength && refPos < refLength && !IsSeparator(RefByte(refPos)) &&
-           !IsSeparator(TypedByte(typedPos))) {
+    while (typedPos < typedLength && refPos < refLength && !IsWordBoundary(RefByte(refPos)) &&
+           !IsWordBoundary(TypedByte(typedPos))) {
         EmitMatch(TypedByte(typedPos));
         ++typedPos;
         ++refPos;
@@ -163,7 +159,7 @@ int CEvaluator::WordCell(int typedWords, int refWords) const {
 }
 
 bool CEvaluator::WordsEqual(int typedAt, int refAt) const {
-    const auto endsWord = [](unsigned char byte) { return byte == 0 || IsSeparator(byte); };
+    const auto endsWord = [](unsigned char byte) { return byte == 0 || IsWordBoundary(byte); };
     for (;; ++typedAt, ++refAt) {
         const unsigned char typed = TypedByte(typedAt);
         const unsigned char ref = RefByte(refAt);

@@ -1,17 +1,11 @@
 #include "evaluation/line_wrapper.h"
 
 #include "evaluation/evaluator.h"
-#include "evaluation/mark_char.h"
+#include "evaluation/line_access.h"
 
 #include <utility>
 
-namespace {
-
-unsigned char ByteAt(const std::string& s, std::size_t pos) {
-    return pos < s.size() ? static_cast<unsigned char>(s[pos]) : 0;
-}
-
-} // namespace
+using zapis::LineByte;
 
 void CLineWrapper::Wrap(const CEvaluator& evaluator) {
     Wrap(evaluator.textLine, evaluator.markLine);
@@ -25,8 +19,8 @@ void CLineWrapper::Wrap(const std::string& textLine, const std::string& markLine
     lastBlank = 0;
     pendingLength = 0;
     for (std::size_t pos = 0; pos < textLine.size(); ++pos) {
-        const unsigned char text = ByteAt(textLine, pos);
-        const unsigned char mark = ByteAt(markLine, pos);
+        const unsigned char text = LineByte(textLine, pos);
+        const unsigned char mark = LineByte(markLine, pos);
         if (AddChar(text, mark) == 0) {
             pendingText.push_back(static_cast<char>(text));
             pendingMark.push_back(static_cast<char>(mark));
@@ -45,7 +39,7 @@ int CLineWrapper::AddChar(unsigned char text, unsigned char mark) {
         }
         return 0;
     }
-    if (text == ' ' || text == zapis::mcLineEnd) {
+    if (zapis::IsWordBoundary(text)) {
         pendingText.push_back(static_cast<char>(text));
         pendingMark.push_back(static_cast<char>(mark));
         FinishPendingLine();

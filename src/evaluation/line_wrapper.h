@@ -16,9 +16,6 @@ class CEvaluator;
 
 class CLineWrapper {
   public:
-    // The header line buffers hold at most this many bytes (no line break).
-    static constexpr int kHeaderLineCapacity = 515;
-
     CLineWrapper() = default;
 
     // Rebuilds `textLines` and `markLines` from the evaluator's text and mark line.

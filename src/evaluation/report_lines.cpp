@@ -45,11 +45,10 @@ constexpr int kPrintedBelowLimits = 5;
 
 // Report lines are written into a work buffer of 100 bytes, the last one the
 // terminator.
-std::string Capped(std::string line) {
+void CapLine(std::string& line) {
     if (line.size() > kMaxReportLineChars) {
         line.resize(kMaxReportLineChars);
     }
-    return line;
 }
 
 std::string EvalTypeLine(int evalType) {
@@ -138,7 +137,7 @@ void BuildReportLines(CResultRecord& record, const GradeThresholds& grades, cons
     const std::string slowest =
         inputs.timeMeasured == 1 ? FormatSlowestChars(record) : std::string(kSlowestNotRated);
 
-    const std::array<std::string, ReportBlock::kLineCount> lines = {
+    std::array<std::string, ReportBlock::kLineCount> lines = {
         std::string(kEtalonLabel) + shortPath,
         EvalTypeLine(inputs.evalType),
         ErrorsLine(record),
@@ -151,15 +150,16 @@ void BuildReportLines(CResultRecord& record, const GradeThresholds& grades, cons
         NoteLine(inputs),
     };
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        StoreField(record.report.reportLines[i], Capped(lines[i]));
+        CapLine(lines[i]);
+        StoreField(record.report.reportLines[i], lines[i]);
     }
 
     dialog.etalonText = std::string(FileNamePart(shortPath));
-    dialog.errorsText = Capped(lines[2]);
-    dialog.speedText = Capped(lines[3]);
-    dialog.accuracyText = Capped(lines[4]);
-    dialog.slowestCharsText = Capped(lines[6]);
-    dialog.wrongCharsText = Capped(lines[7]);
+    dialog.errorsText = lines[2];
+    dialog.speedText = lines[3];
+    dialog.accuracyText = lines[4];
+    dialog.slowestCharsText = lines[6];
+    dialog.wrongCharsText = lines[7];
     dialog.grade = grades.lastGrade;
 }
 

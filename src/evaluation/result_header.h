@@ -13,6 +13,8 @@ namespace zapis {
 
 // The widest rule; a wider width is cut to it, a negative one gives an empty rule.
 inline constexpr int kMaxRuleWidth = static_cast<int>(ReportBlock::kFieldSize);
+// The narrowest rule the evaluated text and a typed text's header are given.
+inline constexpr int kMinRuleWidth = 40;
 // At most this many characters of the student name are written.
 inline constexpr int kMaxNameChars = 60;
 

@@ -2,7 +2,7 @@
 
 #include "evaluation/key_stats.h"
 #include "evaluation/keyboard_layout.h"
-#include "evaluation/mark_char.h"
+#include "evaluation/line_access.h"
 #include "evaluation/stroke_tables.h"
 
 #include <algorithm>
@@ -37,10 +37,6 @@ int CapsLockCost(unsigned char ch, int layout) {
     }
 }
 
-unsigned char ByteAt(const std::string& s, std::size_t pos) {
-    return pos < s.size() ? static_cast<unsigned char>(s[pos]) : 0;
-}
-
 bool IsDigit(unsigned char c) {
     return c >= '0' && c <= '9';
 }
@@ -68,7 +64,7 @@ void CountLineStrokes(const std::string& curTextLine, const std::string& curMark
     bool inDigitRun = false;
     lineStrokes = 0;
     for (std::size_t pos = 0; pos < curTextLine.size(); ++pos) {
-        const auto typed = TypedChar(ByteAt(curTextLine, pos), ByteAt(curMarkLine, pos), keyStats);
+        const auto typed = TypedChar(LineByte(curTextLine, pos), LineByte(curMarkLine, pos), keyStats);
         if (!typed) {
             continue;
         }

@@ -19,7 +19,6 @@ constexpr std::size_t kMinDurationLine = 7;
 constexpr std::size_t kMinRuleLine = 10;
 constexpr std::size_t kNumberStart = 6;
 constexpr std::size_t kNameStart = 6;
-constexpr int kMinHeaderRuleWidth = 40;
 
 bool IsCSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
@@ -168,7 +167,7 @@ std::string BuildTypedTextHeader(ReportBlock& block, const TypedTextHeaderSource
     } else {
         const int elapsedMs = source.timeKnown ? source.elapsedMs : CKeyStats::kNotMeasured;
         BuildResultHeader(block, source.authorName, elapsedMs,
-                          std::max(source.editorLineChars, kMinHeaderRuleWidth), clock);
+                          std::max(source.editorLineChars, kMinRuleWidth), clock);
         header.append(FieldText(block.durationLine));
         header += kLineBreak;
         header.append(FieldText(block.shortHeaderLine));

@@ -1,13 +1,12 @@
 #include "evaluation/word_index.h"
 
-#include "evaluation/mark_char.h"
+#include "evaluation/line_access.h"
 
 namespace zapis {
 namespace {
 
 bool IsSeparatorAt(const std::string& text, int pos) {
-    const auto byte = static_cast<unsigned char>(text[pos]);
-    return byte == ' ' || byte == mcLineEnd;
+    return IsWordBoundary(static_cast<unsigned char>(text[pos]));
 }
 
 } // namespace

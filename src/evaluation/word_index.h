@@ -20,10 +20,11 @@ public:
     // between calls after a `Build`.
     int Window(const std::string& text, int from, int* starts, std::uint32_t* keys, int maxWords);
 
-    // The hash key of the word that starts at `from` and ends before `end` or a separator.
+private:
+    // The hash key of the word that starts at `from`; `wordEnd` receives the
+    // position of the separator or the text end that closes it.
     static std::uint32_t KeyOf(const std::string& text, int from, int* wordEnd);
 
-private:
     std::vector<int> starts_;
     std::vector<std::uint32_t> keys_;
     std::size_t cursor_ = 0;

@@ -72,10 +72,6 @@ const char* FindText(int id) {
 
 } // namespace
 
-bool HasCommandText(int id) {
-    return FindText(id) != nullptr;
-}
-
 QString CommandDescription(int id) {
     const char* text = FindText(id);
     return text ? QString::fromUtf8(text).section(QLatin1Char('\n'), 0, 0) : QString();

@@ -8,7 +8,6 @@ class QAction;
 
 namespace zapis {
 
-bool HasCommandText(int id);
 QString CommandDescription(int id); // the text before the line break
 QString CommandTooltip(int id);     // the text after it (empty without one)
 

@@ -8,14 +8,11 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 
+#include "document/zapis_editor_view_factory.h"
 #include "frame/command_router.h"
-#include "frame/file_pane_contents.h"
 #include "frame/help_window.h"
 #include "frame/lock_key_indicators.h"
 #include "frame/looks.h"
-#include "frame/print_preview_pane.h"
-#include "frame/ribbon/ribbon.h"
-#include "frame/typing_view_factory.h"
 #include "resources/command_ids.h"
 
 int g_bRightToLeft = 0;
@@ -35,15 +32,13 @@ CMainFrame::CMainFrame(QWidget* parent)
     m_nAppLook =
         QSettings().value(QLatin1String(zapis::kApplicationLookKey), zapis::cmd::kDefaultLook).toInt();
     m_lfFont = zapis::DefaultEditorFont();
-    m_nFontSize = 14;
-    m_bShowProgress = 1;
 }
 
 CMainFrame::~CMainFrame() = default;
 
 bool CMainFrame::LoadFrame(const TypingViewFactory& makeView) {
     PreCreateWindow();
-    return OnCreate(makeView ? makeView : TypingViewFactory(&zapis::CreateTypingView));
+    return OnCreate(makeView ? makeView : TypingViewFactory(&zapis::MakeZapisEditorView));
 }
 
 void CMainFrame::PreCreateWindow() {
@@ -63,9 +58,7 @@ bool CMainFrame::OnCreate(const TypingViewFactory& makeView) {
     m_pCentral->addWidget(m_pEditor);
     setCentralWidget(m_pCentral);
 
-    m_nAppLook =
-        QSettings().value(QLatin1String(zapis::kApplicationLookKey), zapis::cmd::kDefaultLook).toInt();
-    OnApplicationLook(m_nAppLook);
+    OnApplicationLook(m_nAppLook); // as read at construction
 
     DefineCommands();
     if (!CreateRibbon() || !CreateStatusBar() || !CreateDockingPanes()) {

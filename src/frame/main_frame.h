@@ -61,7 +61,7 @@ public:
     // Creates the window contents (view, ribbon, status bar, hidden panes).
     // Returns false when something could not be created; the program must not
     // start then. Without a factory the program's typing view is made
-    // (zapis::CreateTypingView, frame/typing_view_factory.h).
+    // (zapis::MakeZapisEditorView, document/zapis_editor_view_factory.h).
     bool LoadFrame(const TypingViewFactory& makeView = {});
 
     // ---- operations other parts call ----------------------------------

@@ -2,12 +2,9 @@
 // texts, and the handlers the frame answers itself.
 
 #include <QAction>
-#include <QComboBox>
 #include <QDockWidget>
 #include <QPlainTextEdit>
 #include <QStatusBar>
-
-#include <iterator>
 
 #include "frame/command_router.h"
 #include "frame/command_texts.h"
@@ -106,15 +103,13 @@ constexpr CommandLabel kLabels[] = {
 };
 // clang-format on
 
-constexpr int kRecentFileEntries = 6;
-
 } // namespace
 
 void CMainFrame::DefineCommands() {
     for (const auto& entry : kLabels) {
         DescribeCommand(m_pCommands->Action(entry.id), entry.id, QString::fromUtf8(entry.label));
     }
-    for (int id = cmd::RecentFileFirst; id < cmd::RecentFileFirst + kRecentFileEntries; ++id) {
+    for (int id = cmd::RecentFileFirst; id < cmd::RecentFileFirst + cmd::kRecentFileCount; ++id) {
         m_pCommands->Action(id);
     }
     // Keys given to any command's action work anywhere in the window.
@@ -124,7 +119,7 @@ void CMainFrame::DefineCommands() {
 }
 
 void CMainFrame::SetRecentFiles(const QStringList& paths) {
-    for (int entry = 0; entry < kRecentFileEntries; ++entry) {
+    for (int entry = 0; entry < cmd::kRecentFileCount; ++entry) {
         QAction* action = m_pCommands->Action(cmd::RecentFileFirst + entry);
         const QString path = entry < paths.size() ? paths.at(entry) : QString();
         action->setProperty("path", path);

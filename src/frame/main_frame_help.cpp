@@ -2,7 +2,6 @@
 
 #include <QCursor>
 #include <QFile>
-#include <QTextBrowser>
 #include <QWhatsThis>
 
 #include <algorithm>

@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QDockWidget>
-#include <QLabel>
 
 #include "frame/file_pane_contents.h"
 #include "frame/main_frame.h"

@@ -22,7 +22,6 @@ public:
     PrintPreviewPane(QAction* printCommand, QAction* closeCommand, QWidget* parent);
     ~PrintPreviewPane() override;
 
-    QPrintPreviewWidget* Preview() const { return preview_; }
     QPrinter* Printer() const { return printer_.get(); }
 
 Q_SIGNALS:

@@ -33,7 +33,8 @@ namespace {
 #ifdef ZAPIS_TEST_HAS_XLIB
 
 // Runs a program with standard input from /dev/null and its output discarded.
-pid_t Spawn(const std::vector<std::string>& args, int keepOpenFd = -1, int closeFd = -1) {
+// Other descriptors opened without close-on-exec are inherited; `closeFd` is not.
+pid_t Spawn(const std::vector<std::string>& args, int closeFd = -1) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
@@ -42,7 +43,6 @@ pid_t Spawn(const std::vector<std::string>& args, int keepOpenFd = -1, int close
     if (closeFd >= 0) {
         posix_spawn_file_actions_addclose(&actions, closeFd);
     }
-    (void)keepOpenFd; // inherited: opened without close-on-exec
     std::vector<char*> argv;
     for (const std::string& arg : args) {
         argv.push_back(const_cast<char*>(arg.c_str()));
@@ -76,7 +76,7 @@ class XvncServer {
         }
         pid_ = Spawn({"Xvnc", "-displayfd", std::to_string(fds[1]), "-localhost", "-rfbport", "-1",
                       "-nolisten", "tcp", "-SecurityTypes", "None", "-geometry", "640x480", "-depth", "24"},
-                     fds[1], fds[0]);
+                     fds[0]);
         close(fds[1]);
         if (pid_ < 0) {
             close(fds[0]);

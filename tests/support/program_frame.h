@@ -10,10 +10,9 @@
 #include "frame/main_frame.h"
 #include "platform/keyboard_layout_service_fake.h"
 #include "support/fake_seams.h"
+#include "support/isolated_settings.h"
 
 #include <QFile>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -37,15 +36,11 @@ template <class View = CZapisEditorView> TypingViewParts MakeProgramView(CMainFr
 // a temporary folder for the test's files.
 class ProgramSandbox {
     // Set up before everything a derived fixture makes and taken down after.
-    QTemporaryDir settingsDir_;
+    IsolatedSettings settings_;
     FakeKeyboardLayoutService layouts_{"0000041B"};
 
   public:
-    ProgramSandbox() {
-        QStandardPaths::setTestModeEnabled(true);
-        QSettings::setDefaultFormat(QSettings::IniFormat);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir_.path());
-    }
+    ProgramSandbox() = default;
     ProgramSandbox(const ProgramSandbox&) = delete;
     ProgramSandbox& operator=(const ProgramSandbox&) = delete;
 

@@ -30,7 +30,6 @@ public:
     void AddItem(QAction* action, const QString& label, bool shown);
     void SetShown(int id, bool shown);
     const std::vector<QuickAccessItem>& Items() const { return items_; }
-    QMenu* CustomizeMenu() const { return menu_; }
 
 private:
     QHBoxLayout* layout_;
