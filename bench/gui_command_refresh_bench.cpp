@@ -1,7 +1,8 @@
 // The refresh of every command's state that follows each key press and click:
 // all update handlers of the real main frame with its typing view.
 
-#include "frame/command_router.h"
+#include "platform/command_router.h"
+#include "app/zapis_editor_view_factory.h"
 #include "frame/main_frame.h"
 
 #include <QApplication>
@@ -13,7 +14,7 @@ namespace {
 
 void BM_RefreshAllCommands(benchmark::State& state) {
     CMainFrame frame;
-    if (!frame.LoadFrame()) {
+    if (!frame.LoadFrame(&zapis::MakeZapisEditorView)) {
         state.SkipWithError("the main frame could not be created");
         return;
     }

@@ -2,10 +2,11 @@
 // handler (layout guard, keystroke statistics, etalon pane, insertion within
 // the limit) while the editor already holds 14000 characters.
 
-#include "document/typing_view_host.h"
+#include "view/typing_view_host.h"
 #include "document/zapis_editor_doc.h"
-#include "document/zapis_editor_view.h"
+#include "view/zapis_editor_view.h"
 #include "platform/keyboard_layout_service_fake.h"
+#include "support/fake_typing_view_host.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -16,37 +17,6 @@
 #include <string>
 
 namespace {
-
-class BenchHost final : public zapis::TypingViewHost {
-  public:
-    void StartWritingTimer() override {}
-    void StopWritingTimer() override {}
-    bool IsEtalonCategoryActive() const override { return false; }
-    bool IsEditorCategoryActive() const override { return true; }
-    bool IsResultCategoryActive() const override { return false; }
-    bool IsEtalonPaneVisible() const override { return true; }
-    bool HasEtalonText() const override { return true; }
-    void FillEtalonPane() override {}
-    void SelectEtalonLine(int line) override { lastLine = line; }
-    void RefillArchivePane() override {}
-    int AppLook() const override { return 32986; }
-    void ApplyLook(int) override {}
-    zapis::LogFont EditorFont() const override {
-        return {20, 0, 0, 0, 700, 0, 0, 0, 238, 4, 0, 2, 0x31, "Courier New"};
-    }
-    void SetEditorFont(const zapis::LogFont&) override {}
-    int FontSize() const override { return 14; }
-    void SetFontSize(int) override {}
-    QWidget* RibbonControl(int) const override { return nullptr; }
-    std::string EtalonDisplay() const override { return {}; }
-    bool IsArchiveShown() const override { return false; }
-    std::string ArchiveText() const override { return {}; }
-    void CloseArchive() override {}
-    void ShowHelpFinder() override {}
-    QWidget* DialogParent() const override { return nullptr; }
-
-    int lastLine = 0;
-};
 
 // 14000 characters of exercise text in lines of about 60.
 std::string ExerciseText() {
@@ -64,12 +34,12 @@ std::string ExerciseText() {
 
 void BM_KeystrokeInFullEditor(benchmark::State& state) {
     zapis::testing::FakeKeyboardLayoutService layouts("0000041B");
-    BenchHost host;
+    zapis::testing::FakeTypingViewHost host;
+    host.etalonPaneVisible = true;
+    host.hasEtalonText = true;
     CZapisEditorDoc doc;
     CZapisEditorView view(&host);
     view.SetDocument(&doc);
-    doc.SetView(&view);
-    doc.SetHost(&host);
     view.SetStudentDefaults();
     view.resize(800, 600);
     view.show();
@@ -93,8 +63,11 @@ void BM_KeystrokeInFullEditor(benchmark::State& state) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, ch);
         QApplication::sendEvent(&view, &press);
         typed = (typed + 1) % 400; // stay below the limit
+        if (typed == 0) {
+            host.selectedLines.clear();
+        }
     }
-    benchmark::DoNotOptimize(host.lastLine);
+    benchmark::DoNotOptimize(host.selectedLines.data());
 }
 BENCHMARK(BM_KeystrokeInFullEditor)
     ->Unit(benchmark::kMicrosecond)

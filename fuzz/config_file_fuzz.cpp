@@ -1,6 +1,6 @@
 // The directory configuration file reader over arbitrary bytes: every key is
 // looked up, and a value found is checked against the reader's limits.
-#include "app/config_file.h"
+#include "settings/config_file.h"
 
 #include <cstddef>
 #include <cstdint>

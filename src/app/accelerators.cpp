@@ -1,6 +1,6 @@
 #include "app/accelerators.h"
 
-#include "frame/command_router.h"
+#include "platform/command_router.h"
 #include "resources/command_ids.h"
 
 #include <QAction>

@@ -10,13 +10,13 @@
 // activates the Editor category before the document is replaced, so that the
 // category switch cannot put the kept text of the old document over the file.
 
-#include "app/directory_settings.h"
+#include "settings/directory_settings.h"
 #include "app/zapis_editor_app.h"
 #include "dialogs/check_after_new_dlgs.h"
 #include "dialogs/modal_dialogs.h"
 #include "document/zapis_editor_doc.h"
-#include "document/zapis_editor_view.h"
-#include "frame/command_router.h"
+#include "view/zapis_editor_view.h"
+#include "platform/command_router.h"
 #include "frame/main_frame.h"
 #include "platform/file_dialogs.h"
 #include "resources/command_ids.h"

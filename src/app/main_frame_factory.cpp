@@ -1,8 +1,9 @@
 #include "app/main_frame_factory.h"
 
 #include "app/zapis_editor_app.h"
+#include "app/zapis_editor_view_factory.h"
 #include "document/zapis_editor_doc.h"
-#include "document/zapis_editor_view.h"
+#include "view/zapis_editor_view.h"
 #include "frame/main_frame.h"
 
 namespace zapis {
@@ -10,7 +11,7 @@ namespace zapis {
 // Creating the frame creates the typing view, whose creation runs the
 // directory start-up: when that fails, no window is made.
 MainFrameParts CreateMainFrame() {
-    return CreateMainFrameWith({});
+    return CreateMainFrameWith(&MakeZapisEditorView);
 }
 
 MainFrameParts CreateMainFrameWith(const TypingViewFactory& makeView) {

@@ -3,7 +3,7 @@
 #include "app/accelerators.h"
 #include "app/dropped_files.h"
 #include "dialogs/about_dialog.h"
-#include "frame/command_router.h"
+#include "platform/command_router.h"
 #include "resources/command_ids.h"
 
 #include <QCoreApplication>

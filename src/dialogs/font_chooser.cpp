@@ -1,6 +1,6 @@
 #include "dialogs/font_chooser.h"
 
-#include "document/editor_font.h"
+#include "platform/editor_font.h"
 #include "platform/text_codec.h"
 
 #include <QFontDialog>

@@ -2,7 +2,7 @@
 // The font dialog behind one seam, so that tests can script the choice. Only
 // fixed-pitch fonts that exist, at 8 to 20 points, can be chosen.
 
-#include "frame/log_font.h"
+#include "platform/log_font.h"
 
 #include <optional>
 

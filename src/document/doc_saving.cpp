@@ -1,12 +1,10 @@
 // The save commands of the document: "Uložiť", "Uložiť ako...", Ctrl+S and
 // "Uložiť archív", with the save dialog's names, directories and types.
 
-#include "app/directory_settings.h"
+#include "settings/directory_settings.h"
 #include "document/document_files.h"
-#include "document/typing_view_host.h"
 #include "document/zapis_editor_doc.h"
-#include "document/zapis_editor_view.h"
-#include "frame/command_router.h"
+#include "platform/command_router.h"
 #include "platform/file_dialogs.h"
 #include "platform/messages.h"
 #include "resources/command_ids.h"
@@ -72,7 +70,7 @@ QString CZapisEditorDoc::PromptSavePath(bool& pdf) {
         return path;
     }
 
-    const bool editor = m_pHost && m_pHost->IsEditorCategoryActive();
+    const bool editor = m_links.editorCategoryActive && m_links.editorCategoryActive();
     const QString& directory = editor ? zapis::g_strEditDir : zapis::g_strArchiveDir;
     const QString chosen = zapis::AppFileDialogs().SaveFileName(
         DialogParent(), kSaveDialogTitle, QDir(directory).filePath(name + kDocumentExtension), kFilterText,
@@ -126,9 +124,9 @@ void CZapisEditorDoc::OnSaveEvaluation() {
     if (path.isEmpty()) {
         return;
     }
-    if (pdf && m_writePdf && m_pView) {
+    if (pdf && m_writePdf && m_links.pdfLines && m_links.pdfTitle) {
         // A failed PDF is not reported.
-        if (m_writePdf(path, m_pView->m_evaluatedLines, m_pView->m_strPdfTitle) > 0) {
+        if (m_writePdf(path, m_links.pdfLines(), m_links.pdfTitle()) > 0) {
             if (m_openFile) {
                 m_openFile(path);
             } else {
@@ -138,9 +136,7 @@ void CZapisEditorDoc::OnSaveEvaluation() {
     } else {
         SaveTextDocument(path);
     }
-    if (m_pHost) {
-        m_pHost->RefillArchivePane();
-    }
+    Q_EMIT ArchiveSaved();
 }
 
 bool CZapisEditorDoc::SaveTextDocument(const QString& path) {
@@ -161,7 +157,7 @@ bool CZapisEditorDoc::DoSave(const QString& path) {
 }
 
 bool CZapisEditorDoc::WriteDocument(const QString& path) {
-    const std::string bytes = m_pView ? m_pView->TextBytes() : std::string();
+    const std::string bytes = m_links.contentBytes ? m_links.contentBytes() : std::string();
     if (!zapis::WriteDocumentBytes(path, bytes)) {
         // The old file stays whole and the modified flag as it was.
         zapis::ShowError(DialogParent(), kFileCannotSave);
@@ -171,24 +167,14 @@ bool CZapisEditorDoc::WriteDocument(const QString& path) {
     return true;
 }
 
-void CZapisEditorDoc::BindCommands(zapis::CommandRouter& router) {
+void CZapisEditorDoc::BindCommands(zapis::CommandRouter& router, const UpdateHandler& updateSave,
+                                   const UpdateHandler& updateSaveArchive) {
     namespace cmd = zapis::cmd;
-    // The enable rules are the view's update handlers.
-    const auto updateSave = [this](zapis::CommandState& state) {
-        if (m_pView) {
-            m_pView->OnUpdateFileSave(state);
-        }
-    };
     router.Bind(
         cmd::Save, [this] { OnFileSave(); }, updateSave);
     router.Bind(
         cmd::SaveAs, [this] { OnFileSaveAs(); }, updateSave);
     router.Bind(
-        cmd::SaveArchive, [this] { OnSaveEvaluation(); },
-        [this](zapis::CommandState& state) {
-            if (m_pView) {
-                m_pView->OnUpdateSaveEvaluation(state);
-            }
-        });
+        cmd::SaveArchive, [this] { OnSaveEvaluation(); }, updateSaveArchive);
     router.Bind(cmd::FileSaveDocument, [this] { OnFileSaveDocument(); });
 }

@@ -2,8 +2,6 @@
 
 #include "document/document_files.h"
 #include "document/text_file_reader.h"
-#include "document/typing_view_host.h"
-#include "document/zapis_editor_view.h"
 #include "evaluation/keyboard_layout.h"
 #include "platform/keyboard_layouts.h"
 #include "platform/messages.h"
@@ -29,9 +27,7 @@ bool CZapisEditorDoc::OpenDocumentFile(const QString& path) {
         SetTitle(kDefaultUntitled);
         const bool created = OnNewDocument();
         SetModifiedFlag(false);
-        if (m_pView) {
-            m_pView->OnInitialUpdate();
-        }
+        Q_EMIT InitialUpdate();
         return created;
     }
 
@@ -39,8 +35,8 @@ bool CZapisEditorDoc::OpenDocumentFile(const QString& path) {
     const zapis::DocumentReadStatus status = [&] {
         std::string bytes;
         const auto read = zapis::ReadDocumentBytes(path, bytes);
-        if (read == zapis::DocumentReadStatus::ok && m_pView) {
-            m_pView->SetTextBytes(bytes);
+        if (read == zapis::DocumentReadStatus::ok) {
+            Q_EMIT ContentLoaded(bytes);
         }
         return read;
     }();
@@ -62,16 +58,12 @@ bool CZapisEditorDoc::OpenDocumentFile(const QString& path) {
     OnOpenDocument(path);
     SetPathName(path, true);
     SetModifiedFlag(false);
-    if (m_pView) {
-        m_pView->OnInitialUpdate();
-    }
+    Q_EMIT InitialUpdate();
     return true;
 }
 
 bool CZapisEditorDoc::OnNewDocument() {
-    if (m_pView) {
-        m_pView->ClearText();
-    }
+    Q_EMIT ContentCleared();
     if (m_strTitle == kDefaultUntitled || m_strTitle.isEmpty()) {
         SetTitle(zapis::kUntitledTitle);
     }
@@ -130,10 +122,7 @@ void CZapisEditorDoc::SetPathName(const QString& path, bool addToRecentFiles) {
 }
 
 QWidget* CZapisEditorDoc::DialogParent() const {
-    if (m_pHost && m_pHost->DialogParent()) {
-        return m_pHost->DialogParent();
-    }
-    return m_pView;
+    return m_links.dialogParent ? m_links.dialogParent() : nullptr;
 }
 
 void SetDocumentTitle(const QString& title, CZapisEditorDoc& doc) {

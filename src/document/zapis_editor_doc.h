@@ -3,7 +3,8 @@
 // view's text; the document holds the state of the current exercise and saves
 // the text ("Uložiť", "Uložiť ako...", Ctrl+S) and the evaluated text to the
 // archive ("Uložiť archív"). Saving replaces the target file whole or not at
-// all.
+// all. It knows neither the view nor the frame: it saves the bytes its links
+// give it, and announces what it loaded, emptied or saved with signals.
 
 #include <QObject>
 #include <QString>
@@ -13,11 +14,10 @@
 #include <string>
 #include <vector>
 
-class CZapisEditorView;
+class QWidget;
 
 namespace zapis {
 class CommandRouter;
-class TypingViewHost;
 struct CommandState;
 } // namespace zapis
 
@@ -37,9 +37,15 @@ class CZapisEditorDoc : public QObject {
     explicit CZapisEditorDoc(QObject* parent = nullptr);
     ~CZapisEditorDoc() override;
 
-    // The one view and the frame services; neither is owned.
-    void SetView(CZapisEditorView* view) { m_pView = view; }
-    void SetHost(zapis::TypingViewHost* host) { m_pHost = host; }
+    // What the document is given by the program that shows it.
+    struct Links {
+        std::function<std::string()> contentBytes;   // the text that is saved
+        std::function<bool()> editorCategoryActive;   // saves then go to the work-files directory
+        std::function<QWidget*()> dialogParent;       // owner of the dialogs and messages
+        std::function<std::vector<std::string>()> pdfLines; // the evaluated text for a PDF
+        std::function<QString()> pdfTitle;
+    };
+    void SetLinks(Links links) { m_links = std::move(links); }
 
     // The whole replacement of the document, as New and Open run it: an empty
     // `path` makes a new document, otherwise the file is opened; either way
@@ -56,7 +62,11 @@ class CZapisEditorDoc : public QObject {
     void OnFileSaveAs();       // 32789 "Uložiť ako..."
     void OnSaveEvaluation();   // 32842 "Uložiť archív"
     void OnFileSaveDocument(); // 57603 Ctrl+S
-    void BindCommands(zapis::CommandRouter& router);
+    // Binds the save commands; their enable rules come from whoever shows
+    // the document.
+    using UpdateHandler = std::function<void(zapis::CommandState&)>;
+    void BindCommands(zapis::CommandRouter& router, const UpdateHandler& updateSave,
+                      const UpdateHandler& updateSaveArchive);
 
     // The save dialog of the three save commands; empty when cancelled.
     // `pdf` becomes true when the chosen path ends in ".pdf" or ".PDF".
@@ -99,6 +109,13 @@ class CZapisEditorDoc : public QObject {
 
   Q_SIGNALS:
     void TitleChanged(const QString& title);
+    // New emptied the document; Open read `bytes` into it.
+    void ContentCleared();
+    void ContentLoaded(const std::string& bytes);
+    // The end of every New and Open: whoever shows the document follows.
+    void InitialUpdate();
+    // "Uložiť archív" wrote a file.
+    void ArchiveSaved();
     // A file to put at the top of the recent-file list.
     void RecentFileAdded(const QString& path);
 
@@ -110,8 +127,7 @@ class CZapisEditorDoc : public QObject {
     void ResetTypingState(int openedFromFile, int timeMeasured);
     QWidget* DialogParent() const;
 
-    CZapisEditorView* m_pView = nullptr;
-    zapis::TypingViewHost* m_pHost = nullptr;
+    Links m_links;
     bool m_bModified = false;
     QString m_strTitle;
     QString m_strPathName;

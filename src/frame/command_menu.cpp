@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QMenu>
 
-#include "frame/command_router.h"
+#include "platform/command_router.h"
 
 namespace zapis {
 

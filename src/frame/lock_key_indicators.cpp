@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "frame/lock_key_state.h"
+#include "platform/lock_key_state.h"
 #include "resources/command_ids.h"
 
 namespace zapis {

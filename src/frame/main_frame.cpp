@@ -8,8 +8,7 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 
-#include "document/zapis_editor_view_factory.h"
-#include "frame/command_router.h"
+#include "platform/command_router.h"
 #include "frame/help_window.h"
 #include "frame/lock_key_indicators.h"
 #include "frame/looks.h"
@@ -38,7 +37,7 @@ CMainFrame::~CMainFrame() = default;
 
 bool CMainFrame::LoadFrame(const TypingViewFactory& makeView) {
     PreCreateWindow();
-    return OnCreate(makeView ? makeView : TypingViewFactory(&zapis::MakeZapisEditorView));
+    return makeView && OnCreate(makeView);
 }
 
 void CMainFrame::PreCreateWindow() {

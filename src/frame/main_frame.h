@@ -12,7 +12,7 @@
 #include <functional>
 #include <string>
 
-#include "frame/log_font.h"
+#include "platform/log_font.h"
 
 class CEtalonPaneWnd;
 class CZapisEditorView;
@@ -60,9 +60,9 @@ public:
 
     // Creates the window contents (view, ribbon, status bar, hidden panes).
     // Returns false when something could not be created; the program must not
-    // start then. Without a factory the program's typing view is made
-    // (zapis::MakeZapisEditorView, document/zapis_editor_view_factory.h).
-    bool LoadFrame(const TypingViewFactory& makeView = {});
+    // start then. `makeView` makes the central widget (the program's typing
+    // view: zapis::MakeZapisEditorView, app/zapis_editor_view_factory.h).
+    bool LoadFrame(const TypingViewFactory& makeView);
 
     // ---- operations other parts call ----------------------------------
     void SetStudentCaption(const QString& studentName); // "STUDENT: " + name

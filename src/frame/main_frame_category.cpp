@@ -3,8 +3,8 @@
 
 #include <QDockWidget>
 
-#include "document/zapis_editor_view.h"
-#include "frame/command_router.h"
+#include "view/zapis_editor_view.h"
+#include "platform/command_router.h"
 #include "frame/main_frame.h"
 #include "frame/ribbon/ribbon.h"
 

@@ -6,7 +6,7 @@
 #include <QPlainTextEdit>
 #include <QStatusBar>
 
-#include "frame/command_router.h"
+#include "platform/command_router.h"
 #include "frame/command_texts.h"
 #include "frame/main_frame.h"
 #include "resources/command_ids.h"

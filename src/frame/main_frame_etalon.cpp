@@ -1,12 +1,12 @@
 // The etalon state of the frame: choosing the etalon file (and with it the
 // answer file of a grammar exercise) and reading both texts.
 
-#include "app/directory_settings.h"
+#include "settings/directory_settings.h"
 #include "document/etalon_naming.h"
 #include "document/text_file_reader.h"
-#include "document/zapis_editor_view.h"
+#include "view/zapis_editor_view.h"
 #include "evaluation/text_normalization.h"
-#include "frame/command_router.h"
+#include "platform/command_router.h"
 #include "frame/main_frame.h"
 #include "platform/file_dialogs.h"
 #include "platform/messages.h"

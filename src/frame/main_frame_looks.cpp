@@ -6,7 +6,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 
-#include "frame/command_router.h"
+#include "platform/command_router.h"
 #include "frame/looks.h"
 #include "frame/main_frame.h"
 #include "frame/ribbon/ribbon.h"

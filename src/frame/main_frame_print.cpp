@@ -8,7 +8,7 @@
 #include <QStackedWidget>
 #include <QTimer>
 
-#include "frame/command_router.h"
+#include "platform/command_router.h"
 #include "frame/main_frame.h"
 #include "frame/print_preview_pane.h"
 #include "resources/command_ids.h"

@@ -7,7 +7,7 @@
 
 #include "frame/category_positions.h"
 #include "frame/command_menu.h"
-#include "frame/command_router.h"
+#include "platform/command_router.h"
 #include "frame/looks.h"
 #include "frame/main_frame.h"
 #include "frame/ribbon/ribbon.h"

@@ -6,7 +6,7 @@
 
 #include "frame/command_icons.h"
 #include "frame/command_menu.h"
-#include "frame/command_router.h"
+#include "platform/command_router.h"
 #include "frame/main_frame.h"
 #include "frame/ribbon/ribbon.h"
 #include "frame/ribbon/ribbon_category.h"

@@ -4,8 +4,8 @@
 // read by the timer itself.
 
 #include "document/zapis_editor_doc.h"
-#include "document/zapis_editor_view.h"
-#include "frame/command_router.h"
+#include "view/zapis_editor_view.h"
+#include "platform/command_router.h"
 #include "frame/main_frame.h"
 #include "frame/ribbon/ribbon_controls.h"
 #include "resources/command_ids.h"

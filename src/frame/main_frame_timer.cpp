@@ -5,10 +5,10 @@
 #include <QTimerEvent>
 
 #include "evaluation/clock.h"
-#include "frame/command_router.h"
+#include "platform/command_router.h"
 #include "frame/main_frame.h"
 
-#include "document/zapis_editor_view.h"
+#include "view/zapis_editor_view.h"
 #include "frame/ribbon/ribbon_controls.h"
 
 namespace {

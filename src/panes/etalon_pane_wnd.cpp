@@ -1,6 +1,6 @@
 #include "panes/etalon_pane_wnd.h"
 
-#include "document/editor_font.h"
+#include "platform/editor_font.h"
 #include "platform/text_codec.h"
 
 #include <QFontMetrics>

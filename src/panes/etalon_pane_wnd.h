@@ -3,7 +3,7 @@
 // line in the editor font, cut at the editor's width (etalon_wrap.h), with the
 // line the student is typing selected.
 
-#include "frame/log_font.h"
+#include "platform/log_font.h"
 
 #include <QFont>
 #include <QListWidget>

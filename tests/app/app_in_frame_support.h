@@ -7,7 +7,7 @@
 #include "app/fake_modal_dialogs.h"
 #include "app/main_frame_factory.h"
 #include "app/zapis_editor_app.h"
-#include "document/typing_test_support.h"
+#include "view/typing_test_support.h"
 #include "platform/file_dialogs.h"
 #include "support/program_frame.h"
 

@@ -3,10 +3,10 @@
 // what becomes of the typed text, the kept text, the writing timer and the
 // keystroke statistics, and the recent-file list.
 #include "app/app_in_frame_support.h"
-#include "app/directory_settings.h"
+#include "settings/directory_settings.h"
 #include "app/dropped_files.h"
 #include "dialogs/check_after_new_dlgs.h"
-#include "frame/command_router.h"
+#include "platform/command_router.h"
 #include "frame/ribbon/ribbon.h"
 #include "resources/command_ids.h"
 

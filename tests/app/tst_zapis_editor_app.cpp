@@ -1,10 +1,10 @@
 // Start-up of the application object: settings key, recent files, the
 // command line, the main window and the application's commands.
 #include "app/accelerators.h"
-#include "app/directory_settings.h"
+#include "settings/directory_settings.h"
 #include "app/zapis_editor_app.h"
 #include "dialogs/about_dialog.h"
-#include "frame/command_router.h"
+#include "platform/command_router.h"
 #include "platform/settings_store.h"
 #include "resources/command_ids.h"
 #include "support/fake_seams.h"

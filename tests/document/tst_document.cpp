@@ -2,13 +2,13 @@
 // all-or-nothing saves, the save dialog's names, directories and types, the
 // enable rules of the save commands.
 
-#include "typing_test_support.h"
+#include "view/typing_test_support.h"
 
-#include "app/directory_settings.h"
+#include "settings/directory_settings.h"
 #include "document/document_files.h"
 #include "document/editor_text.h"
 #include "evaluation/clock.h"
-#include "frame/command_router.h"
+#include "platform/command_router.h"
 #include "resources/command_ids.h"
 #include "support/fake_seams.h"
 

@@ -2,8 +2,8 @@
 // them: enabled, checked from their update handlers, driven by the ribbon's
 // own controls, which code sets without sending their commands.
 
-#include "document/editor_font.h"
-#include "frame/command_router.h"
+#include "platform/editor_font.h"
+#include "platform/command_router.h"
 #include "frame/ribbon/ribbon.h"
 #include "frame/ribbon/ribbon_controls.h"
 #include "resources/command_ids.h"

@@ -2,12 +2,12 @@
 // commands "Otvoriť" (32873) and "Zatvoriť" (32875) with its enable rule, the
 // messages, and a failed load that leaves no half-chosen etalon behind.
 
-#include "document/view_in_frame_support.h"
+#include "view/view_in_frame_support.h"
 
-#include "app/directory_settings.h"
+#include "settings/directory_settings.h"
 #include "document/text_file_reader.h"
 #include "evaluation/text_normalization.h"
-#include "frame/command_router.h"
+#include "platform/command_router.h"
 #include "resources/command_ids.h"
 
 #include <QAction>

@@ -13,7 +13,7 @@
 #include <QTest>
 #include <QTextBrowser>
 
-#include "frame/command_router.h"
+#include "platform/command_router.h"
 #include "frame/file_pane_contents.h"
 #include "frame/help_window.h"
 #include "frame/looks.h"

@@ -12,7 +12,7 @@
 #include <QToolButton>
 
 #include "frame/command_icons.h"
-#include "frame/command_router.h"
+#include "platform/command_router.h"
 #include "frame/command_texts.h"
 #include "frame/ribbon/ribbon.h"
 #include "frame/ribbon/ribbon_application_menu.h"

@@ -2,9 +2,9 @@
 // time choice (32821); the progress bar at the boundary seconds of every
 // limit, and the time-out that evaluates the typed text.
 
-#include "document/exercise_support.h"
-#include "document/typing_test_support.h"
-#include "frame/command_router.h"
+#include "view/exercise_support.h"
+#include "view/typing_test_support.h"
+#include "platform/command_router.h"
 #include "frame/ribbon/ribbon_controls.h"
 #include "resources/command_ids.h"
 

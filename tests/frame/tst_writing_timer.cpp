@@ -7,7 +7,7 @@
 #include <QTimerEvent>
 
 #include "evaluation/clock.h"
-#include "frame/command_router.h"
+#include "platform/command_router.h"
 #include "frame/ribbon/ribbon_controls.h"
 #include "frame_test_support.h"
 #include "resources/command_ids.h"

@@ -1,7 +1,7 @@
 // The etalon pane: its list refilled in the editor font, the horizontal
 // extent, and the selection that follows the editor's caret line.
 
-#include "frame/log_font.h"
+#include "platform/log_font.h"
 #include "panes/etalon_pane_wnd.h"
 #include "platform/text_codec.h"
 

@@ -5,8 +5,8 @@
 // message boxes replaced, and a temporary folder for the test's own files.
 
 #include "document/zapis_editor_doc.h"
-#include "document/zapis_editor_view.h"
-#include "document/zapis_editor_view_factory.h"
+#include "view/zapis_editor_view.h"
+#include "app/zapis_editor_view_factory.h"
 #include "frame/main_frame.h"
 #include "platform/keyboard_layout_service_fake.h"
 #include "support/fake_seams.h"

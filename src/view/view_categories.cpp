@@ -1,0 +1,84 @@
+// What the editor shows in each ribbon category: the etalon (Etalón), the
+// typed text kept while another category is shown (Editor), the evaluated or
+// an archived text (Výsledok). The main frame's category switch calls these.
+
+#include "view/typing_view_host.h"
+#include "document/zapis_editor_doc.h"
+#include "view/zapis_editor_view.h"
+
+void CZapisEditorView::EmptyEditor() {
+    ClearText();
+    selectAll();
+    ensureCursorVisible();
+}
+
+void CZapisEditorView::ShowEtalonInView() {
+    if (!m_pHost || !m_pHost->IsEtalonCategoryActive()) {
+        return;
+    }
+    if (m_pHost->HasEtalonText()) {
+        SetTextBytes(m_pHost->EtalonDisplay());
+    } else {
+        EmptyEditor();
+    }
+}
+
+void CZapisEditorView::StashTypedText() {
+    const int state = m_pDocument ? m_pDocument->m_nTypingState : tsEmpty;
+    if (state == tsEmpty || state == tsTyping) {
+        m_strKeptTyped = TextBytes();
+    }
+    EmptyEditor();
+    setReadOnly(true);
+}
+
+void CZapisEditorView::RestoreTypedText() {
+    const int state = m_pDocument ? m_pDocument->m_nTypingState : tsEmpty;
+    if (state >= tsEvaluated) {
+        UpdateLineMetrics();
+        ShowTypedTextWithHeader(m_bShowHeader);
+        return;
+    }
+    if (!m_strKeptTyped.empty()) {
+        SetTextBytes(m_strKeptTyped);
+        if (m_strKeptTyped.size() > 1) {
+            moveCursor(QTextCursor::End);
+            ensureCursorVisible();
+        }
+    }
+    setReadOnly(false);
+}
+
+void CZapisEditorView::LeaveResultCategory() {
+    if (m_pHost && m_pHost->IsArchiveShown()) {
+        m_pHost->CloseArchive();
+    }
+    EmptyEditor();
+}
+
+void CZapisEditorView::ShowArchiveText() {
+    if (!m_pHost || !m_pHost->IsResultCategoryActive()) {
+        return;
+    }
+    const std::string archived = m_pHost->ArchiveText();
+    if (!archived.empty()) {
+        SetTextBytes(archived);
+    } else {
+        EmptyEditor();
+    }
+    setReadOnly(true);
+}
+
+bool CZapisEditorView::HasEvaluation() const {
+    if (!m_pDocument) {
+        return false;
+    }
+    // A typed text shown with its header while evaluation was off has not
+    // been compared with anything: its lines would be another exercise's.
+    const int state = m_pDocument->m_nTypingState;
+    return state == tsEvaluated || (state > tsTyping && m_pDocument->m_bResultShown != 0);
+}
+
+void CZapisEditorView::RemeasureForCategory() {
+    RemeasureAtWidth(0);
+}

@@ -1,0 +1,161 @@
+// Cut, copy and paste, and every other way text reaches the editor from the
+// clipboard or a drag: the context menu, the middle button, a drop. Each
+// paste goes through the paste-origin rule and the typing limit. What the
+// view puts on the clipboard carries its own mark, which is how a paste is
+// known to be the view's own text.
+
+#include "document/editor_text.h"
+#include "view/read_only_dialog.h"
+#include "view/typing_view_host.h"
+#include "document/zapis_editor_doc.h"
+#include "view/zapis_editor_view.h"
+#include "platform/command_router.h"
+#include "platform/text_codec.h"
+#include "resources/command_ids.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QUrl>
+
+namespace {
+
+const QString kClipboardOwnerFormat = QStringLiteral("application/x-zapiseditor-owner");
+
+} // namespace
+
+bool CZapisEditorView::ClipboardCommandAllowed() {
+    if (!m_pHost || !m_pHost->IsEditorCategoryActive()) {
+        return false;
+    }
+    if (isReadOnly()) {
+        ShowReadOnly();
+        return false;
+    }
+    return true;
+}
+
+void CZapisEditorView::OnEditCut() {
+    if (!ClipboardCommandAllowed()) {
+        return;
+    }
+    cut();
+    m_nEnterCount = 0;
+    BeginTyping();
+}
+
+void CZapisEditorView::OnEditCopy() {
+    if (ClipboardCommandAllowed()) {
+        copy();
+    }
+}
+
+void CZapisEditorView::OnEditPaste() {
+    if (ClipboardCommandAllowed()) {
+        paste(); // through insertFromMimeData
+    }
+}
+
+QMimeData* CZapisEditorView::createMimeDataFromSelection() const {
+    auto* data = new QMimeData;
+    // Outside the Editor category the editor shows the etalon or a result:
+    // copying is the copy command's there, which refuses, so no shown text
+    // comes back as the student's own paste.
+    if (m_pHost && !m_pHost->IsEditorCategoryActive()) {
+        return data;
+    }
+    QString text = zapis::FromWindows1250(zapis::EditorBytesFromText(textCursor().selectedText()));
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    data->setText(text);
+    data->setData(kClipboardOwnerFormat, m_hClipboardOwner);
+    return data;
+}
+
+bool CZapisEditorView::canInsertFromMimeData(const QMimeData* source) const {
+    // Dropped files are the main window's to open, not text to insert.
+    for (const QUrl& url : source->urls()) {
+        if (url.isLocalFile()) {
+            return false;
+        }
+    }
+    return QPlainTextEdit::canInsertFromMimeData(source);
+}
+
+void CZapisEditorView::insertFromMimeData(const QMimeData* source) {
+    if (!source || isReadOnly()) {
+        return;
+    }
+    ApplyPasteOrigin(source);
+    InsertWithinLimit(zapis::EditorTextFromInput(source->text()));
+    m_nEnterCount = 0;
+    BeginTyping();
+}
+
+bool CZapisEditorView::InsertWithinLimit(const QString& editorText) {
+    const QString fitted = zapis::FitEditorText(editorText, zapis::RoomForInsert(textCursor()));
+    if (fitted.isEmpty()) {
+        return editorText.isEmpty();
+    }
+    QMimeData plain;
+    plain.setText(fitted);
+    QPlainTextEdit::insertFromMimeData(&plain);
+    return true;
+}
+
+void CZapisEditorView::ApplyPasteOrigin(const QMimeData* source) {
+    const bool own =
+        source->hasFormat(kClipboardOwnerFormat) && source->data(kClipboardOwnerFormat) == m_hClipboardOwner;
+    if (!own) {
+        m_nPasteOrigin = poForeignText;
+    } else if (m_nPasteOrigin != poForeignText) {
+        m_nPasteOrigin = poOwnText;
+    }
+}
+
+void CZapisEditorView::EmptyClipboard() {
+    // Empty, but marked as the view's: the view owns the clipboard now.
+    auto* data = new QMimeData;
+    data->setData(kClipboardOwnerFormat, m_hClipboardOwner);
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void CZapisEditorView::ShowReadOnly() {
+    CReadOnly dialog(this);
+    dialog.exec();
+}
+
+void CZapisEditorView::BeginTypingIfModified() {
+    if (document()->isModified()) {
+        BeginTyping();
+    }
+}
+
+void CZapisEditorView::mouseReleaseEvent(QMouseEvent* event) {
+    QPlainTextEdit::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton) {
+        BeginTypingIfModified();
+    }
+    OnSetCursor();
+}
+
+void CZapisEditorView::contextMenuEvent(QContextMenuEvent* event) {
+    QPlainTextEdit::contextMenuEvent(event);
+    // The menu may have cut, pasted or deleted text.
+    BeginTypingIfModified();
+}
+
+void CZapisEditorView::BindCommands(zapis::CommandRouter& router) {
+    namespace cmd = zapis::cmd;
+    router.Bind(cmd::EditCut, [this] { OnEditCut(); });
+    router.Bind(cmd::EditCopy, [this] { OnEditCopy(); });
+    router.Bind(cmd::EditPaste, [this] { OnEditPaste(); });
+    BindDisplayCommands(router);
+    BindEvaluationCommands(router);
+    if (m_pDocument) {
+        m_pDocument->BindCommands(
+            router, [this](zapis::CommandState& state) { OnUpdateFileSave(state); },
+            [this](zapis::CommandState& state) { OnUpdateSaveEvaluation(state); });
+    }
+}

@@ -1,0 +1,275 @@
+// Creation and per-document initialisation of the view, its size and
+// refresh, the etalon pane following the caret line, the text as bytes and
+// the update handlers of the save commands.
+
+#include "settings/directory_settings.h"
+#include "platform/editor_font.h"
+#include "document/editor_text.h"
+#include "view/typing_view_host.h"
+#include "document/zapis_editor_doc.h"
+#include "view/zapis_editor_view.h"
+#include "platform/command_router.h"
+#include "platform/text_codec.h"
+
+#include <QCoreApplication>
+#include <QFont>
+#include <QMouseEvent>
+#include <QResizeEvent>
+#include <QTextDocument>
+
+namespace {
+
+// The settings of no profile.
+constexpr int kNoProfileHead = 32;
+constexpr int kDefaultMaxLineChars = 52;
+constexpr int kDefaultLeftMargin = 2;
+constexpr int kDefaultLook = 32986; // Office 2007, blue
+const QString kNoStudent = QStringLiteral("ZapisEditor");
+
+zapis::LogFont CreationFont() {
+    zapis::LogFont font;
+    font.height = 20;
+    font.weight = zapis::kFontWeightBold;
+    font.charSet = zapis::kCentralEuropeanCharSet;
+    font.outPrecision = 4;      // TrueType
+    font.quality = 2;           // proof
+    font.pitchAndFamily = 0x31; // fixed pitch, modern family
+    font.faceName = "Courier New";
+    return font;
+}
+
+QByteArray MakeClipboardMark(const void* view) {
+    return QByteArray::number(QCoreApplication::applicationPid()) + ':' +
+           QByteArray::number(reinterpret_cast<quintptr>(view), 16);
+}
+
+} // namespace
+
+CZapisEditorView::CZapisEditorView(zapis::TypingViewHost* host, QWidget* parent)
+    : QPlainTextEdit(parent), m_pHost(host) {
+    m_hClipboardOwner = MakeClipboardMark(this);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    viewport()->setMouseTracking(true);
+
+    // Any caret move or edit other than the Enter being inserted ends the run
+    // of Enters; any edit by the student marks the document modified.
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] { ResetEnterRun(); });
+    connect(document(), &QTextDocument::contentsChange, this, [this](int, int removed, int added) {
+        if (removed == 0 && added == 0) {
+            return;
+        }
+        ResetEnterRun();
+        if (!m_bShowingText && m_pDocument) {
+            m_pDocument->SetModifiedFlag(true);
+        }
+    });
+}
+
+CZapisEditorView::~CZapisEditorView() = default;
+
+void CZapisEditorView::SetDocument(CZapisEditorDoc* doc) {
+    if (m_pDocument) {
+        m_pDocument->disconnect(this);
+    }
+    m_pDocument = doc;
+    if (!doc) {
+        return;
+    }
+    connect(doc, &CZapisEditorDoc::ContentCleared, this, &CZapisEditorView::ClearText);
+    connect(doc, &CZapisEditorDoc::ContentLoaded, this,
+            [this](const std::string& bytes) { SetTextBytes(bytes); });
+    connect(doc, &CZapisEditorDoc::InitialUpdate, this, &CZapisEditorView::OnInitialUpdate);
+    connect(doc, &CZapisEditorDoc::ArchiveSaved, this, [this] {
+        if (m_pHost) {
+            m_pHost->RefillArchivePane();
+        }
+    });
+    CZapisEditorDoc::Links links;
+    links.contentBytes = [this] { return TextBytes(); };
+    links.editorCategoryActive = [this] { return m_pHost && m_pHost->IsEditorCategoryActive(); };
+    links.dialogParent = [this]() -> QWidget* {
+        QWidget* parent = m_pHost ? m_pHost->DialogParent() : nullptr;
+        return parent ? parent : this;
+    };
+    links.pdfLines = [this] { return m_evaluatedLines; };
+    links.pdfTitle = [this] { return m_strPdfTitle; };
+    doc->SetLinks(std::move(links));
+}
+
+bool CZapisEditorView::PreCreateWindow() {
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    if (!zapis::RunDirectoryStartup(QCoreApplication::applicationFilePath(), window())) {
+        return false;
+    }
+    SetStudentDefaults();
+    return true;
+}
+
+void CZapisEditorView::SetStudentDefaults() {
+    m_nProfileHead = kNoProfileHead;
+    m_bEvaluationOn = 1;
+    m_bShowUntyped = 0;
+    m_nEvalType = 0;
+    m_nLineLengthMode = 0;
+    m_lfViewFont = CreationFont();
+    ApplyEditorFont(m_lfViewFont);
+    m_strStudentName = kNoStudent;
+    m_nMaxLineChars = kDefaultMaxLineChars;
+    m_nLeftMargin = kDefaultLeftMargin;
+    m_nRightMargin = 0;
+    m_rcFindSheet = QRect();
+    m_nEditorWidth = 0;
+    m_nResultWidth = 0;
+    m_nLook = kDefaultLook;
+    m_bShowHeader = 0;
+    m_bEtalonSync = 1;
+    m_bSignature = 1;
+}
+
+void CZapisEditorView::OnInitialUpdate() {
+    SyncRibbonFontControls();
+    if (m_pHost && m_pHost->AppLook() != m_nLook) {
+        m_pHost->ApplyLook(m_nLook);
+    }
+    if (m_pHost) {
+        ApplyEditorFont(m_pHost->EditorFont());
+    }
+    UpdateLineMetrics();
+    // The typing limit holds on every input path (editor_text.h).
+    setReadOnly(false);
+    m_szFindText.clear();
+    m_szReplaceText.clear();
+    m_bMatchCase = 0;
+    m_bSearchDown = 1;
+    m_keyStats.elapsedMs = CKeyStats::kNotMeasured;
+    m_nPasteOrigin = poNothing;
+    m_nEnterCount = 0;
+    m_deadKeyMark = 0;
+    EmptyClipboard();
+    viewport()->update();
+}
+
+void CZapisEditorView::ApplyEditorFont(const zapis::LogFont& logFont) {
+    setFont(zapis::EditorQFont(logFont));
+}
+
+// ---- size and refresh ----------------------------------------------------------
+
+void CZapisEditorView::resizeEvent(QResizeEvent* event) {
+    QPlainTextEdit::resizeEvent(event);
+    RemeasureAtWidth(viewport()->width());
+}
+
+void CZapisEditorView::RemeasureAtWidth(int width) {
+    if (!m_pHost) {
+        return;
+    }
+    if (m_pHost->IsEditorCategoryActive()) {
+        if (width != m_nEditorWidth) {
+            UpdateLineMetrics();
+            if (m_pHost->HasEtalonText()) {
+                m_pHost->FillEtalonPane();
+                SyncEtalonSelection(0);
+            }
+        }
+        m_nEditorWidth = width;
+    } else if (m_pHost->IsResultCategoryActive()) {
+        if (width != m_nResultWidth) {
+            UpdateLineMetrics();
+            if (m_nLineLengthMode == 0 && m_pDocument && m_pDocument->m_nTypingState == tsEvaluated) {
+                RunEvaluation();
+            }
+        }
+        m_nResultWidth = width;
+    }
+}
+
+void CZapisEditorView::RefreshText() {
+    if (!m_pHost) {
+        return;
+    }
+    UpdateLineMetrics();
+    const int state = m_pDocument ? m_pDocument->m_nTypingState : tsEmpty;
+    if (m_pHost->IsEtalonCategoryActive()) {
+        ShowEtalonInView();
+    } else if (m_pHost->IsResultCategoryActive()) {
+        if (state == tsEvaluated) {
+            RunEvaluation();
+        }
+    } else {
+        if (m_pHost->HasEtalonText()) {
+            m_pHost->FillEtalonPane();
+            SyncEtalonSelection(0);
+        }
+        if (state == tsTypedWithHeader) {
+            ShowTypedTextWithHeader(1);
+        } else if (state == tsTypedNotEvaluated) {
+            ShowTypedText(0);
+        }
+    }
+}
+
+// ---- the etalon pane -------------------------------------------------------------
+
+void CZapisEditorView::SyncEtalonSelection(int keyCode) {
+    if (!m_pHost || !m_pHost->IsEtalonPaneVisible()) {
+        return;
+    }
+    int line = zapis::WrappedLineOf(*document(), textCursor().position());
+    if (keyCode == 13) {
+        ++line; // the line the Enter is about to open
+    }
+    if (line == m_nLastEtalonLine && keyCode != 0) {
+        return;
+    }
+    m_nLastEtalonLine = line;
+    ShowEtalonLine(line);
+}
+
+void CZapisEditorView::OnSetCursor() {
+    if (!m_pHost || !m_pHost->IsEtalonPaneVisible()) {
+        return;
+    }
+    const int line = zapis::WrappedLineOf(*document(), textCursor().position());
+    if (line != m_nLastEtalonLine) {
+        m_nLastEtalonLine = line;
+        ShowEtalonLine(line);
+    }
+}
+
+void CZapisEditorView::ShowEtalonLine(int line) {
+    m_pHost->SelectEtalonLine(m_bEtalonSync ? line : -1);
+}
+
+void CZapisEditorView::mouseMoveEvent(QMouseEvent* event) {
+    QPlainTextEdit::mouseMoveEvent(event);
+    OnSetCursor();
+}
+
+// ---- the text as bytes ------------------------------------------------------------
+
+std::string CZapisEditorView::TextBytes() const {
+    return zapis::EditorBytes(*document());
+}
+
+void CZapisEditorView::SetTextBytes(std::string_view bytes) {
+    m_bShowingText = true;
+    setPlainText(zapis::EditorTextFromBytes(bytes));
+    document()->setModified(false);
+    m_bShowingText = false;
+}
+
+void CZapisEditorView::ClearText() {
+    SetTextBytes({});
+}
+
+// ---- update handlers of the save commands ---------------------------------------
+
+void CZapisEditorView::OnUpdateFileSave(zapis::CommandState& state) const {
+    state.enabled = m_pHost && m_pHost->IsEditorCategoryActive();
+}
+
+void CZapisEditorView::OnUpdateSaveEvaluation(zapis::CommandState& state) const {
+    state.enabled = m_pDocument && m_pDocument->m_bResultShown != 0;
+}

@@ -1,0 +1,94 @@
+// The three displays after an evaluation: the evaluated text ("_vtx") and the
+// typed text with ("_htx") or without ("_ntx") its header. Each is composed
+// as Windows-1250 bytes first; the editor shows those bytes, read-only.
+
+#include "document/zapis_editor_doc.h"
+#include "view/zapis_editor_view.h"
+#include "evaluation/evaluated_text.h"
+#include "evaluation/typed_text_header.h"
+#include "view/typing_view_host.h"
+#include "platform/text_codec.h"
+
+namespace {
+
+QString Suffix(std::string_view suffix) {
+    return QString::fromLatin1(suffix.data(), static_cast<qsizetype>(suffix.size()));
+}
+
+} // namespace
+
+QString CZapisEditorView::DisplayTitle(std::string_view suffix) const {
+    const QString etalonTitle = m_pHost ? m_pHost->EtalonTitle() : QString();
+    return TextAuthor() + u'_' + etalonTitle + Suffix(suffix);
+}
+
+void CZapisEditorView::ComposeEvaluatedText() {
+    if (!m_pDocument) {
+        return;
+    }
+    const std::string author = zapis::ToWindows1250(TextAuthor());
+    zapis::EvaluatedTextSettings settings;
+    settings.authorName = author;
+    settings.elapsedMs = m_keyStats.elapsedMs;
+    settings.leftMargin = m_nLeftMargin;
+    settings.evalType = m_nEvalType;
+    settings.showUntyped = m_bShowUntyped != 0;
+    settings.signature = m_bSignature == 1;
+    settings.openedFromFile = m_pDocument->m_bOpenedFromFile == 1;
+    settings.pasteOrigin = m_nPasteOrigin;
+    zapis::EvaluatedText composed =
+        zapis::ComposeEvaluatedText(m_lineWrapper.textLines, m_lineWrapper.markLines, m_result, settings);
+    m_evaluatedLines = std::move(composed.pdfLines);
+    m_strPdfTitle = zapis::FromWindows1250(composed.pdfTitle);
+    m_strEvaluatedText = std::move(composed.text);
+
+    SetTextBytes(m_strEvaluatedText);
+    ensureCursorVisible();
+    m_pDocument->m_nTypingState = tsEvaluated;
+    SetDocumentTitle(DisplayTitle(zapis::kEvaluatedTitleSuffix), *m_pDocument);
+    setReadOnly(true);
+}
+
+void CZapisEditorView::ShowTypedTextWithHeader(int withHeader) {
+    if (!m_pDocument) {
+        return;
+    }
+    CZapisEditorDoc& doc = *m_pDocument;
+    std::string shown;
+    if (withHeader) {
+        const std::string author = zapis::ToWindows1250(TextAuthor());
+        zapis::TypedTextHeaderSource source;
+        source.headerKind = doc.m_nHeaderKind;
+        // An opened text typed into, or saved without a time, has no time of its own.
+        source.timeKnown = !(doc.m_bOpenedFromFile == 1 && doc.m_nTimeMeasured != 1);
+        source.savedLine1 = m_lineWrapper.savedHeaderLine1;
+        source.savedLine2 = m_lineWrapper.savedHeaderLine2;
+        source.authorName = author;
+        source.elapsedMs = m_keyStats.elapsedMs;
+        source.editorLineChars = m_lineWrapper.editorLineChars;
+        shown = zapis::BuildTypedTextHeader(m_result.report, source);
+    }
+    if (doc.m_nTypingState == tsEmpty || doc.m_nTypingState == tsTyping) {
+        return; // nothing is shown while the student is typing
+    }
+    shown += m_lineWrapper.rawTypedText;
+    SetTextBytes(shown);
+    ensureCursorVisible();
+    setReadOnly(true);
+    std::string_view suffix = zapis::kTypedWithHeaderTitleSuffix;
+    if (withHeader) {
+        doc.m_nTypingState = tsTypedWithHeader;
+    } else {
+        doc.m_bTypingStarted = 0;
+        doc.m_nTypingState = tsTypedNotEvaluated;
+        moveCursor(QTextCursor::End);
+        ensureCursorVisible();
+        suffix = zapis::kTypedNotEvaluatedTitleSuffix;
+    }
+    SetDocumentTitle(DisplayTitle(suffix), doc);
+}
+
+void CZapisEditorView::ShowTypedText(int withHeader) {
+    UpdateLineMetrics();
+    ShowTypedTextWithHeader(withHeader);
+}

@@ -1,0 +1,141 @@
+// The evaluation drivers: "Vyhodnotiť" (32775) and the shared sequence that
+// every trigger ends in: the typed text is prepared, an etalon is made sure
+// of (chosen for this evaluation only when none is loaded, confirmed when the
+// Editor category is active) and the typed text is compared with the
+// reference text. With evaluation switched off the typed text is shown with
+// its header instead.
+
+#include "dialogs/check_etalon_dlg.h"
+#include "dialogs/modal_dialogs.h"
+#include "dialogs/no_eval_dlg.h"
+#include "view/typing_view_host.h"
+#include "document/zapis_editor_doc.h"
+#include "view/zapis_editor_view.h"
+#include "platform/command_router.h"
+#include "resources/command_ids.h"
+
+#include <QTextDocument>
+
+namespace {
+
+// The student chooses an etalon for this evaluation; false (and nothing kept)
+// when the choice is cancelled or a text cannot be read.
+// The title stays when the texts are forgotten: it names the result.
+bool ChooseTemporaryEtalon(zapis::TypingViewHost& host, CZapisEditorView& view) {
+    const int kind = host.ChooseEtalonFile();
+    if (kind < 0 || host.LoadEtalonText() < 1) {
+        host.ForgetEtalonTexts(true);
+        return false;
+    }
+    if (kind == 2 && host.LoadAnswerText() < 1) {
+        view.OnCloseEtalon();
+        host.ForgetEtalonTexts(true);
+        return false;
+    }
+    host.SetEtalonCaption(host.EtalonTitle());
+    return true;
+}
+
+// "Kontrola etalónu": false when nothing is to be evaluated.
+bool ConfirmLoadedEtalon(zapis::TypingViewHost& host, CZapisEditorView& view) {
+    CCheckEtalonDlg dialog(&view);
+    dialog.m_bChooseOther = 0;
+    if (zapis::ExecModal(dialog) != QDialog::Accepted) {
+        return false;
+    }
+    if (dialog.m_bChooseOther == 0) {
+        return true;
+    }
+    if (!host.OpenEtalon()) {
+        return false;
+    }
+    host.SetEtalonCaption(host.EtalonTitle());
+    return true;
+}
+
+} // namespace
+
+void CZapisEditorView::BindEvaluationCommands(zapis::CommandRouter& router) {
+    router.Bind(
+        zapis::cmd::Evaluate, [this] { OnEvaluate(); },
+        [this](zapis::CommandState& state) { OnUpdateEditGoto(state); });
+}
+
+void CZapisEditorView::OnEvaluate() {
+    if (m_pHost && m_pHost->IsEditorCategoryActive()) {
+        EvaluateFromMenu();
+    }
+}
+
+void CZapisEditorView::OnUpdateEditGoto(zapis::CommandState& state) const {
+    state.Enable(!document()->isEmpty());
+}
+
+void CZapisEditorView::EvaluateFromMenu() {
+    if (m_pHost) {
+        m_pHost->StopWritingTimer();
+    }
+    if (RefuseEmptyExercise()) {
+        return;
+    }
+    if (m_pDocument->m_nTypingState == tsTyping) {
+        m_keyStats.Stop();
+    }
+    EvaluateTypedText();
+}
+
+// A time-out may come while another category shows the etalon or a result in
+// the editor: the typed text is brought back first, so that it is what gets
+// evaluated.
+void CZapisEditorView::ActivateEditorCategory() {
+    if (m_pHost && !m_pHost->IsEditorCategoryActive()) {
+        m_pHost->ActivateEditorCategory();
+    }
+}
+
+void CZapisEditorView::EvaluateTypedText() {
+    if (PrepareTypedText() < 1) {
+        return;
+    }
+    if (m_bEvaluationOn != 0) {
+        EvaluateAgainstEtalon();
+        return;
+    }
+    CNoEvalDlg dialog;
+    if (zapis::ExecModal(dialog) != QDialog::Accepted) {
+        return;
+    }
+    UpdateLineMetrics();
+    m_pDocument->m_nTypingState = tsTypedWithHeader;
+    ShowTypedTextWithHeader(1);
+}
+
+void CZapisEditorView::EvaluateAgainstEtalon() {
+    if (!m_pHost || !m_pDocument) {
+        return;
+    }
+    bool temporary = false;
+    if (!m_pHost->HasReferenceText()) {
+        temporary = true;
+        if (!ChooseTemporaryEtalon(*m_pHost, *this)) {
+            return;
+        }
+    } else if (m_pHost->IsEditorCategoryActive() && !ConfirmLoadedEtalon(*m_pHost, *this)) {
+        return;
+    }
+
+    m_evaluator.referenceText = m_pHost->ReferenceText();
+    if (m_pDocument->m_nTypingState > tsTyping) {
+        m_keyStats.ClearErrors(); // the errors of the previous evaluation
+    }
+    m_pDocument->m_bResultShown = 0;
+    m_pDocument->m_nTypingState = tsEvaluated;
+    m_evaluator.Compare();
+    m_evaluator.MergeSubstitutions();
+    RunEvaluation();
+
+    if (temporary) {
+        m_pHost->ForgetEtalonTexts(true);
+        m_pHost->SetEtalonCaption(QString());
+    }
+}

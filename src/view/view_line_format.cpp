@@ -1,0 +1,173 @@
+// The format of the result lines (the line dialog, the ribbon's line length
+// and its two modes) and the display switches, with their commands.
+
+#include "dialogs/line_dlg.h"
+#include "platform/editor_font.h"
+#include "document/editor_text.h"
+#include "view/typing_view_host.h"
+#include "document/zapis_editor_doc.h"
+#include "view/zapis_editor_view.h"
+#include "platform/command_router.h"
+#include "resources/command_ids.h"
+
+#include <QLineEdit>
+#include <QSpinBox>
+
+namespace {
+
+int Toggled(int flag) {
+    return flag == 0 ? 1 : 0;
+}
+
+} // namespace
+
+void CZapisEditorView::OnFormatLine() {
+    CLineDlg dialog(m_pHost ? m_pHost->DialogParent() : this);
+    dialog.m_nLineLengthMode = m_nLineLengthMode;
+    dialog.m_nMaxLineChars = m_nMaxLineChars;
+    dialog.m_nLeftMargin = m_nLeftMargin;
+    dialog.m_nRightMargin = m_nRightMargin;
+    dialog.LoadFields();
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    m_nLineLengthMode = dialog.m_nLineLengthMode;
+    m_nMaxLineChars = dialog.m_nMaxLineChars;
+    m_nLeftMargin = dialog.m_nLeftMargin;
+    m_nRightMargin = dialog.m_nRightMargin;
+    UpdateLineLengthEdit();
+    RefreshText();
+}
+
+void CZapisEditorView::OnLineLength() {
+    auto* edit =
+        m_pHost ? qobject_cast<QSpinBox*>(m_pHost->RibbonControl(zapis::cmd::LineLengthChars)) : nullptr;
+    if (!edit) {
+        return;
+    }
+    // No range here: the result line length is limited where it is derived.
+    m_nMaxLineChars = zapis::ParseLeadingInteger(edit->text().toStdString());
+    if (m_pDocument && m_pDocument->m_nTypingState == tsEvaluated) {
+        RunEvaluation();
+    }
+}
+
+void CZapisEditorView::UpdateLineLengthEdit() {
+    auto* edit =
+        m_pHost ? qobject_cast<QSpinBox*>(m_pHost->RibbonControl(zapis::cmd::LineLengthChars)) : nullptr;
+    if (!edit) {
+        return;
+    }
+    // The text itself, also a number outside the spin range; setting it sends no command.
+    if (auto* text = edit->findChild<QLineEdit*>()) {
+        text->setText(QString::number(m_nMaxLineChars));
+    }
+}
+
+void CZapisEditorView::OnLineLengthMode() {
+    // Both check boxes toggle, so that they always show opposite states.
+    m_nLineLengthMode = Toggled(m_nLineLengthMode);
+    if (m_pDocument && m_pDocument->m_nTypingState == tsEvaluated) {
+        RunEvaluation();
+    }
+}
+
+void CZapisEditorView::OnUntypedText() {
+    m_bShowUntyped = Toggled(m_bShowUntyped);
+    if (m_pDocument && m_pDocument->m_nTypingState == tsEvaluated) {
+        RunEvaluation();
+    }
+}
+
+void CZapisEditorView::OnDigitalSignature() {
+    m_bSignature = Toggled(m_bSignature);
+    if (m_pDocument && m_pDocument->m_nTypingState == tsEvaluated) {
+        RunEvaluation();
+    }
+}
+
+void CZapisEditorView::OnEvaluationSwitch() {
+    m_bEvaluationOn = Toggled(m_bEvaluationOn);
+}
+
+void CZapisEditorView::OnTypedHeader() {
+    m_bShowHeader = Toggled(m_bShowHeader);
+    if (!m_pHost || !m_pHost->IsEditorCategoryActive() || !m_pDocument) {
+        return;
+    }
+    const int state = m_pDocument->m_nTypingState;
+    const bool rerender = m_bShowHeader ? (state == tsEvaluated || state == tsTypedNotEvaluated)
+                                        : (state == tsEvaluated || state == tsTypedWithHeader);
+    if (rerender) {
+        UpdateLineMetrics();
+        ShowTypedTextWithHeader(m_bShowHeader);
+    }
+}
+
+void CZapisEditorView::OnEtalonSync() {
+    m_bEtalonSync = Toggled(m_bEtalonSync);
+    if (!m_pHost || !m_pHost->IsEtalonPaneVisible()) {
+        return;
+    }
+    m_nLastEtalonLine = zapis::WrappedLineOf(*document(), textCursor().position());
+    m_pHost->SelectEtalonLine(m_bEtalonSync == 1 ? m_nLastEtalonLine : -1);
+}
+
+// ---- update handlers ----------------------------------------------------------
+
+void CZapisEditorView::OnUpdateLineByFont(zapis::CommandState& state) const {
+    state.SetCheck(m_nLineLengthMode == 0);
+}
+
+void CZapisEditorView::OnUpdateLineByCount(zapis::CommandState& state) const {
+    state.SetCheck(m_nLineLengthMode == 1);
+}
+
+void CZapisEditorView::OnUpdateUntypedText(zapis::CommandState& state) const {
+    state.SetCheck(m_bShowUntyped != 0);
+}
+
+void CZapisEditorView::OnUpdateDigitalSignature(zapis::CommandState& state) const {
+    state.SetCheck(m_bSignature != 0);
+}
+
+void CZapisEditorView::OnUpdateEvaluationSwitch(zapis::CommandState& state) const {
+    state.SetCheck(m_bEvaluationOn != 0);
+}
+
+void CZapisEditorView::OnUpdateTypedHeader(zapis::CommandState& state) const {
+    state.SetCheck(m_bShowHeader != 0);
+}
+
+void CZapisEditorView::OnUpdateEtalonSync(zapis::CommandState& state) const {
+    state.SetCheck(m_bEtalonSync != 0);
+}
+
+// ---- commands -------------------------------------------------------------------
+
+void CZapisEditorView::BindDisplayCommands(zapis::CommandRouter& router) {
+    namespace cmd = zapis::cmd;
+    using State = zapis::CommandState;
+    router.Bind(cmd::FontFace, [this] { OnFontFace(); });
+    router.Bind(cmd::FontSize, [this] { OnFontSize(); });
+    router.Bind(cmd::FontDialog, [this] { OnFormatFont(); });
+    router.Bind(cmd::FontBold, [this] { OnFontBold(); });
+    router.Bind(cmd::FontItalic, [this] { OnFontItalic(); });
+    router.Bind(cmd::LineFormat, [this] { OnFormatLine(); });
+    router.Bind(cmd::LineLengthChars, [this] { OnLineLength(); });
+    router.Bind(
+        cmd::LineLengthByWindow, [this] { OnLineLengthMode(); }, [this](State& s) { OnUpdateLineByFont(s); });
+    router.Bind(
+        cmd::LineLengthByChars, [this] { OnLineLengthMode(); }, [this](State& s) { OnUpdateLineByCount(s); });
+    router.Bind(
+        cmd::ShowUntyped, [this] { OnUntypedText(); }, [this](State& s) { OnUpdateUntypedText(s); });
+    router.Bind(
+        cmd::ShowHeader, [this] { OnTypedHeader(); }, [this](State& s) { OnUpdateTypedHeader(s); });
+    router.Bind(
+        cmd::EtalonSync, [this] { OnEtalonSync(); }, [this](State& s) { OnUpdateEtalonSync(s); });
+    router.Bind(
+        cmd::Signature, [this] { OnDigitalSignature(); }, [this](State& s) { OnUpdateDigitalSignature(s); });
+    router.Bind(
+        cmd::EvaluationSwitch, [this] { OnEvaluationSwitch(); },
+        [this](State& s) { OnUpdateEvaluationSwitch(s); });
+}

@@ -1,0 +1,78 @@
+// The result of an evaluation: display lines, counts and grade, the result
+// dialog at its first display, and then the evaluated text ("Náhľad") or the
+// typed text. While a result is shown the same pass lays the evaluated text
+// out again, without the dialog.
+
+#include "dialogs/modal_dialogs.h"
+#include "dialogs/result_dlg.h"
+#include "document/zapis_editor_doc.h"
+#include "view/zapis_editor_view.h"
+#include "evaluation/grading.h"
+#include "evaluation/report_lines.h"
+#include "evaluation/statistics.h"
+#include "view/typing_view_host.h"
+#include "platform/text_codec.h"
+
+void CZapisEditorView::RunEvaluation() {
+    if (!m_pDocument) {
+        return;
+    }
+    const bool relayout = m_pDocument->m_bResultShown != 0;
+    UpdateLineMetrics();
+    m_lineWrapper.Wrap(m_evaluator);
+    if (relayout) {
+        // Each pass counts the substituted characters again.
+        m_keyStats.ClearErrors();
+    }
+    zapis::ComputeStatistics(m_result, m_keyStats, m_lineWrapper, m_pDocument->m_nKeyboardLayout,
+                             m_nEvalType);
+    zapis::ClassifyGrade(m_result.gradeThresholds, m_result.speed, m_result.countedErrors, m_result.strokes);
+    if (relayout) {
+        ComposeEvaluatedText();
+        return;
+    }
+    ShowResultDialog();
+    if (m_bPreviewRequested == 1) {
+        ComposeEvaluatedText();
+    } else {
+        ShowTypedTextWithHeader(0);
+    }
+    m_pDocument->m_bResultShown = 1;
+}
+
+void CZapisEditorView::ShowResultDialog() {
+    if (!m_pHost || !m_pDocument) {
+        return;
+    }
+    const std::string etalonPath = zapis::ToWindows1250(m_pHost->EtalonPath());
+    zapis::ReportInputs inputs;
+    inputs.etalonPath = etalonPath;
+    inputs.timeMeasured = m_pDocument->m_nTimeMeasured;
+    inputs.evaluatedLater = m_pDocument->m_bEvaluatedLater;
+    inputs.openedFromFile = m_pDocument->m_bOpenedFromFile;
+    inputs.evalType = m_nEvalType;
+    inputs.pasteOrigin = m_nPasteOrigin;
+
+    if (m_pHost->IsResultCategoryActive()) {
+        // No dialog here, but the evaluated text shown later carries the
+        // report lines of this evaluation, not those of the one before.
+        zapis::ResultDialogTexts unused;
+        zapis::BuildReportLines(m_result, m_result.gradeThresholds, inputs, unused);
+        return;
+    }
+
+    bool preview = false;
+    {
+        CResultDlg dialog(this);
+        zapis::BuildReportLines(m_result, m_result.gradeThresholds, inputs, dialog.results);
+        dialog.previewRequested = false;
+        zapis::ExecModal(dialog);
+        preview = dialog.previewRequested;
+    }
+    if (!preview) {
+        m_bPreviewRequested = 0;
+        return;
+    }
+    m_bPreviewRequested = 1;
+    m_pHost->ActivateResultCategory();
+}

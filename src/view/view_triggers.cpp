@@ -1,0 +1,82 @@
+// The first steps of the evaluation triggers that start in the view: the third
+// Enter in a row and the end of the writing time. Each stops the writing
+// timer, refuses an exercise in which nothing was typed, takes the typing time
+// and hands over to EvaluateTypedText.
+
+#include "document/editor_text.h"
+#include "view/typing_view_host.h"
+#include "document/zapis_editor_doc.h"
+#include "view/zapis_editor_view.h"
+#include "platform/messages.h"
+
+#include <QTextCursor>
+
+#include <cstdint>
+
+namespace {
+
+const QString kNothingTyped = QStringLiteral("Nebol napísaný ani jeden znak");
+
+} // namespace
+
+void CZapisEditorView::EvaluateOnTripleEnter() {
+    if (m_pHost) {
+        m_pHost->StopWritingTimer();
+    }
+    if (RefuseEmptyExercise()) {
+        return;
+    }
+    if (m_pDocument->m_nTypingState == tsTyping) {
+        RemoveLineBreaksOfEnters();
+        EmptyClipboard();
+        // The typing time ends at the first of the three Enters.
+        const auto elapsed = static_cast<std::int32_t>(m_tbFirstEnter - m_keyStats.startTime);
+        m_keyStats.elapsedMs = elapsed <= 0 ? 1 : elapsed;
+    }
+    EvaluateTypedText();
+}
+
+void CZapisEditorView::EvaluateOnTimeout() {
+    if (m_nTimeoutHold > 0) {
+        m_bTimeoutHeld = true; // runs when the key handler is done
+        return;
+    }
+    if (m_pHost) {
+        m_pHost->StopWritingTimer();
+    }
+    ActivateEditorCategory();
+    if (RefuseEmptyExercise()) {
+        return;
+    }
+    if (m_pDocument->m_nTypingState == tsTyping) {
+        EmptyClipboard();
+        m_keyStats.Stop();
+    }
+    EvaluateTypedText();
+}
+
+bool CZapisEditorView::RefuseEmptyExercise() {
+    if (!m_pDocument) {
+        return true;
+    }
+    if (m_pDocument->m_bOpenedFromFile != 0 || m_pDocument->m_nTypingState != tsEmpty) {
+        return false;
+    }
+    zapis::ShowError(this, kNothingTyped);
+    m_keyStats.elapsedMs = CKeyStats::kNotMeasured;
+    m_pDocument->m_nTimeMeasured = -1;
+    return true;
+}
+
+void CZapisEditorView::RemoveLineBreaksOfEnters() {
+    // Only the two breaks the Enters of the run made, right before the caret.
+    if (!LineBreaksOfEntersBeforeCaret()) {
+        return;
+    }
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(m_enterPositions[0]);
+    cursor.setPosition(m_enterPositions[1] + 1, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    setTextCursor(cursor);
+    ensureCursorVisible();
+}

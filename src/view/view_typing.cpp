@@ -1,0 +1,370 @@
+// Keys and the input method: the character handling (find pages, read-only
+// drop, the layout guard, the Enter run, the keystroke statistics, the etalon
+// pane, the insertion within the typing limit, the emptied text), the other
+// keys, dead keys, and the start of the timing.
+
+#include "view/dead_keys.h"
+#include "document/editor_text.h"
+#include "view/typing_view_host.h"
+#include "view/view_timeout_hold.h"
+#include "document/zapis_editor_doc.h"
+#include "view/zapis_editor_view.h"
+#include "evaluation/clock.h"
+#include "evaluation/cp1250.h"
+#include "platform/keyboard_layouts.h"
+#include "platform/messages.h"
+
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QTextCursor>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+const QString kLayoutChangeRefused = QStringLiteral("Klávesnicu nie je možné meniť v priebehu písania");
+
+constexpr int kEnterCode = 13;
+
+unsigned char ByteOf(char32_t c) {
+    const auto byte = zapis::UnicodeToCp1250(c);
+    return byte ? *byte : static_cast<unsigned char>('?');
+}
+
+} // namespace
+
+// ---- keys --------------------------------------------------------------------
+
+void CZapisEditorView::keyPressEvent(QKeyEvent* event) {
+    TimeoutHold hold(*this);
+    // The clipboard keys are the program's commands, not the widget's own.
+    if (event->matches(QKeySequence::Paste)) {
+        OnEditPaste();
+        return;
+    }
+    if (event->matches(QKeySequence::Cut)) {
+        OnEditCut();
+        return;
+    }
+    if (event->matches(QKeySequence::Copy)) {
+        OnEditCopy();
+        return;
+    }
+    if (OpenFindPageForKey(*event)) {
+        return;
+    }
+    TypedChar typed;
+    if (IsCharKey(*event, typed)) {
+        OnChar(typed, event);
+        return;
+    }
+    OnKeyDown(event);
+}
+
+bool CZapisEditorView::OpenFindPageForKey(const QKeyEvent& event) {
+    if (!(event.modifiers() & Qt::ControlModifier) || (event.modifiers() & Qt::AltModifier)) {
+        return false;
+    }
+    switch (event.key()) {
+    case Qt::Key_F:
+        ShowFindSheet(0);
+        return true;
+    case Qt::Key_H:
+        ShowFindSheet(1);
+        return true;
+    case Qt::Key_G:
+        ShowFindSheet(2);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CZapisEditorView::IsCharKey(const QKeyEvent& event, TypedChar& typed) {
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    const bool control = modifiers & Qt::ControlModifier;
+    const bool alt = modifiers & Qt::AltModifier;
+    const int key = event.key();
+
+    if (const auto accent = zapis::AccentOfDeadKey(key)) {
+        typed.kind = TypedChar::deadKey;
+        typed.byte = accent->byte;
+        typed.mark = accent->mark;
+        return true;
+    }
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        typed.kind = TypedChar::enter;
+        typed.byte = kEnterCode;
+        return !alt;
+    case Qt::Key_Backspace:
+        typed.kind = TypedChar::backspace;
+        typed.byte = 8;
+        return !control && !alt;
+    case Qt::Key_Tab:
+        typed.kind = TypedChar::tab;
+        typed.text = QStringLiteral("\t");
+        typed.byte = 9;
+        return !control && !alt;
+    case Qt::Key_Escape:
+        typed.kind = TypedChar::escape;
+        typed.byte = 27;
+        return true;
+    default:
+        break;
+    }
+    const QString text = event.text();
+    if (text.isEmpty() || control || alt || text[0].unicode() < 0x20 || text[0].unicode() == 0x7F) {
+        return false;
+    }
+    typed.kind = TypedChar::character;
+    typed.text = zapis::EditorTextFromInput(text);
+    typed.byte = ByteOf(text.toUcs4().value(0));
+    return true;
+}
+
+void CZapisEditorView::OnKeyDown(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_F3:
+        if (!m_szFindText.empty()) {
+            FindNext();
+        }
+        return;
+    case Qt::Key_F1:
+        if (m_pHost) {
+            m_pHost->ShowHelpFinder();
+        }
+        return;
+    default:
+        break;
+    }
+    if (event->key() == Qt::Key_Backspace && event->modifiers() == Qt::AltModifier) {
+        undo(); // Alt+Backspace, the old undo key
+        return;
+    }
+    const QString text = event->text();
+    if (!text.isEmpty() && text[0].unicode() >= 0x20 && text[0].unicode() != 0x7F) {
+        return; // Alt with a letter types nothing
+    }
+    QPlainTextEdit::keyPressEvent(event);
+    // After the caret has moved, so that the pane follows it at once.
+    SyncEtalonSelection(event->key());
+}
+
+void CZapisEditorView::OnChar(const TypedChar& received, QKeyEvent* event) {
+    if (isReadOnly()) {
+        m_deadKeyMark = 0;
+        return;
+    }
+    const TypedChar typed = received.kind == TypedChar::deadKey ? received : ComposeWithDeadKey(received);
+
+    const bool textWasEmpty = document()->isEmpty();
+    if (!BeginTyping()) {
+        GuardKeyboardLayout(textWasEmpty);
+    }
+
+    if (typed.kind == TypedChar::enter) {
+        if (m_nEnterCount >= 2 && LineBreaksOfEntersBeforeCaret()) {
+            EvaluateOnTripleEnter();
+            m_nEnterCount = 0;
+            return;
+        }
+        if (m_nEnterCount >= 2) {
+            m_nEnterCount = 0; // the breaks are not where the Enters put them
+        }
+    } else {
+        m_nEnterCount = 0;
+        m_keyStats.AddKey(typed.byte);
+    }
+
+    SyncEtalonSelection(typed.kind == TypedChar::enter ? kEnterCode : typed.byte);
+
+    switch (typed.kind) {
+    case TypedChar::enter:
+        OnEnter();
+        break;
+    case TypedChar::character:
+    case TypedChar::tab:
+        InsertTypedText(typed.text);
+        break;
+    case TypedChar::backspace:
+        if (event) {
+            QPlainTextEdit::keyPressEvent(event);
+        } else {
+            textCursor().deletePreviousChar();
+        }
+        break;
+    case TypedChar::deadKey:
+        m_deadKeyMark = typed.mark; // composes with the next letter
+        break;
+    case TypedChar::escape:
+        break;
+    }
+    StopWhenEmptied();
+}
+
+CZapisEditorView::TypedChar CZapisEditorView::ComposeWithDeadKey(TypedChar typed) {
+    const char16_t mark = std::exchange(m_deadKeyMark, 0);
+    const auto accent = zapis::AccentOfMark(mark);
+    if (!accent || typed.kind != TypedChar::character || typed.text.isEmpty()) {
+        return typed;
+    }
+    const QString accentText(QChar(zapis::Cp1250ToUnicode(accent->byte)));
+    if (typed.text == QStringLiteral(" ")) {
+        typed.text = accentText;
+        typed.byte = accent->byte;
+        return typed;
+    }
+    if (QChar::decompositionTag(typed.text.toUcs4().value(0)) == QChar::Canonical) {
+        return typed; // the letter came composed already
+    }
+    const QString composed = (typed.text + QChar(mark)).normalized(QString::NormalizationForm_C);
+    if (composed.size() == 1 && zapis::UnicodeToCp1250(composed[0].unicode())) {
+        typed.text = composed;
+        typed.byte = *zapis::UnicodeToCp1250(composed[0].unicode());
+    } else {
+        typed.text = accentText + typed.text; // no such letter: both are typed
+    }
+    return typed;
+}
+
+// ---- input method --------------------------------------------------------------
+
+void CZapisEditorView::inputMethodEvent(QInputMethodEvent* event) {
+    if (event->commitString().isEmpty()) {
+        QPlainTextEdit::inputMethodEvent(event);
+        return;
+    }
+    TimeoutHold hold(*this);
+    // The widget takes the pre-edit text; what is committed goes the way of
+    // typed characters, one by one.
+    QInputMethodEvent preedit(event->preeditString(), event->attributes());
+    QPlainTextEdit::inputMethodEvent(&preedit);
+
+    for (const char32_t c : event->commitString().toUcs4()) {
+        TypedChar typed;
+        if (c == u'\r' || c == u'\n') {
+            typed.kind = TypedChar::enter;
+            typed.byte = kEnterCode;
+        } else if (c == u'\t') {
+            typed.kind = TypedChar::tab;
+            typed.text = QStringLiteral("\t");
+            typed.byte = 9;
+        } else if (c < 0x20 || c == 0x7F) {
+            continue;
+        } else {
+            typed.text = zapis::EditorTextFromInput(QString::fromUcs4(&c, 1));
+            typed.byte = ByteOf(c);
+            // A composed letter counts as its accent key and the letter.
+            const auto accent = zapis::AccentOfComposedChar(c);
+            if (accent && !m_deadKeyMark) {
+                TypedChar accentKey;
+                accentKey.kind = TypedChar::deadKey;
+                accentKey.byte = accent->byte;
+                accentKey.mark = accent->mark;
+                OnChar(accentKey, nullptr);
+            }
+        }
+        OnChar(typed, nullptr);
+    }
+}
+
+// ---- the timing, the layout guard and the Enter run -----------------------------
+
+bool CZapisEditorView::BeginTyping() {
+    if (!m_pDocument) {
+        return false;
+    }
+    m_pDocument->m_nTypingState = tsTyping;
+    if (m_pDocument->m_bTypingStarted) {
+        return false;
+    }
+    m_pDocument->CaptureKeyboardLayout();
+    m_pDocument->m_bTypingStarted = 1;
+    if (m_pDocument->m_bOpenedFromFile == 0) {
+        m_pDocument->m_nTimeMeasured = 1; // a refused evaluation left "nothing typed" behind
+    }
+    m_keyStats.Start();
+    m_nEnterCount = 0;
+    if (m_pHost) {
+        m_pHost->StartWritingTimer();
+    }
+    return true;
+}
+
+void CZapisEditorView::GuardKeyboardLayout(bool textEmpty) {
+    if (!m_pDocument) {
+        return;
+    }
+    if (zapis::AppKeyboardLayouts().CheckKeyboardLayout(m_pDocument->m_nKeyboardLayout, textEmpty) == -1) {
+        zapis::ShowError(this, kLayoutChangeRefused);
+    }
+}
+
+void CZapisEditorView::OnEnter() {
+    if (!InsertEnter()) {
+        m_nEnterCount = 0; // only Enters that made a line break count
+        return;
+    }
+    m_enterPositions[std::min(m_nEnterCount, 1)] = textCursor().position() - 1;
+    ++m_nEnterCount;
+    if (m_nEnterCount == 1) {
+        m_tbFirstEnter = zapis::ProgramClock().SteadyMs();
+    }
+}
+
+bool CZapisEditorView::InsertEnter() {
+    QTextCursor cursor = textCursor();
+    if (zapis::RoomForInsert(cursor) < 2) {
+        return false;
+    }
+    m_bInsertingEnter = true;
+    cursor.insertBlock();
+    setTextCursor(cursor);
+    m_bInsertingEnter = false;
+    ensureCursorVisible();
+    return true;
+}
+
+bool CZapisEditorView::LineBreaksOfEntersBeforeCaret() const {
+    const QTextCursor cursor = textCursor();
+    if (m_nEnterCount != 2 || cursor.hasSelection()) {
+        return false;
+    }
+    const int caret = cursor.position();
+    const QTextDocument& text = *document();
+    return m_enterPositions[1] == caret - 1 && m_enterPositions[0] == caret - 2 &&
+           text.characterAt(caret - 1) == QChar::ParagraphSeparator &&
+           text.characterAt(caret - 2) == QChar::ParagraphSeparator;
+}
+
+void CZapisEditorView::ResetEnterRun() {
+    if (!m_bInsertingEnter) {
+        m_nEnterCount = 0;
+    }
+}
+
+void CZapisEditorView::InsertTypedText(const QString& text) {
+    QTextCursor cursor = textCursor();
+    const QString fitted = zapis::FitEditorText(text, zapis::RoomForInsert(cursor));
+    if (fitted.isEmpty()) {
+        return; // the editor is full
+    }
+    cursor.insertText(fitted);
+    setTextCursor(cursor);
+    ensureCursorVisible();
+}
+
+void CZapisEditorView::StopWhenEmptied() {
+    if (!document()->isEmpty() || !m_pDocument) {
+        return;
+    }
+    m_pDocument->SetModifiedFlag(false);
+    document()->setModified(false);
+    m_pDocument->m_bTypingStarted = 0;
+    if (m_pHost) {
+        m_pHost->StopWritingTimer();
+    }
+}

@@ -1,0 +1,302 @@
+#pragma once
+// CZapisEditorView: the program's only view, the editor in which the student
+// types and in which the program shows the etalon, the evaluated text, the
+// typed text with its header and archived texts (read-only). It owns the
+// evaluation context and the per-student settings.
+//
+// Implementation files: view_typing.cpp (keys, input method, the stopwatch,
+// the Enter count, the layout guard), view_clipboard.cpp (cut, copy, paste
+// and every other way text is pasted or dropped), view_display.cpp (creation,
+// per-document initialisation, size, refresh, the etalon pane), view_triggers.cpp
+// (the first steps of the evaluation triggers), view_evaluation.cpp ("Vyhodnotiť"
+// and the shared evaluation sequence), view_result.cpp (counts, grade, the
+// result dialog and the first display), view_etalon.cpp (the etalon
+// commands), view_typed_text.cpp (line metrics, the typed text taken for an
+// evaluation), view_evaluated_text.cpp (the evaluated and typed-text
+// displays), view_fonts.cpp (the editor font and the ribbon's font controls),
+// view_line_format.cpp (line format and display switches), view_categories.cpp
+// (the editor's content by ribbon category), view_new_etalon.cpp (a new etalon
+// while a result is shown), view_pending.cpp (the find sheet, not built yet).
+
+#include "evaluation/evaluator.h"
+#include "evaluation/key_stats.h"
+#include "evaluation/line_wrapper.h"
+#include "evaluation/result_record.h"
+#include "platform/log_font.h"
+
+#include <QByteArray>
+#include <QFont>
+#include <QPlainTextEdit>
+#include <QRect>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CZapisEditorDoc;
+class QMimeData;
+
+namespace zapis {
+class CommandRouter;
+class TypingViewHost;
+struct CommandState;
+} // namespace zapis
+
+// Where pasted text came from (`m_nPasteOrigin`).
+enum PasteOrigin {
+    poNothing = 0,     // nothing pasted
+    poOwnText = 1,     // only text the view itself put on the clipboard
+    poForeignText = 2, // text from elsewhere, at least once
+};
+
+class CZapisEditorView : public QPlainTextEdit {
+    Q_OBJECT
+
+  public:
+    // `host` (the frame's services) is not owned and may be null in tests of
+    // the text alone.
+    explicit CZapisEditorView(zapis::TypingViewHost* host, QWidget* parent = nullptr);
+    ~CZapisEditorView() override;
+
+    void SetHost(zapis::TypingViewHost* host) { m_pHost = host; }
+    // Shows `doc` (not owned): the view follows its New and Open and gives it
+    // the text to save.
+    void SetDocument(CZapisEditorDoc* doc);
+    CZapisEditorDoc* GetDocument() const { return m_pDocument; }
+
+    // Creation: word wrap, the directory start-up (false when the program
+    // cannot start; the user was told), the settings of no profile.
+    bool PreCreateWindow();
+    void SetStudentDefaults();
+    // For every new and opened document.
+    void OnInitialUpdate();
+
+    // Every path that may change the text calls it; true when this call
+    // started the timing of the text.
+    bool BeginTyping();
+    // Moves the etalon pane's selection to the caret line; 0 forces it.
+    void SyncEtalonSelection(int keyCode);
+    // Renders what the view shows again (line format or profile changed).
+    void RefreshText();
+
+    // The text as Windows-1250 bytes with CR LF line breaks.
+    std::string TextBytes() const;
+    // Text the program shows or loads; it is not cut to the typing limit.
+    void SetTextBytes(std::string_view bytes);
+    void ClearText();
+    // Puts text in place of the selection as far as the typing limit allows;
+    // false when nothing of it fitted.
+    bool InsertWithinLimit(const QString& editorText);
+
+    // Clipboard commands (57635, 57634, 57637).
+    void OnEditCut();
+    void OnEditCopy();
+    void OnEditPaste();
+    // Update handlers of "Uložiť"/"Uložiť ako" and "Uložiť archív".
+    void OnUpdateFileSave(zapis::CommandState& state) const;
+    void OnUpdateSaveEvaluation(zapis::CommandState& state) const;
+    // Binds the view's commands and those of its document.
+    void BindCommands(zapis::CommandRouter& router);
+
+    // The first steps of two evaluation triggers: the third Enter in a row and
+    // the end of the writing time. Both end in EvaluateTypedText.
+    void EvaluateOnTripleEnter();
+    void EvaluateOnTimeout();
+
+    // ---- the etalon commands (view_etalon.cpp) ----------------------------
+    void OnOpenEtalon();                        // 32873
+    void OpenEtalonByPath(const QString& path); // a file of the texts pane
+    void OnCloseEtalon();                       // 32875
+    void OnUpdateCloseEtalon(zapis::CommandState& state) const;
+    // Asked when a new etalon comes while a result is shown: 1 the typed text
+    // was discarded, 0 evaluate it against the new etalon.
+    virtual int ConfirmNewEtalon();
+    virtual void EvaluateAgainstEtalon();
+
+    // ---- preparing an evaluation (view_typed_text.cpp) -----------------------
+    // 1 when the typed text is ready for the comparison, -1 refused (the user
+    // was told why).
+    int PrepareTypedText();
+    // The author of the typed text: the name in the header it was opened
+    // with, else the student of the open profile.
+    QString TextAuthor() const;
+
+    // ---- the evaluated text (view_evaluated_text.cpp) -------------------------
+    void ComposeEvaluatedText();
+
+    // ---- the evaluation drivers (view_evaluation.cpp, view_result.cpp) -------
+    void OnEvaluate();                                       // 32775 "Vyhodnotiť"
+    void OnUpdateEditGoto(zapis::CommandState& state) const; // 32775 and 33014: the editor holds text
+    void EvaluateFromMenu();
+    void ShowResultDialog();
+
+    // ---- fonts (view_fonts.cpp) ---------------------------------------------
+    void OnFontFace();   // 32811
+    void OnFontSize();   // 32812
+    void OnFontBold();   // 32790
+    void OnFontItalic(); // 32892
+    void OnFormatFont(); // 57696
+    // The view font made again from the frame's editor font, and what the
+    // view and the etalon pane show laid out again.
+    void ApplyFont();
+
+    // ---- line format and display switches (view_line_format.cpp) --------------
+    void OnFormatLine();     // 32767
+    void OnLineLength();     // 32840
+    void UpdateLineLengthEdit();
+    void OnLineLengthMode(); // 32837 and 32839
+    void OnUntypedText();    // 32885
+    void OnDigitalSignature(); // 32846
+    void OnEvaluationSwitch(); // 32884
+    void OnTypedHeader();    // 32823
+    void OnEtalonSync();     // 32825
+    void OnUpdateLineByFont(zapis::CommandState& state) const;
+    void OnUpdateLineByCount(zapis::CommandState& state) const;
+    void OnUpdateUntypedText(zapis::CommandState& state) const;
+    void OnUpdateDigitalSignature(zapis::CommandState& state) const;
+    void OnUpdateEvaluationSwitch(zapis::CommandState& state) const;
+    void OnUpdateTypedHeader(zapis::CommandState& state) const;
+    void OnUpdateEtalonSync(zapis::CommandState& state) const;
+    void BindDisplayCommands(zapis::CommandRouter& router);
+
+    // ---- the editor's content by ribbon category (view_categories.cpp) -------
+    void StashTypedText();
+    void RestoreTypedText();
+    void LeaveResultCategory();
+    void ShowArchiveText();
+    // No text, everything selected, the caret in view.
+    void EmptyEditor();
+    // Whether the current document has been evaluated, so that its evaluated
+    // text can be composed.
+    bool HasEvaluation() const;
+    // What a resize to 0 x 0 does after a category switch: the line metrics
+    // are measured again now and at the next real resize.
+    void RemeasureForCategory();
+
+    // ---- operations that other parts of the view provide ------------------
+    virtual void EvaluateTypedText();
+    virtual void ShowFindSheet(int page);
+    virtual void FindNext();
+    virtual void UpdateLineMetrics();
+    virtual void RunEvaluation();
+    virtual void ShowEtalonInView();
+    virtual void ShowTypedTextWithHeader(int withHeader);
+    virtual void ShowTypedText(int mode);
+    virtual void SyncRibbonFontControls();
+
+    // ---- members read and written by the program ---------------------------
+    zapis::LogFont m_lfViewFont;               // the font given at creation
+    QString m_strPdfTitle;                     // title of the evaluated text for the PDF
+    std::vector<std::string> m_evaluatedLines; // evaluated text for the PDF
+    int m_nProfileHead = 0;
+    int m_bEvaluationOn = 0;
+    int m_bShowUntyped = 0;
+    int m_nEvalType = 0;
+    int m_nLineLengthMode = 0;
+    int m_nMaxLineChars = 0;
+    int m_nLeftMargin = 0;
+    int m_nRightMargin = 0;
+    QString m_strStudentName;
+    QString m_strProfilePath;
+    std::uint8_t m_bPreviewRequested = 0;
+    int m_nEnterCount = 0;
+    CKeyStats m_keyStats;
+    std::int64_t m_tbFirstEnter = 0; // steady milliseconds of the program clock
+    int m_nLook = 0;
+    int m_bShowHeader = 0;
+    int m_bEtalonSync = 0;
+    int m_bSignature = 0;
+    CEvaluator m_evaluator;
+    CLineWrapper m_lineWrapper;
+    CResultRecord m_result;
+    int m_nLastEtalonLine = 0;
+    int m_nEditorWidth = 0;
+    int m_nResultWidth = 0;
+    std::string m_szFindText;    // at most 500 bytes
+    std::string m_szReplaceText; // at most 500 bytes
+    int m_bMatchCase = 0;
+    int m_bSearchDown = 0;
+    int m_nGotoLine = 0;
+    int m_nPasteOrigin = poNothing;
+    QByteArray m_hClipboardOwner; // the mark the view puts on its clipboard data
+    QRect m_rcFindSheet;
+    std::string m_strKeptTyped;
+    QString m_strTextAuthor;        // the name in the header of an opened typed text
+    std::string m_strEvaluatedText; // the evaluated text as composed: Windows-1250, CR LF
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    QMimeData* createMimeDataFromSelection() const override;
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
+
+  private:
+    // One character as the edit control received it.
+    struct TypedChar {
+        enum Kind { character, enter, backspace, tab, escape, deadKey };
+        Kind kind = character;
+        QString text;           // what is inserted (text only)
+        unsigned char byte = 0; // what the keystroke statistics record
+        char16_t mark = 0;      // dead key: its combining mark
+    };
+    class TimeoutHold;
+
+    // view_typing.cpp
+    bool IsCharKey(const QKeyEvent& event, TypedChar& typed);
+    void OnChar(const TypedChar& typed, QKeyEvent* event);
+    void OnKeyDown(QKeyEvent* event);
+    bool OpenFindPageForKey(const QKeyEvent& event);
+    TypedChar ComposeWithDeadKey(TypedChar typed);
+    void GuardKeyboardLayout(bool textEmpty);
+    void OnEnter();
+    bool InsertEnter();
+    bool LineBreaksOfEntersBeforeCaret() const;
+    void InsertTypedText(const QString& text);
+    void StopWhenEmptied();
+    void ResetEnterRun();
+
+    // view_clipboard.cpp
+    bool ClipboardCommandAllowed();
+    void ApplyPasteOrigin(const QMimeData* source);
+    void EmptyClipboard();
+    void ShowReadOnly();
+    void BeginTypingIfModified();
+
+    // view_display.cpp
+    void OnSetCursor();
+    // The line metrics measured again when the width of the active category's
+    // editor has changed, and what depends on them laid out again.
+    void RemeasureAtWidth(int width);
+    void ShowEtalonLine(int line);
+    void ApplyEditorFont(const zapis::LogFont& font);
+
+    // view_etalon.cpp, view_typed_text.cpp, view_evaluated_text.cpp
+    void OpenChosenEtalon(int kind);
+    bool CheckOpenedTextHeader();
+    QString DisplayTitle(std::string_view suffix) const;
+
+    // view_triggers.cpp
+    bool RefuseEmptyExercise();
+    void RemoveLineBreaksOfEnters();
+
+    // view_evaluation.cpp
+    void BindEvaluationCommands(zapis::CommandRouter& router);
+    void ActivateEditorCategory();
+
+    zapis::TypingViewHost* m_pHost = nullptr;
+    CZapisEditorDoc* m_pDocument = nullptr;
+    std::array<int, 2> m_enterPositions{}; // where the Enters of the run inserted their breaks
+    bool m_bInsertingEnter = false;        // our own Enter is changing the text
+    bool m_bShowingText = false;           // the program is setting the text
+    char16_t m_deadKeyMark = 0;            // combining mark of a pending dead key
+    int m_nTimeoutHold = 0;
+    bool m_bTimeoutHeld = false;
+};

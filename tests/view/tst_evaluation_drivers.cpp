@@ -1,0 +1,377 @@
+// The road of one exercise: an etalon is opened, typed with two errors and
+// evaluated by three Enters, by "Vyhodnotiť" or by the end of the writing
+// time; the result dialog, "Náhľad" and the signed evaluated text; an
+// evaluation without an etalon and one with evaluation switched off.
+
+#include "view/exercise_support.h"
+#include "view/typing_test_support.h"
+#include "evaluation/key_stats.h"
+#include "platform/command_router.h"
+#include "frame/ribbon/ribbon_controls.h"
+#include "platform/text_codec.h"
+#include "resources/command_ids.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QTest>
+
+using namespace zapis;
+using namespace zapis::testing;
+
+namespace {
+
+// 300 strokes of lower-case letters and blanks, one line.
+const QString kEtalon = QStringLiteral("mama ma emu ocko pije kavu teta pecie kolac dedo cita noviny "
+                                       "mama ma emu ocko pije kavu teta pecie kolac dedo cita noviny "
+                                       "mama ma emu ocko pije kavu teta pecie kolac dedo cita noviny "
+                                       "mama ma emu ocko pije kavu teta pecie kolac dedo cita noviny "
+                                       "mama ma emu ocko pije kavu teta pecie kolac dedo cita ma");
+
+// The same with two wrong letters: "kavi" and "pacie".
+const QString kTyped = QStringLiteral("mama ma emu ocko pije kavi teta pecie kolac dedo cita noviny "
+                                      "mama ma emu ocko pije kavu teta pecie kolac dedo cita noviny "
+                                      "mama ma emu ocko pije kavu teta pacie kolac dedo cita noviny "
+                                      "mama ma emu ocko pije kavu teta pecie kolac dedo cita noviny "
+                                      "mama ma emu ocko pije kavu teta pecie kolac dedo cita ma");
+
+// 300 strokes less ten for each of the two errors, in 112 seconds: 150 a minute.
+constexpr int kTypingMs = 112'000;
+// The stopwatch starts 2 ms before the first key.
+constexpr int kStopwatchLead = 2;
+
+const QString kErrorsLine = QStringLiteral("Počet chýb (započítaný):  2 (2)");
+const QString kAccuracyLine = QStringLiteral("Presnosť:   99.333  percent");
+const QString kGradeLine = QStringLiteral("Orientačná známka: 4");
+
+QString SpeedLine(int speed) {
+    return QStringLiteral("Rýchlosť:   %1 čistých úderov za minútu").arg(speed);
+}
+
+QString Shown(const CZapisEditorView& view) {
+    return FromWindows1250(view.TextBytes());
+}
+
+} // namespace
+
+class TestEvaluationDrivers : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<Exercise> ex_;
+
+    void OpenEtalon(const QString& text = kEtalon) {
+        ex_->fileDialogs.paths.push_back(ex_->Write(QStringLiteral("lekcia.txt"), ToWindows1250(text)));
+        ex_->frame->Commands().Execute(cmd::OpenEtalon);
+        QVERIFY(!ex_->frame->m_strEtalonPath.isEmpty());
+    }
+
+    // Types the text quickly, then waits until `typingMs` after the stopwatch
+    // started.
+    void TypeExercise(int typingMs) {
+        TypeText(ex_->view, kTyped);
+        ex_->clock.Advance(typingMs - kStopwatchLead);
+    }
+
+    void ThreeEnters() {
+        PressEnter(ex_->view);
+        PressEnter(ex_->view);
+        PressEnter(ex_->view);
+    }
+
+    void VerifyResultDialog(int speed) {
+        const AskedDialog* result = ex_->dialogs.Last(QStringLiteral("CResultDlg"));
+        QVERIFY(result);
+        QCOMPARE(result->title, QStringLiteral("Výsledky snímky"));
+        QCOMPARE(result->labels.value(QStringLiteral("etalonText")), QStringLiteral("lekcia.txt"));
+        QCOMPARE(result->labels.value(QStringLiteral("errorsText")), kErrorsLine);
+        QCOMPARE(result->labels.value(QStringLiteral("speedText")), SpeedLine(speed));
+        QCOMPARE(result->labels.value(QStringLiteral("accuracyText")), kAccuracyLine);
+        QCOMPARE(result->grade, 4);
+    }
+
+    void VerifyEvaluatedTextShown(const QString& etalonTitle) {
+        QCOMPARE(ex_->frame->m_nActiveCategory, ex_->frame->m_nResultCategory);
+        QCOMPARE(ex_->doc->m_nTypingState, int(tsEvaluated));
+        QCOMPARE(ex_->doc->GetTitle(), QStringLiteral("ZapisEditor_%1_vtx").arg(etalonTitle));
+        QVERIFY(ex_->view->isReadOnly());
+        const std::string shown = ex_->view->TextBytes();
+        const SignatureCheck signature = CheckSignature(shown);
+        QCOMPARE(signature.carried.size(), std::size_t{32});
+        QCOMPARE(signature.carried, signature.computed);
+        const QString text = FromWindows1250(shown);
+        QVERIFY(text.contains(kErrorsLine));
+        QVERIFY(text.contains(kGradeLine));
+    }
+
+  private Q_SLOTS:
+    void init() {
+        ex_ = std::make_unique<Exercise>();
+        QVERIFY(ex_->loaded);
+        QVERIFY(ex_->view);
+    }
+
+    void cleanup() { ex_.reset(); }
+
+    void threeEntersThenPreviewShowsTheSignedEvaluatedText() {
+        OpenEtalon();
+        TypeExercise(kTypingMs);
+        ex_->dialogs.answers = {QStringLiteral("evaluateButton"), QStringLiteral("previewButton")};
+        ThreeEnters();
+
+        QCOMPARE(ex_->dialogs.ClassNames(), QStringList({"CCheckEtalonDlg", "CResultDlg"}));
+        QCOMPARE(ex_->frame->m_bTimerRunning, 0);
+        QCOMPARE(ex_->view->m_keyStats.elapsedMs, kTypingMs);
+        QCOMPARE(ex_->view->m_lineWrapper.rawTypedText, ToWindows1250(kTyped)); // no line break left
+        VerifyResultDialog(150);
+        VerifyEvaluatedTextShown(QStringLiteral("lekcia"));
+        QCOMPARE(ex_->view->m_bPreviewRequested, std::uint8_t{1});
+        QCOMPARE(ex_->doc->m_bResultShown, 1);
+        QVERIFY(ex_->messages.shown.empty());
+        // The evaluation came from keys, not a command: the ribbon still learns
+        // that the result may now be archived.
+        QTRY_VERIFY(ex_->frame->Commands().Action(cmd::SaveArchive)->isEnabled());
+    }
+
+    void evaluateCommandThenPreview() {
+        OpenEtalon();
+        TypeExercise(kTypingMs);
+        ex_->dialogs.answers = {QStringLiteral("evaluateButton"), QStringLiteral("previewButton")};
+        ex_->frame->Commands().Execute(cmd::Evaluate);
+
+        QCOMPARE(ex_->dialogs.ClassNames(), QStringList({"CCheckEtalonDlg", "CResultDlg"}));
+        QCOMPARE(ex_->frame->m_bTimerRunning, 0);
+        QCOMPARE(ex_->view->m_keyStats.elapsedMs, kTypingMs);
+        VerifyResultDialog(150);
+        VerifyEvaluatedTextShown(QStringLiteral("lekcia"));
+    }
+
+    void evaluateCommandThenOkKeepsTheTypedText() {
+        OpenEtalon();
+        TypeExercise(kTypingMs);
+        ex_->dialogs.answers = {QStringLiteral("evaluateButton"), QStringLiteral("okButton")};
+        ex_->frame->Commands().Execute(cmd::Evaluate);
+
+        QCOMPARE(ex_->dialogs.ClassNames(), QStringList({"CCheckEtalonDlg", "CResultDlg"}));
+        VerifyResultDialog(150);
+        QCOMPARE(ex_->frame->m_nActiveCategory, ex_->frame->m_nEditorCategory);
+        QCOMPARE(ex_->doc->m_nTypingState, int(tsTypedNotEvaluated));
+        QCOMPARE(ex_->doc->GetTitle(), QStringLiteral("ZapisEditor_lekcia_ntx"));
+        QCOMPARE(Shown(*ex_->view), kTyped);
+        QVERIFY(ex_->view->isReadOnly());
+        QCOMPARE(ex_->view->m_bPreviewRequested, std::uint8_t{0});
+    }
+
+    void theTimeOutEvaluatesTheTypedText_data() {
+        QTest::addColumn<bool>("etalonCategory");
+        QTest::newRow("Editor category active") << false;
+        QTest::newRow("Etalón category active") << true;
+    }
+
+    void theTimeOutEvaluatesTheTypedText() {
+        QFETCH(bool, etalonCategory);
+        OpenEtalon();
+        ex_->frame->m_pTimeCombo->setCurrentIndex(0); // "1 min"
+        ex_->frame->Commands().Execute(cmd::TimedWriting);
+        TypeText(ex_->view, kTyped);
+        QCOMPARE(ex_->frame->m_bTimerRunning, 1);
+        if (etalonCategory) {
+            ex_->frame->ActivateCategory(ex_->frame->m_nEtalonCategory);
+            QCOMPARE(ex_->frame->m_nActiveCategory, ex_->frame->m_nEtalonCategory);
+            QCOMPARE(Shown(*ex_->view), kEtalon); // the editor shows the etalon now
+        }
+        ex_->clock.Advance(59'999);
+        ex_->Tick();
+        QVERIFY(ex_->dialogs.ClassNames().isEmpty());
+        ex_->clock.Advance(1);
+        ex_->dialogs.answers = {QStringLiteral("evaluateButton"), QStringLiteral("previewButton")};
+        ex_->Tick();
+
+        // The typed text is evaluated, never the etalon the other category showed.
+        QCOMPARE(ex_->dialogs.ClassNames(), QStringList({"CCheckEtalonDlg", "CResultDlg"}));
+        QCOMPARE(ex_->view->m_keyStats.elapsedMs, 60'000 + kStopwatchLead);
+        VerifyResultDialog(279); // 280 net strokes in 60.002 s
+        VerifyEvaluatedTextShown(QStringLiteral("lekcia"));
+        QCOMPARE(ex_->frame->m_bTimerRunning, 0);
+        QCOMPARE(ex_->frame->m_pProgressBar->GetPos(), 0);
+    }
+
+    void withoutAnEtalonOneIsChosenForThisEvaluationOnly() {
+        TypeExercise(kTypingMs);
+        ex_->fileDialogs.paths.push_back(ex_->Write(QStringLiteral("lekcia.txt"), ToWindows1250(kEtalon)));
+        ex_->dialogs.answers = {QStringLiteral("previewButton")};
+        ex_->frame->Commands().Execute(cmd::Evaluate);
+
+        QCOMPARE(ex_->dialogs.ClassNames(), QStringList({"CResultDlg"})); // nothing to confirm
+        VerifyResultDialog(150);
+        VerifyEvaluatedTextShown(QStringLiteral("lekcia"));
+        QVERIFY(ex_->frame->m_strEtalonPath.isEmpty());
+        QVERIFY(ex_->frame->m_strEtalonText.empty());
+        QVERIFY(ex_->frame->m_strAnswerPath.isEmpty());
+        QCOMPARE(ex_->frame->m_pEtalonPane->text(), QStringLiteral("ETALON: "));
+
+        // Laid out again (a wider window, another font) or shown again after
+        // a visit to the Editor category: the result keeps its name.
+        ex_->view->RunEvaluation();
+        VerifyEvaluatedTextShown(QStringLiteral("lekcia"));
+        ex_->frame->ActivateCategory(ex_->frame->m_nEditorCategory);
+        ex_->frame->ActivateCategory(ex_->frame->m_nResultCategory);
+        VerifyEvaluatedTextShown(QStringLiteral("lekcia"));
+        QCOMPARE(ex_->frame->m_pEtalonPane->text(), QStringLiteral("ETALON: "));
+    }
+
+    void aCancelledEtalonChoiceEvaluatesNothing() {
+        TypeExercise(kTypingMs);
+        ex_->fileDialogs.paths.push_back(QString());
+        ex_->frame->Commands().Execute(cmd::Evaluate);
+
+        QVERIFY(ex_->dialogs.ClassNames().isEmpty());
+        QCOMPARE(ex_->doc->m_nTypingState, int(tsTyping));
+        QCOMPARE(Shown(*ex_->view), kTyped);
+        QVERIFY(!ex_->view->isReadOnly());
+        QVERIFY(ex_->frame->m_strEtalonPath.isEmpty());
+    }
+
+    void checkDialogStornoEvaluatesNothing() {
+        OpenEtalon();
+        TypeExercise(kTypingMs);
+        ex_->dialogs.answers = {QStringLiteral("cancelButton")};
+        ex_->frame->Commands().Execute(cmd::Evaluate);
+
+        QCOMPARE(ex_->dialogs.ClassNames(), QStringList({"CCheckEtalonDlg"}));
+        QCOMPARE(ex_->doc->m_nTypingState, int(tsTyping));
+        QCOMPARE(Shown(*ex_->view), kTyped);
+        QVERIFY(!ex_->frame->m_strEtalonPath.isEmpty()); // the etalon stays
+    }
+
+    void chooseOtherKeepsTheNewEtalon() {
+        OpenEtalon(kTyped); // the wrong etalon: the typed text itself
+        TypeExercise(kTypingMs);
+        ex_->fileDialogs.paths.push_back(ex_->Write(QStringLiteral("ina.txt"), ToWindows1250(kEtalon)));
+        ex_->dialogs.answers = {QStringLiteral("chooseOtherButton"), QStringLiteral("okButton")};
+        ex_->frame->Commands().Execute(cmd::Evaluate);
+
+        QCOMPARE(ex_->dialogs.ClassNames(), QStringList({"CCheckEtalonDlg", "CResultDlg"}));
+        const AskedDialog* result = ex_->dialogs.Last(QStringLiteral("CResultDlg"));
+        QCOMPARE(result->labels.value(QStringLiteral("etalonText")), QStringLiteral("ina.txt"));
+        QCOMPARE(result->labels.value(QStringLiteral("errorsText")), kErrorsLine);
+        QCOMPARE(ex_->frame->m_strEtalonTitle, QStringLiteral("ina"));
+        QVERIFY(ex_->frame->m_strEtalonPath.endsWith(QStringLiteral("ina.txt")));
+        QCOMPARE(ex_->frame->m_pEtalonPane->text(), QStringLiteral("ETALON: ina"));
+    }
+
+    void evaluationSwitchedOff_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("OK shows the typed text with its header") << QStringLiteral("okButton");
+        QTest::newRow("Storno leaves the editor") << QStringLiteral("cancelButton");
+    }
+
+    void evaluationSwitchedOff() {
+        QFETCH(QString, answer);
+        OpenEtalon();
+        ex_->view->m_bEvaluationOn = 0;
+        TypeExercise(kTypingMs);
+        ex_->dialogs.answers = {answer};
+        ex_->frame->Commands().Execute(cmd::Evaluate);
+
+        QCOMPARE(ex_->dialogs.ClassNames(), QStringList({"CNoEvalDlg"}));
+        const AskedDialog* notice = ex_->dialogs.Last(QStringLiteral("CNoEvalDlg"));
+        QCOMPARE(notice->title, QStringLiteral("Vyhodnocovanie vypnuté"));
+        QCOMPARE(notice->labels.value(QStringLiteral("notice")),
+                 QStringLiteral("Napísaný text môžete uložiť do súboru a vyhodnotiť neskôr."));
+        QCOMPARE(ex_->frame->m_bTimerRunning, 0);
+        if (answer == QStringLiteral("okButton")) {
+            QCOMPARE(ex_->doc->m_nTypingState, int(tsTypedWithHeader));
+            QCOMPARE(ex_->doc->GetTitle(), QStringLiteral("ZapisEditor_lekcia_htx"));
+            QVERIFY(ex_->view->isReadOnly());
+            const QString shown = Shown(*ex_->view);
+            QVERIFY2(shown.startsWith(QStringLiteral("Doba: 112.0 [s]\r\n")), qPrintable(shown.left(40)));
+            QVERIFY(shown.endsWith(kTyped));
+        } else {
+            QCOMPARE(ex_->doc->m_nTypingState, int(tsTyping));
+            QCOMPARE(Shown(*ex_->view), kTyped);
+            QVERIFY(!ex_->view->isReadOnly());
+        }
+    }
+
+    void nothingTypedIsRefusedAndTheNextExerciseIsTimedAgain() {
+        OpenEtalon();
+        ex_->frame->m_pProgressBar->SetPos(40);
+        ex_->view->EvaluateFromMenu();
+        QCOMPARE(ex_->messages.Texts(), QStringList({QStringLiteral("Nebol napísaný ani jeden znak")}));
+        QCOMPARE(ex_->messages.shown.front().title, QStringLiteral("ZAPIS: CHYBA"));
+        QCOMPARE(ex_->messages.shown.front().icon, QMessageBox::Critical);
+        QCOMPARE(ex_->view->m_keyStats.elapsedMs, CKeyStats::kNotMeasured);
+        QCOMPARE(ex_->doc->m_nTimeMeasured, -1);
+        QCOMPARE(ex_->frame->m_pProgressBar->GetPos(), 0);
+        QVERIFY(ex_->dialogs.ClassNames().isEmpty());
+
+        // The exercise typed afterwards has its time measured and graded.
+        TypeExercise(kTypingMs);
+        QCOMPARE(ex_->doc->m_nTimeMeasured, 1);
+        ex_->dialogs.answers = {QStringLiteral("evaluateButton"), QStringLiteral("previewButton")};
+        ThreeEnters();
+        VerifyResultDialog(150);
+        VerifyEvaluatedTextShown(QStringLiteral("lekcia"));
+    }
+
+    void theCommandActsOnlyOnTextInTheEditorCategory() {
+        QAction* evaluate = ex_->frame->Commands().Action(cmd::Evaluate);
+        ex_->frame->Commands().RefreshAll();
+        QVERIFY(!evaluate->isEnabled());
+        OpenEtalon();
+        TypeExercise(kTypingMs);
+        ex_->frame->Commands().RefreshAll();
+        QVERIFY(evaluate->isEnabled());
+
+        for (const int category : {ex_->frame->m_nEtalonCategory, ex_->frame->m_nResultCategory}) {
+            ex_->frame->ActivateCategory(category);
+            ex_->view->OnEvaluate();
+            QVERIFY(ex_->dialogs.ClassNames().isEmpty());
+            QCOMPARE(ex_->doc->m_nTypingState, int(tsTyping));
+            QCOMPARE(ex_->frame->m_bTimerRunning, 1);
+        }
+    }
+
+    void anEvaluationInTheResultCategoryReportsItsOwnCounts() {
+        OpenEtalon();
+        TypeExercise(kTypingMs);
+        ex_->dialogs.answers = {QStringLiteral("evaluateButton"), QStringLiteral("previewButton")};
+        ThreeEnters();
+        VerifyEvaluatedTextShown(QStringLiteral("lekcia"));
+        ex_->dialogs.Clear();
+
+        // A new etalon that matches the typed text, evaluated while the
+        // Výsledok category is active: no dialog, and the report says 0 errors.
+        QCOMPARE(ex_->frame->SetEtalonFile(ex_->Write(QStringLiteral("presne.txt"), ToWindows1250(kTyped))),
+                 1);
+        QVERIFY(ex_->frame->LoadEtalonText(ex_->view) > 0);
+        ex_->view->EvaluateAgainstEtalon();
+
+        QVERIFY(ex_->dialogs.ClassNames().isEmpty());
+        const QString shown = Shown(*ex_->view);
+        QVERIFY(shown.contains(QStringLiteral("Počet chýb (započítaný):  0 (0)")));
+        QVERIFY(shown.contains(QStringLiteral("/presne.txt\r\n"))); // report line 1
+        const SignatureCheck signature = CheckSignature(ex_->view->TextBytes());
+        QCOMPARE(signature.carried, signature.computed);
+    }
+
+    void layingTheResultOutAgainCountsEachErrorOnce() {
+        OpenEtalon();
+        TypeExercise(kTypingMs);
+        ex_->dialogs.answers = {QStringLiteral("evaluateButton"), QStringLiteral("previewButton")};
+        ThreeEnters();
+        const auto errorsOf = [this](char c) {
+            return ex_->view->m_keyStats.chars[static_cast<unsigned char>(c)].errors;
+        };
+        QCOMPARE(errorsOf('u'), 1);
+        QCOMPARE(errorsOf('e'), 1);
+        ex_->view->RunEvaluation();
+        ex_->view->RunEvaluation();
+        QCOMPARE(errorsOf('u'), 1);
+        QCOMPARE(errorsOf('e'), 1);
+        QCOMPARE(ex_->view->m_result.countedErrors, 2);
+    }
+};
+
+QTEST_MAIN(TestEvaluationDrivers)
+#include "tst_evaluation_drivers.moc"

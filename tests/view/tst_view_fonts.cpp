@@ -1,0 +1,371 @@
+// The editor font commands, the ribbon's font controls, the line length from
+// the ribbon with its two modes, and the display switches.
+
+#include "dialogs/font_chooser.h"
+#include "platform/editor_font.h"
+#include "platform/command_router.h"
+#include "resources/command_ids.h"
+#include "typing_test_support.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFontComboBox>
+#include <QLineEdit>
+#include <QSpinBox>
+
+#include <memory>
+
+using namespace zapis;
+using namespace zapis::testing;
+
+namespace {
+
+class ScriptedFontChooser final : public FontChooser {
+  public:
+    ScriptedFontChooser() { SetAppFontChooser(this); }
+    ~ScriptedFontChooser() override { SetAppFontChooser(nullptr); }
+    std::optional<ChosenFont> Choose(QWidget*, const LogFont& initial, int) override {
+        ++calls;
+        offered = initial;
+        return answer;
+    }
+    std::optional<ChosenFont> answer;
+    LogFont offered;
+    int calls = 0;
+};
+
+// A view with the ribbon's font and line-length controls.
+struct FontFixture : ViewUnderTest {
+    QComboBox sizes;
+    QFontComboBox faces;
+    QSpinBox lineLength;
+
+    FontFixture() {
+        for (const int size : kFontSizeItems) {
+            sizes.addItem(QString::number(size));
+        }
+        sizes.setCurrentIndex(3);
+        lineLength.setRange(40, 300);
+        lineLength.setValue(52);
+        host.ribbonControls = {
+            {cmd::FontSize, &sizes}, {cmd::FontFace, &faces}, {cmd::LineLengthChars, &lineLength}};
+    }
+    void ChooseSize(const QString& text) {
+        sizes.setCurrentIndex(sizes.findText(text));
+        view.OnFontSize();
+    }
+};
+
+} // namespace
+
+class ViewFontsTest : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void init() { f_ = std::make_unique<FontFixture>(); }
+    void cleanup() { f_.reset(); }
+
+    void heightOfASizeItemAt96Dpi_data() {
+        QTest::addColumn<int>("points");
+        QTest::addColumn<int>("height");
+        QTest::newRow("8") << 8 << -11;
+        QTest::newRow("9") << 9 << -12;
+        QTest::newRow("10") << 10 << -13;
+        QTest::newRow("11") << 11 << -15;
+        QTest::newRow("12") << 12 << -16;
+        QTest::newRow("14") << 14 << -19;
+        QTest::newRow("16") << 16 << -21;
+        QTest::newRow("18") << 18 << -24;
+        QTest::newRow("20") << 20 << -27;
+    }
+    void heightOfASizeItemAt96Dpi() {
+        QFETCH(int, points);
+        QFETCH(int, height);
+        QCOMPARE(FontHeightForPointSize(points, 96), height);
+    }
+
+    void sizeComboSetsTheHeightOnly() {
+        f_->host.fontSize = 9;
+        f_->ChooseSize(QStringLiteral("14"));
+        QCOMPARE(f_->host.font.height, FontHeightForPointSize(14, f_->view.logicalDpiY()));
+        QCOMPARE(f_->host.fontSize, 9);
+        QCOMPARE(f_->host.font.faceName, std::string("Courier New"));
+        QCOMPARE(f_->host.font.weight, 700);
+        // The next synchronisation shows the size the font dialog set.
+        f_->view.SyncRibbonFontControls();
+        QCOMPARE(f_->sizes.currentText(), QStringLiteral("9"));
+    }
+
+    void sizeTextThatIsNoItemChangesNothing_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("not an item") << QStringLiteral("15");
+        QTest::newRow("leading blank") << QStringLiteral(" 12");
+        QTest::newRow("empty") << QString();
+    }
+    void sizeTextThatIsNoItemChangesNothing() {
+        QFETCH(QString, text);
+        f_->sizes.setEditable(true);
+        f_->sizes.setEditText(text);
+        const LogFont before = f_->host.font;
+        f_->view.OnFontSize();
+        QCOMPARE(f_->host.font, before);
+    }
+
+    void sizeItemOfTheFontSize_data() {
+        QTest::addColumn<int>("fontSize");
+        QTest::addColumn<QString>("item");
+        const QList<QPair<int, const char*>> rows{{1, "8"},   {8, "8"},   {9, "9"},   {10, "10"}, {11, "11"},
+                                                  {12, "12"}, {13, "14"}, {14, "14"}, {15, "16"}, {16, "16"},
+                                                  {17, "18"}, {18, "18"}, {19, "20"}, {20, "20"}, {72, "20"}};
+        for (const auto& row : rows) {
+            QTest::addRow("%d", row.first) << row.first << QString::fromLatin1(row.second);
+        }
+    }
+    void sizeItemOfTheFontSize() {
+        QFETCH(int, fontSize);
+        QFETCH(QString, item);
+        f_->host.fontSize = fontSize;
+        int sent = 0;
+        connect(&f_->sizes, &QComboBox::activated, &f_->sizes, [&sent] { ++sent; });
+        f_->view.SyncRibbonFontControls();
+        QCOMPARE(f_->sizes.currentText(), item);
+        QCOMPARE(sent, 0);
+        QCOMPARE(f_->host.fontSize, fontSize);
+    }
+
+    void boldAndItalicToggle_data() {
+        QTest::addColumn<int>("weight");
+        QTest::addColumn<int>("italic");
+        QTest::addColumn<int>("boldWeight");
+        QTest::addColumn<int>("toggledItalic");
+        QTest::newRow("bold upright") << 700 << 0 << 400 << 1;
+        QTest::newRow("normal italic") << 400 << 1 << 700 << 0;
+        QTest::newRow("other weight becomes bold") << 600 << 0 << 700 << 1;
+        QTest::newRow("italic byte other than 1 becomes 0") << 700 << 5 << 400 << 0;
+    }
+    void boldAndItalicToggle() {
+        QFETCH(int, weight);
+        QFETCH(int, italic);
+        QFETCH(int, boldWeight);
+        QFETCH(int, toggledItalic);
+        f_->host.font.weight = weight;
+        f_->host.font.italic = static_cast<std::uint8_t>(italic);
+        f_->view.OnFontBold();
+        QCOMPARE(f_->host.font.weight, boldWeight);
+        QCOMPARE(f_->view.font().bold(), boldWeight == 700);
+        f_->view.OnFontItalic();
+        QCOMPARE(int(f_->host.font.italic), toggledItalic);
+        QCOMPARE(f_->view.font().italic(), toggledItalic == 1);
+    }
+
+    void applyingTheFontRendersByTypingState_data() {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("evaluations");
+        QTest::addColumn<QList<int>>("headerShows");
+        QTest::newRow("typing") << int(tsTyping) << 0 << QList<int>{0};
+        QTest::newRow("evaluated") << int(tsEvaluated) << 1 << QList<int>{};
+        QTest::newRow("typed with header") << int(tsTypedWithHeader) << 0 << QList<int>{1};
+        QTest::newRow("typed without header") << int(tsTypedNotEvaluated) << 0 << QList<int>{0};
+    }
+    void applyingTheFontRendersByTypingState() {
+        QFETCH(int, state);
+        QFETCH(int, evaluations);
+        QFETCH(QList<int>, headerShows);
+        f_->doc.m_nTypingState = state;
+        f_->host.hasEtalonText = true;
+        f_->view.m_nResultWidth = 500;
+        f_->view.OnFontBold();
+        QCOMPARE(f_->view.runEvaluations, evaluations);
+        QCOMPARE(QList<int>(f_->view.headerShows.begin(), f_->view.headerShows.end()), headerShows);
+        QCOMPARE(f_->host.etalonPaneFills, 1);
+        QCOMPARE(f_->view.m_nResultWidth, 0);
+    }
+
+    void fontDialogSetsFontAndSize_data() {
+        QTest::addColumn<int>("tenths");
+        QTest::addColumn<int>("fontSize");
+        QTest::addColumn<QString>("item");
+        QTest::newRow("13.5 points") << 135 << 13 << QStringLiteral("14");
+        QTest::newRow("10 points") << 100 << 10 << QStringLiteral("10");
+        QTest::newRow("no size reported") << 0 << 12 << QStringLiteral("12");
+    }
+    void fontDialogSetsFontAndSize() {
+        QFETCH(int, tenths);
+        QFETCH(int, fontSize);
+        QFETCH(QString, item);
+        ScriptedFontChooser chooser;
+        ChosenFont chosen{f_->host.font, tenths};
+        chosen.font.faceName = "Liberation Mono";
+        chosen.font.height = -17;
+        chooser.answer = chosen;
+        f_->view.OnFormatFont();
+        QCOMPARE(chooser.offered.faceName, std::string("Courier New"));
+        QCOMPARE(f_->host.font, chosen.font);
+        QCOMPARE(f_->host.fontSize, fontSize);
+        QCOMPARE(f_->sizes.currentText(), item);
+        QCOMPARE(f_->faces.currentText(), QStringLiteral("Liberation Mono"));
+        QCOMPARE(f_->view.font().pixelSize(), 17);
+    }
+
+    void fontDialogCancelledChangesNothing() {
+        ScriptedFontChooser chooser;
+        const LogFont before = f_->host.font;
+        f_->view.OnFormatFont();
+        QCOMPARE(chooser.calls, 1);
+        QCOMPARE(f_->host.font, before);
+        QCOMPARE(f_->host.fontSize, 14);
+    }
+
+    void fontFaceFromTheRibbon() {
+        const int item = f_->faces.findText(QStringLiteral("Liberation Mono"));
+        QVERIFY(item >= 0);
+        f_->faces.setCurrentIndex(item);
+        f_->view.OnFontFace();
+        QCOMPARE(f_->host.font.faceName, std::string("Liberation Mono"));
+        QCOMPARE(f_->host.font.height, 20);
+        QCOMPARE(f_->view.font().family(), QStringLiteral("Liberation Mono"));
+    }
+
+    void lineLengthParse_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("chars");
+        QTest::newRow("in range") << QStringLiteral("72") << 72;
+        QTest::newRow("below the dialog's range") << QStringLiteral("10") << 10;
+        QTest::newRow("no digits") << QStringLiteral("abc") << 0;
+        QTest::newRow("leading digits") << QStringLiteral("64x") << 64;
+        QTest::newRow("leading blanks") << QStringLiteral("  55") << 55;
+        QTest::newRow("empty") << QString() << 0;
+    }
+    void lineLengthParse() {
+        QFETCH(QString, text);
+        QFETCH(int, chars);
+        QCOMPARE(ParseLeadingInteger(text.toStdString()), chars);
+    }
+
+    void lineLengthFromTheRibbon() {
+        f_->lineLength.setValue(120);
+        f_->view.OnLineLength();
+        QCOMPARE(f_->view.m_nMaxLineChars, 120);
+        QCOMPARE(f_->view.runEvaluations, 0);
+        f_->doc.m_nTypingState = tsEvaluated;
+        f_->lineLength.setValue(90);
+        f_->view.OnLineLength();
+        QCOMPARE(f_->view.m_nMaxLineChars, 90);
+        QCOMPARE(f_->view.runEvaluations, 1);
+    }
+
+    void lineLengthEditShowsTheValue_data() {
+        QTest::addColumn<int>("chars");
+        QTest::newRow("in range") << 75;
+        QTest::newRow("below the spin range") << 10;
+    }
+    void lineLengthEditShowsTheValue() {
+        QFETCH(int, chars);
+        f_->view.m_nMaxLineChars = chars;
+        f_->view.UpdateLineLengthEdit();
+        QCOMPARE(f_->lineLength.text(), QString::number(chars));
+        f_->view.OnLineLength(); // reads back what it shows
+        QCOMPARE(f_->view.m_nMaxLineChars, chars);
+    }
+
+    void bothModeCommandsToggle() {
+        CommandRouter router;
+        f_->view.BindCommands(router);
+        QAction* byFont = router.Action(cmd::LineLengthByWindow);
+        QAction* byCount = router.Action(cmd::LineLengthByChars);
+        router.RefreshAll();
+        QVERIFY(byFont->isChecked());
+        QVERIFY(!byCount->isChecked());
+        router.Execute(cmd::LineLengthByWindow); // clicked while checked
+        QCOMPARE(f_->view.m_nLineLengthMode, 1);
+        QVERIFY(!byFont->isChecked());
+        QVERIFY(byCount->isChecked());
+        router.Execute(cmd::LineLengthByWindow);
+        QCOMPARE(f_->view.m_nLineLengthMode, 0);
+        router.Execute(cmd::LineLengthByChars);
+        QCOMPARE(f_->view.m_nLineLengthMode, 1);
+        QCOMPARE(f_->view.runEvaluations, 0);
+        f_->doc.m_nTypingState = tsEvaluated;
+        router.Execute(cmd::LineLengthByChars);
+        QCOMPARE(f_->view.m_nLineLengthMode, 0);
+        QCOMPARE(f_->view.runEvaluations, 1);
+    }
+
+    void displaySwitches_data() {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("evaluations");
+        QTest::newRow("untyped text, evaluated") << int(cmd::ShowUntyped) << int(tsEvaluated) << 1;
+        QTest::newRow("untyped text, typing") << int(cmd::ShowUntyped) << int(tsTyping) << 0;
+        QTest::newRow("signature, evaluated") << int(cmd::Signature) << int(tsEvaluated) << 1;
+        QTest::newRow("signature, typed text") << int(cmd::Signature) << int(tsTypedNotEvaluated) << 0;
+        QTest::newRow("evaluation switch, evaluated") << int(cmd::EvaluationSwitch) << int(tsEvaluated) << 0;
+    }
+    void displaySwitches() {
+        QFETCH(int, id);
+        QFETCH(int, state);
+        QFETCH(int, evaluations);
+        CommandRouter router;
+        f_->view.BindCommands(router);
+        f_->doc.m_nTypingState = state;
+        router.RefreshAll();
+        const bool before = router.Action(id)->isChecked();
+        router.Execute(id);
+        QCOMPARE(router.Action(id)->isChecked(), !before);
+        QCOMPARE(f_->view.runEvaluations, evaluations);
+        router.Execute(id);
+        QCOMPARE(router.Action(id)->isChecked(), before);
+    }
+
+    void typedHeaderSwitch_data() {
+        QTest::addColumn<int>("category");
+        QTest::addColumn<int>("header");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("rerendered");
+        QTest::newRow("on, evaluated") << 1 << 0 << int(tsEvaluated) << true;
+        QTest::newRow("on, without header") << 1 << 0 << int(tsTypedNotEvaluated) << true;
+        QTest::newRow("on, with header") << 1 << 0 << int(tsTypedWithHeader) << false;
+        QTest::newRow("on, typing") << 1 << 0 << int(tsTyping) << false;
+        QTest::newRow("off, with header") << 1 << 1 << int(tsTypedWithHeader) << true;
+        QTest::newRow("off, evaluated") << 1 << 1 << int(tsEvaluated) << true;
+        QTest::newRow("off, without header") << 1 << 1 << int(tsTypedNotEvaluated) << false;
+        QTest::newRow("on, Výsledok category") << 2 << 0 << int(tsEvaluated) << false;
+        QTest::newRow("off, Etalón category") << 0 << 1 << int(tsTypedWithHeader) << false;
+    }
+    void typedHeaderSwitch() {
+        QFETCH(int, category);
+        QFETCH(int, header);
+        QFETCH(int, state);
+        QFETCH(bool, rerendered);
+        f_->host.category = category;
+        f_->view.m_bShowHeader = header;
+        f_->doc.m_nTypingState = state;
+        f_->view.OnTypedHeader();
+        QCOMPARE(f_->view.m_bShowHeader, 1 - header);
+        QCOMPARE(f_->view.headerShows.size(), rerendered ? std::size_t(1) : std::size_t(0));
+        if (rerendered) {
+            QCOMPARE(f_->view.headerShows.front(), 1 - header);
+        }
+    }
+
+    void etalonSyncSelectsOrClears() {
+        f_->host.etalonPaneVisible = true;
+        f_->view.setPlainText(QStringLiteral("a\nb\nc"));
+        f_->view.moveCursor(QTextCursor::End);
+        f_->view.OnEtalonSync(); // off
+        QCOMPARE(f_->view.m_bEtalonSync, 0);
+        QCOMPARE(f_->host.selectedLines, (std::vector<int>{-1}));
+        QCOMPARE(f_->view.m_nLastEtalonLine, 2);
+        f_->view.OnEtalonSync(); // on
+        QCOMPARE(f_->host.selectedLines, (std::vector<int>{-1, 2}));
+        f_->host.etalonPaneVisible = false;
+        f_->view.OnEtalonSync();
+        QCOMPARE(f_->host.selectedLines.size(), std::size_t(2));
+    }
+
+  private:
+    std::unique_ptr<FontFixture> f_;
+};
+
+QTEST_MAIN(ViewFontsTest)
+#include "tst_view_fonts.moc"
