@@ -4,6 +4,7 @@
 #include "platform/command_router.h"
 #include "app/zapis_editor_view_factory.h"
 #include "frame/main_frame.h"
+#include "session/exercise_session.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -13,7 +14,8 @@
 namespace {
 
 void BM_RefreshAllCommands(benchmark::State& state) {
-    CMainFrame frame;
+    zapis::ExerciseSession session;
+    CMainFrame frame(session);
     if (!frame.LoadFrame(&zapis::MakeZapisEditorView)) {
         state.SkipWithError("the main frame could not be created");
         return;

@@ -4,13 +4,16 @@
 
 #include "view/typing_view_host.h"
 #include "document/zapis_editor_doc.h"
+#include "session/exercise_session.h"
 #include "view/zapis_editor_view.h"
 #include "platform/keyboard_layout_service_fake.h"
+#include "support/etalon_files.h"
 #include "support/fake_typing_view_host.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -36,15 +39,21 @@ void BM_KeystrokeInFullEditor(benchmark::State& state) {
     zapis::testing::FakeKeyboardLayoutService layouts("0000041B");
     zapis::testing::FakeTypingViewHost host;
     host.etalonPaneVisible = true;
-    host.hasEtalonText = true;
+    zapis::ExerciseSession session;
     CZapisEditorDoc doc;
-    CZapisEditorView view(&host);
+    CZapisEditorView view(session, &host);
     view.SetDocument(&doc);
+    session.FollowDocument(&doc);
     view.SetStudentDefaults();
     view.resize(800, 600);
     view.show();
     doc.OpenDocumentFile(QString());
     const std::string text = ExerciseText();
+    QTemporaryDir etalonFolder;
+    if (!zapis::testing::LoadEtalonBytes(session, etalonFolder.path(), text)) {
+        state.SkipWithError("the etalon could not be loaded");
+        return;
+    }
 
     const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyzáčďéíľňóôšťúýž ");
     int next = 0;

@@ -35,8 +35,8 @@ const QString kTextFilter = QStringLiteral("Textové súbory (*.txt)");
 // long is refused that way). A document that the open left untouched can only
 // look like this when nothing was typed in it, so treating it as replaced
 // loses nothing.
-bool IsNewEmptyDocument(const CZapisEditorDoc& doc) {
-    return doc.GetPathName().isEmpty() && doc.m_nTypingState == tsEmpty && doc.m_bTypingStarted == 0;
+bool IsNewEmptyDocument(const CZapisEditorDoc& doc, const ExerciseSession& session) {
+    return doc.GetPathName().isEmpty() && session.GetTypingState() == tsEmpty && !session.TypedText().typingStarted;
 }
 
 } // namespace
@@ -79,13 +79,13 @@ bool CZapisEditorApp::ConfirmDiscardTyping() {
     if (!doc) {
         return true;
     }
-    if (!doc->IsModified() && doc->m_nTypingState <= tsTyping) {
+    if (!doc->IsModified() && m_session.GetTypingState() <= tsTyping) {
         return true;
     }
     // The modified flag is left alone: the replacement clears it, and a
     // command that ends before replacing (a cancelled open dialog) must not
     // make the text count as saved.
-    if (doc->m_nTypingState >= tsEvaluated) {
+    if (m_session.GetTypingState() >= tsEvaluated) {
         CCheckAfterNewEvalDlg dialog(m_pMainWnd.get());
         return ExecModal(dialog) == QDialog::Accepted;
     }
@@ -149,7 +149,7 @@ bool CZapisEditorApp::OpenTextDocument(const QString& path) {
         return false;
     }
     const bool opened = doc->OpenDocumentFile(path);
-    if (opened || IsNewEmptyDocument(*doc)) {
+    if (opened || IsNewEmptyDocument(*doc, m_session)) {
         AfterDocumentReplaced();
     }
     return opened;

@@ -10,12 +10,12 @@ namespace zapis {
 
 // Creating the frame creates the typing view, whose creation runs the
 // directory start-up: when that fails, no window is made.
-MainFrameParts CreateMainFrame() {
-    return CreateMainFrameWith(&MakeZapisEditorView);
+MainFrameParts CreateMainFrame(ExerciseSession& session) {
+    return CreateMainFrameWith(session, &MakeZapisEditorView);
 }
 
-MainFrameParts CreateMainFrameWith(const TypingViewFactory& makeView) {
-    auto frame = std::make_unique<CMainFrame>();
+MainFrameParts CreateMainFrameWith(ExerciseSession& session, const TypingViewFactory& makeView) {
+    auto frame = std::make_unique<CMainFrame>(session);
     if (!frame->LoadFrame(makeView) || !frame->TypingView()) {
         return {};
     }

@@ -15,6 +15,7 @@ struct TypingViewParts;
 namespace zapis {
 
 class CommandRouter;
+class ExerciseSession;
 
 struct MainFrameParts {
     std::unique_ptr<QMainWindow> window; // null when it could not be created
@@ -26,14 +27,16 @@ struct MainFrameParts {
     std::function<void(const QStringList& paths)> showRecentFiles;
 };
 
-using MainFrameFactory = std::function<MainFrameParts()>;
+// Makes the main window that shows `session`.
+using MainFrameFactory = std::function<MainFrameParts(ExerciseSession& session)>;
 
 // The program's main window with its view and document. Creating the view
 // runs the directory start-up, so nothing is made when that fails.
-MainFrameParts CreateMainFrame();
+MainFrameParts CreateMainFrame(ExerciseSession& session);
 
-// The same window with the typing view that `makeView` makes in it (the
-// program's own when empty), wired to the application in the same way.
-MainFrameParts CreateMainFrameWith(const std::function<TypingViewParts(CMainFrame&)>& makeView);
+// The same window with the typing view that `makeView` makes in it, wired to
+// the application in the same way.
+MainFrameParts CreateMainFrameWith(ExerciseSession& session,
+                                   const std::function<TypingViewParts(CMainFrame&, ExerciseSession&)>& makeView);
 
 } // namespace zapis

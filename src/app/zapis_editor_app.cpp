@@ -58,7 +58,7 @@ bool CZapisEditorApp::InitInstance(const QStringList& arguments) {
 // The window (whose view runs the directory start-up), then the file of the
 // command line opened in it.
 bool CZapisEditorApp::ProcessShellCommand(const CommandLineInfo& info) {
-    MainFrameParts frame = m_makeFrame();
+    MainFrameParts frame = m_makeFrame(m_session);
     if (!frame.window) {
         return false;
     }

@@ -5,6 +5,7 @@
 #include "app/command_line_info.h"
 #include "app/main_frame_factory.h"
 #include "app/recent_file_list.h"
+#include "session/exercise_session.h"
 #include "resources/command_ids.h"
 
 #include <QObject>
@@ -35,6 +36,8 @@ class CZapisEditorApp final : public QObject {
     bool InitInstance(const QStringList& arguments);
 
     QMainWindow* MainWindow() const { return m_pMainWnd.get(); }
+    // The exercise the main window shows; the application owns it.
+    ExerciseSession& Session() { return m_session; }
 
     const RecentFileList& RecentFiles() const { return m_recentFiles; }
     // Puts the file first in the recent-file list and stores the list.
@@ -83,6 +86,7 @@ class CZapisEditorApp final : public QObject {
 
     MainFrameFactory m_makeFrame;
     RecentFileList m_recentFiles{kRecentFileCount};
+    ExerciseSession m_session; // outlives the window that shows it
     std::unique_ptr<QMainWindow> m_pMainWnd;
     std::function<bool(const QString&)> m_openDocument;
     std::function<void(const QStringList&)> m_showRecentFiles;

@@ -3,13 +3,14 @@
 #include "app/zapis_editor_app.h"
 #include "frame/frame_typing_view_host.h"
 #include "document/zapis_editor_doc.h"
+#include "session/exercise_session.h"
 #include "view/zapis_editor_view.h"
 
 namespace zapis {
 
-TypingViewParts MakeZapisEditorView(CMainFrame& frame) {
-    auto* view = new CZapisEditorView(nullptr, &frame);
-    WireZapisEditorView(frame, *view);
+TypingViewParts MakeZapisEditorView(CMainFrame& frame, ExerciseSession& session) {
+    auto* view = new CZapisEditorView(session, nullptr, &frame);
+    WireZapisEditorView(frame, session, *view);
     if (!view->PreCreateWindow()) {
         delete view;
         return {};
@@ -17,11 +18,12 @@ TypingViewParts MakeZapisEditorView(CMainFrame& frame) {
     return {view, view};
 }
 
-void WireZapisEditorView(CMainFrame& frame, CZapisEditorView& view) {
+void WireZapisEditorView(CMainFrame& frame, ExerciseSession& session, CZapisEditorView& view) {
     auto* host = new FrameTypingViewHost(frame, &view);
     auto* doc = new CZapisEditorDoc(&view);
     view.SetHost(host);
     view.SetDocument(doc);
+    session.FollowDocument(doc);
     host->SetNewEtalonQuestion([] {
         CZapisEditorApp* app = CZapisEditorApp::Instance();
         return app ? app->ConfirmNewEtalon() : 0;

@@ -9,10 +9,12 @@ class CZapisEditorView;
 
 namespace zapis {
 
-TypingViewParts MakeZapisEditorView(CMainFrame& frame);
+class ExerciseSession;
+
+TypingViewParts MakeZapisEditorView(CMainFrame& frame, ExerciseSession& session);
 
 // Gives the view the frame's host and a document of its own, both owned by
-// the view, and ties the three together.
-void WireZapisEditorView(CMainFrame& frame, CZapisEditorView& view);
+// the view, and ties them and the session together.
+void WireZapisEditorView(CMainFrame& frame, ExerciseSession& session, CZapisEditorView& view);
 
 } // namespace zapis

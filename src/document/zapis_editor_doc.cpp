@@ -2,8 +2,6 @@
 
 #include "document/document_files.h"
 #include "document/text_file_reader.h"
-#include "evaluation/keyboard_layout.h"
-#include "platform/keyboard_layouts.h"
 #include "platform/messages.h"
 
 #include <QFileInfo>
@@ -67,37 +65,14 @@ bool CZapisEditorDoc::OnNewDocument() {
     if (m_strTitle == kDefaultUntitled || m_strTitle.isEmpty()) {
         SetTitle(zapis::kUntitledTitle);
     }
-    ResetTypingState(0, 1);
+    Q_EMIT TypedTextReplaced(false);
     return true;
 }
 
 bool CZapisEditorDoc::OnOpenDocument(const QString&) {
-    // Whether the time of an opened text was measured, and whether it is
-    // evaluated later, is decided from its header when it is evaluated; what
-    // the previous text said must not carry over.
-    ResetTypingState(1, 0);
+    // What the previous text said of its timing must not carry over.
+    Q_EMIT TypedTextReplaced(true);
     return true;
-}
-
-void CZapisEditorDoc::ResetTypingState(int openedFromFile, int timeMeasured) {
-    m_bOpenedFromFile = openedFromFile;
-    m_nHeaderKind = 0;
-    m_bTypingStarted = 0;
-    m_nTypingState = tsEmpty;
-    m_bResultShown = 0;
-    m_nTimeMeasured = timeMeasured;
-    m_bEvaluatedLater = 0;
-    CaptureKeyboardLayout();
-}
-
-void CZapisEditorDoc::CaptureKeyboardLayout() {
-    auto& layouts = zapis::AppKeyboardLayouts();
-    int index = layouts.GetKeyboardLayoutIndex();
-    if (index < 0) {
-        index = zapis::klCzechQwertz;
-    }
-    m_nKeyboardLayout = index;
-    layouts.SelectStrokeTable(index);
 }
 
 void CZapisEditorDoc::SetModifiedFlag(bool modified) {

@@ -21,15 +21,6 @@ class CommandRouter;
 struct CommandState;
 } // namespace zapis
 
-// The document state (`m_nTypingState`).
-enum TypingState {
-    tsEmpty = 0,
-    tsTyping = 1,
-    tsEvaluated = 2,
-    tsTypedWithHeader = 3,
-    tsTypedNotEvaluated = 4,
-};
-
 class CZapisEditorDoc : public QObject {
     Q_OBJECT
 
@@ -78,10 +69,6 @@ class CZapisEditorDoc : public QObject {
     bool IsModified() const { return m_bModified; }
     void SetModifiedFlag(bool modified = true);
 
-    // Takes the keyboard layout in use (Czech QWERTZ when it is none the
-    // program knows) and selects its stroke table.
-    void CaptureKeyboardLayout();
-
     const QString& GetTitle() const { return m_strTitle; }
     void SetTitle(const QString& title);
     const QString& GetPathName() const { return m_strPathName; }
@@ -97,18 +84,10 @@ class CZapisEditorDoc : public QObject {
     using FileOpener = std::function<void(const QString& path)>;
     void SetFileOpener(FileOpener opener) { m_openFile = std::move(opener); }
 
-    // ---- the exercise state (read and written by the view and the drivers)
-    int m_bOpenedFromFile = 0;
-    int m_nHeaderKind = 0;
-    int m_nTimeMeasured = 0;
-    int m_bEvaluatedLater = 0;
-    std::uint8_t m_bTypingStarted = 0;
-    int m_nTypingState = tsEmpty;
-    int m_bResultShown = 0;
-    int m_nKeyboardLayout = 0;
-
   Q_SIGNALS:
     void TitleChanged(const QString& title);
+    // The document holds a text nobody has typed into yet, new or opened.
+    void TypedTextReplaced(bool openedFromFile);
     // New emptied the document; Open read `bytes` into it.
     void ContentCleared();
     void ContentLoaded(const std::string& bytes);
@@ -123,8 +102,6 @@ class CZapisEditorDoc : public QObject {
     // The class library's save with replacement: write, then take the path.
     bool DoSave(const QString& path);
     bool WriteDocument(const QString& path);
-    // The state of a text nobody has typed into yet, new or opened.
-    void ResetTypingState(int openedFromFile, int timeMeasured);
     QWidget* DialogParent() const;
 
     Links m_links;

@@ -44,10 +44,6 @@ bool FrameTypingViewHost::IsEtalonPaneVisible() const {
     return frame_.m_wndEtalonPane && !frame_.m_wndEtalonPane->isHidden();
 }
 
-bool FrameTypingViewHost::HasEtalonText() const {
-    return !frame_.m_strEtalonText.empty();
-}
-
 void FrameTypingViewHost::FillEtalonPane() {
     frame_.FillEtalonPane();
 }
@@ -94,109 +90,12 @@ QWidget* FrameTypingViewHost::RibbonControl(int id) const {
     return frame_.m_wndRibbonBar ? frame_.m_wndRibbonBar->FindElement(id) : nullptr;
 }
 
-std::string FrameTypingViewHost::EtalonDisplay() const {
-    return frame_.m_strEtalonDisplay;
-}
-
-bool FrameTypingViewHost::IsArchiveShown() const {
-    return frame_.m_bArchiveShown == 1;
-}
-
-std::string FrameTypingViewHost::ArchiveText() const {
-    return frame_.m_strArchiveText;
-}
-
-void FrameTypingViewHost::CloseArchive() {
-    if (frame_.m_bArchiveShown != 1) {
-        return;
-    }
-    frame_.m_strArchiveText.clear();
-    frame_.m_strArchivePath.clear();
-    frame_.m_strArchiveTitle.clear();
-    frame_.m_bArchiveShown = 0;
-    if (CZapisEditorView* view = frame_.TypingView(); view && view->GetDocument()) {
-        SetDocumentTitle(kUntitledTitle, *view->GetDocument());
-    }
-}
-
-int FrameTypingViewHost::ChooseEtalonFile() {
-    return frame_.ChooseEtalonFile();
-}
-
-int FrameTypingViewHost::SetEtalonFile(const QString& path) {
-    return frame_.SetEtalonFile(path);
-}
-
-int FrameTypingViewHost::LoadEtalonText() {
-    return frame_.LoadEtalonText(frame_.TypingView());
-}
-
-int FrameTypingViewHost::LoadAnswerText() {
-    return frame_.LoadAnswerText(frame_.TypingView());
-}
-
-bool FrameTypingViewHost::OpenEtalon() {
-    return frame_.OpenEtalon(frame_.TypingView());
-}
-
-bool FrameTypingViewHost::HasReferenceText() const {
-    return frame_.HasReferenceText();
-}
-
-bool FrameTypingViewHost::IsEtalonLoaded() const {
-    return frame_.m_bEtalonLoaded != 0;
-}
-
-void FrameTypingViewHost::SetEtalonLoaded(bool loaded) {
-    frame_.m_bEtalonLoaded = loaded ? 1 : 0;
-}
-
-QString FrameTypingViewHost::EtalonPath() const {
-    return frame_.m_strEtalonPath;
-}
-
-QString FrameTypingViewHost::EtalonTitle() const {
-    return frame_.m_strEtalonTitle;
-}
-
-std::string FrameTypingViewHost::ReferenceText() const {
-    return frame_.m_strAnswerPath.isEmpty() ? frame_.m_strEtalonText : frame_.m_strAnswerText;
-}
-
-void FrameTypingViewHost::ForgetEtalonTexts(bool keepTitle) {
-    frame_.m_strAnswerText.clear();
-    frame_.m_strAnswerPath.clear();
-    frame_.m_strEtalonText.clear();
-    frame_.m_strEtalonPath.clear();
-    frame_.FillEtalonPane();
-    if (!keepTitle) {
-        frame_.m_strEtalonTitle.clear();
-    }
-}
-
-void FrameTypingViewHost::SetEtalonCaption(const QString& title) {
-    frame_.SetEtalonCaption(title);
-}
-
-void FrameTypingViewHost::HideEtalonPane() {
-    if (frame_.m_wndEtalonPane && !frame_.m_wndEtalonPane->isHidden()) {
-        frame_.m_bShowEtalonPane = 0;
-        frame_.m_wndEtalonPane->hide();
-    }
-}
-
 void FrameTypingViewHost::ActivateEditorCategory() {
     frame_.ActivateCategory(frame_.m_nEditorCategory);
 }
 
 void FrameTypingViewHost::ActivateResultCategory() {
     frame_.ActivateCategory(frame_.m_nResultCategory);
-}
-
-void FrameTypingViewHost::SetLineMetrics(int editorLineChars, int charWidth, int charHeight) {
-    frame_.m_nEditorLineChars = editorLineChars;
-    frame_.m_nCharWidth = charWidth;
-    frame_.m_nCharHeight = charHeight;
 }
 
 int FrameTypingViewHost::ConfirmNewEtalon() {

@@ -21,7 +21,6 @@ class FrameTypingViewHost final : public QObject, public TypingViewHost {
     bool IsEditorCategoryActive() const override;
     bool IsResultCategoryActive() const override;
     bool IsEtalonPaneVisible() const override;
-    bool HasEtalonText() const override;
     void FillEtalonPane() override;
     void SelectEtalonLine(int line) override;
     void RefillArchivePane() override;
@@ -32,27 +31,8 @@ class FrameTypingViewHost final : public QObject, public TypingViewHost {
     int FontSize() const override;
     void SetFontSize(int size) override;
     QWidget* RibbonControl(int id) const override;
-    std::string EtalonDisplay() const override;
-    bool IsArchiveShown() const override;
-    std::string ArchiveText() const override;
-    void CloseArchive() override;
-    int ChooseEtalonFile() override;
-    int SetEtalonFile(const QString& path) override;
-    int LoadEtalonText() override;
-    int LoadAnswerText() override;
-    bool OpenEtalon() override;
-    bool HasReferenceText() const override;
-    bool IsEtalonLoaded() const override;
-    void SetEtalonLoaded(bool loaded) override;
-    QString EtalonPath() const override;
-    QString EtalonTitle() const override;
-    std::string ReferenceText() const override;
-    void ForgetEtalonTexts(bool keepTitle) override;
-    void SetEtalonCaption(const QString& title) override;
-    void HideEtalonPane() override;
     void ActivateEditorCategory() override;
     void ActivateResultCategory() override;
-    void SetLineMetrics(int editorLineChars, int charWidth, int charHeight) override;
     int ConfirmNewEtalon() override;
     void SetNewEtalonQuestion(std::function<int()> question) { newEtalonQuestion_ = std::move(question); }
     void ShowHelpFinder() override;

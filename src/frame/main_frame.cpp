@@ -9,6 +9,7 @@
 #include <QStatusBar>
 
 #include "platform/command_router.h"
+#include "session/exercise_session.h"
 #include "frame/help_window.h"
 #include "frame/lock_key_indicators.h"
 #include "frame/looks.h"
@@ -24,13 +25,16 @@ const QString kStateKey = QStringLiteral("Workspace/State");
 constexpr int kStudentPaneWidth = 400;
 } // namespace
 
-CMainFrame::CMainFrame(QWidget* parent)
-    : QMainWindow(parent), m_pCommands(new zapis::CommandRouter(this)), m_nColourStyle(zapis::cmd::LookBlue) {
+CMainFrame::CMainFrame(zapis::ExerciseSession& session, QWidget* parent)
+    : QMainWindow(parent), m_pCommands(new zapis::CommandRouter(this)), m_session(session),
+      m_nColourStyle(zapis::cmd::LookBlue) {
     setObjectName(QStringLiteral("CMainFrame"));
     setWindowTitle(QStringLiteral("ZapisEditor"));
     m_nAppLook =
         QSettings().value(QLatin1String(zapis::kApplicationLookKey), zapis::cmd::kDefaultLook).toInt();
     m_lfFont = zapis::DefaultEditorFont();
+    m_session.SetDialogParent(this);
+    FollowSession();
 }
 
 CMainFrame::~CMainFrame() = default;
@@ -41,13 +45,11 @@ bool CMainFrame::LoadFrame(const TypingViewFactory& makeView) {
 }
 
 void CMainFrame::PreCreateWindow() {
-    m_bTimedWriting = 0;
-    m_bTimerRunning = 0;
-    m_nProgressStep = 0;
+    m_session.ResetWritingClock();
 }
 
 bool CMainFrame::OnCreate(const TypingViewFactory& makeView) {
-    const TypingViewParts parts = makeView(*this);
+    const TypingViewParts parts = makeView(*this, m_session);
     if (!parts.editor) {
         return false;
     }

@@ -25,6 +25,7 @@ class QStackedWidget;
 
 namespace zapis {
 class CommandRouter;
+class ExerciseSession;
 struct CommandState;
 class FilePaneContents;
 class HelpWindow;
@@ -48,14 +49,15 @@ struct TypingViewParts {
     QPlainTextEdit* editor = nullptr;
     CZapisEditorView* view = nullptr;
 };
-using TypingViewFactory = std::function<TypingViewParts(CMainFrame& frame)>;
+using TypingViewFactory = std::function<TypingViewParts(CMainFrame& frame, zapis::ExerciseSession& session)>;
 
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 
 public:
-    // Construction: defaults, "ApplicationLook" read, editor font set.
-    explicit CMainFrame(QWidget* parent = nullptr);
+    // Construction: defaults, "ApplicationLook" read, editor font set. The
+    // frame shows `session`, which outlives it.
+    explicit CMainFrame(zapis::ExerciseSession& session, QWidget* parent = nullptr);
     ~CMainFrame() override;
 
     // Creates the window contents (view, ribbon, status bar, hidden panes).
@@ -107,19 +109,7 @@ public:
     // Help: context 0 opens the help contents; see main_frame_help.cpp.
     void WinHelp(std::uint32_t data, unsigned command = 0);
 
-    // The etalon (main_frame_etalon.cpp). Choosing: 2 an etalon with its
-    // answer file, 1 an etalon alone, -1 cancelled or no path. Loading: above
-    // 0 when loaded; an etalon that cannot be loaded is closed again. `view`
-    // owns the message boxes.
-    int ChooseEtalonFile();
-    int SetEtalonFile(const QString& path);
-    int LoadEtalonText(CZapisEditorView* view);
-    int LoadAnswerText(CZapisEditorView* view);
-    bool OpenEtalon(CZapisEditorView* view);
-    // Whether an evaluation has a text to compare with: the etalon's, and the
-    // answer's when the exercise has one.
-    bool HasReferenceText() const;
-    // Rebuilds the etalon pane from `m_strEtalonText`.
+    // Rebuilds the etalon pane from the session's etalon text.
     void FillEtalonPane();
     // The etalon pane (main_frame_etalon_pane.cpp): selects the pane line
     // that matches the editor's caret line; a negative line clears it.
@@ -142,44 +132,18 @@ public:
     int m_nEditorCategory = 1;
     int m_nResultCategory = 2;
 
-    // The loaded etalon; texts are Windows-1250 bytes.
-    int m_bEtalonLoaded = 0;
-    std::string m_strEtalonText; // trimmed and normalised
-    std::string m_strAnswerText; // trimmed and normalised
-    QString m_strEtalonPath;
-    QString m_strAnswerPath;        // not empty: a grammar exercise
-    QString m_strEtalonTitle;       // file name without ".txt"
-    std::string m_strEtalonDisplay; // as read, for the Etalón category
-
-    // The opened archived text.
-    int m_bArchiveShown = 0;
-    std::string m_strArchiveText; // at most 14400 bytes
-    QString m_strArchivePath;
-    QString m_strArchiveTitle;
-
-    // The editor font and the view's line metrics.
+    // The editor font.
     int m_nFontSize = 14;
     zapis::LogFont m_lfFont;
-    int m_nEditorLineChars = 0;
-    int m_nCharWidth = 0;
-    int m_nCharHeight = 0;
 
     // The seven text-work help sheets and where each was last closed.
     std::array<QDialog*, 7> m_pHelpSheets{};
     std::array<QRect, 7> m_rcHelpSheets{};
 
-    // Timed writing. Time stamps are the program clock's steady milliseconds.
-    std::int64_t m_tbStart = 0;
-    std::int64_t m_tbNow = 0;
-    int m_nElapsedMs = 0;
-    int m_bShowProgress = 1;
+    // Timed writing (its state is the session's).
     QComboBox* m_pTimeCombo = nullptr;                  // 32821, "1 min" ... "10 min"
     QComboBox* m_pFileTypeCombo = nullptr;              // 32855, "TXT", "PDF"
     zapis::RibbonProgressBar* m_pProgressBar = nullptr; // 32800
-    int m_bTimedWriting = 0;
-    int m_bTimerRunning = 0;
-    int m_nTimeLimitMs = 0;
-    int m_nProgressStep = 0;
     int m_nTimerId = 0;
 
     // The current look's command id (stored as "ApplicationLook").
@@ -202,7 +166,7 @@ private:
     void BindPaneCommands();
     void BindPrintCommands();
     void BindEtalonCommands();
-    void CloseEtalonAfterFailure(CZapisEditorView* view);
+    void FollowSession();
 
     // The ribbon (main_frame_ribbon*.cpp).
     bool CreateRibbon();
@@ -259,6 +223,7 @@ private:
     QStackedWidget* m_pCentral = nullptr; // the editor, or the print preview
     zapis::PrintPreviewPane* m_pPrintPreview = nullptr;
     zapis::HelpWindow* m_pHelpWindow = nullptr;
+    zapis::ExerciseSession& m_session;
     int m_nColourStyle; // the Office 2007 colour style in force
     std::function<bool()> m_canClose;
 };

@@ -6,6 +6,7 @@
 #include "view/zapis_editor_view.h"
 #include "platform/command_router.h"
 #include "frame/main_frame.h"
+#include "session/exercise_session.h"
 #include "frame/ribbon/ribbon.h"
 
 namespace {
@@ -91,7 +92,7 @@ void CMainFrame::SwitchCategory(int newPosition) {
             view->ShowEtalonInView();
         }
     } else if (newPosition == m_nEditorCategory) {
-        if (m_bShowEtalonPane == 1 && !m_strEtalonText.empty() && !etalonShown) {
+        if (m_bShowEtalonPane == 1 && !m_session.EtalonText().empty() && !etalonShown) {
             m_wndEtalonPane->show();
         }
         if (view) {

@@ -4,6 +4,7 @@
 #include <QDockWidget>
 
 #include "frame/main_frame.h"
+#include "session/exercise_session.h"
 #include "panes/etalon_pane_wnd.h"
 #include "panes/etalon_wrap.h"
 
@@ -21,7 +22,7 @@ void CMainFrame::FillEtalonPane() {
     if (!pane) {
         return;
     }
-    pane->m_arrLines = zapis::WrapEtalonLines(m_strEtalonText, m_nEditorLineChars);
+    pane->m_arrLines = zapis::WrapEtalonLines(m_session.EtalonText(), m_session.LineMetrics().editorLineChars);
     pane->FillList();
 }
 

@@ -5,6 +5,7 @@
 
 #include "frame/file_pane_contents.h"
 #include "frame/main_frame.h"
+#include "session/exercise_session.h"
 #include "resources/command_ids.h"
 
 using namespace zapis;
@@ -64,7 +65,7 @@ void CMainFrame::OnShowEtalonText() {
         m_wndEtalonPane->hide();
     } else {
         m_bShowEtalonPane = 1;
-        if (!m_strEtalonText.empty()) {
+        if (!m_session.EtalonText().empty()) {
             m_wndEtalonPane->show();
             m_wndEtalonPane->raise();
         }

@@ -3,8 +3,7 @@
 // postup" (32819) shows or hides the progress, and the time choice (32821) is
 // read by the timer itself.
 
-#include "document/zapis_editor_doc.h"
-#include "view/zapis_editor_view.h"
+#include "session/exercise_session.h"
 #include "platform/command_router.h"
 #include "frame/main_frame.h"
 #include "frame/ribbon/ribbon_controls.h"
@@ -22,31 +21,31 @@ void CMainFrame::BindTimedWritingCommands() {
 }
 
 void CMainFrame::OnTimedWriting() {
-    m_bTimedWriting = m_bTimedWriting == 0 ? 1 : 0;
-    m_pProgressBar->SetInfiniteMode(m_bTimedWriting == 0);
+    const bool timed = !m_session.TimedWriting().timedWriting;
+    m_session.SetTimedWriting(timed);
+    m_pProgressBar->SetInfiniteMode(!timed);
 
-    if (m_bTimedWriting == 1) {
-        const CZapisEditorDoc* doc = m_pTypingView ? m_pTypingView->GetDocument() : nullptr;
-        if (doc && doc->m_nTypingState == tsTyping) {
+    if (timed) {
+        if (m_session.GetTypingState() == tsTyping) {
             StartWritingTimer(); // the limit counts from now
         }
-    } else if (m_bTimerRunning == 1) {
+    } else if (m_session.TimedWriting().timerRunning) {
         KillWritingTimer();
-        m_bTimerRunning = 0;
+        m_session.StopWritingClock();
         m_pProgressBar->SetPos(0);
     }
 }
 
 void CMainFrame::OnUpdateTimedWriting(zapis::CommandState& state) const {
-    state.SetCheck(m_bTimedWriting == 1);
+    state.SetCheck(m_session.TimedWriting().timedWriting);
 }
 
 void CMainFrame::OnShowProgress() {
-    m_bShowProgress = m_bShowProgress == 1 ? 0 : 1;
+    m_session.SetShowProgress(!m_session.TimedWriting().showProgress);
 }
 
 void CMainFrame::OnUpdateShowProgress(zapis::CommandState& state) const {
-    state.SetCheck(m_bShowProgress == 1);
+    state.SetCheck(m_session.TimedWriting().showProgress);
 }
 
 // The choice is read when the timer starts and at every tick.

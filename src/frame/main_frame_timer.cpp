@@ -7,34 +7,27 @@
 #include "evaluation/clock.h"
 #include "platform/command_router.h"
 #include "frame/main_frame.h"
-
+#include "session/exercise_session.h"
 #include "view/zapis_editor_view.h"
 #include "frame/ribbon/ribbon_controls.h"
 
 namespace {
 constexpr int kTickMs = 1000;
-constexpr int kMsPerMinute = 60000;
-constexpr int kStepAfterLast = 90; // the animation starts again above this
 } // namespace
 
 void CMainFrame::StartWritingTimer() {
-    if (m_bTimedWriting == 1) {
-        m_nTimeLimitMs = (m_pTimeCombo->currentIndex() + 1) * kMsPerMinute;
-        if (m_nTimeLimitMs < 1) {
-            return;
-        }
+    if (!m_session.StartWritingClock(zapis::ProgramClock().SteadyMs(), m_pTimeCombo->currentIndex())) {
+        return;
     }
-    m_tbStart = zapis::ProgramClock().SteadyMs();
     KillWritingTimer();
     m_nTimerId = startTimer(kTickMs);
-    m_bTimerRunning = 1;
 }
 
 void CMainFrame::StopWritingTimer() {
-    if (m_bTimerRunning == 1) {
+    if (m_session.TimedWriting().timerRunning) {
         KillWritingTimer();
     }
-    m_bTimerRunning = 0;
+    m_session.StopWritingClock();
     m_pProgressBar->SetPos(0);
 }
 
@@ -54,21 +47,10 @@ void CMainFrame::timerEvent(QTimerEvent* event) {
 }
 
 void CMainFrame::OnTimer() {
-    if (m_pProgressBar->IsInfiniteMode()) {
-        if (m_nProgressStep > kStepAfterLast) {
-            m_nProgressStep = 2;
-        }
-        m_nProgressStep += 2;
-        m_pProgressBar->SetPos(m_bShowProgress == 1 ? m_nProgressStep : 0);
-        return;
-    }
-    m_tbNow = zapis::ProgramClock().SteadyMs();
-    // Whole seconds on both sides, as a clock of seconds would give them.
-    m_nElapsedMs = static_cast<int>((m_tbNow / 1000 - m_tbStart / 1000) * 1000);
-    m_nTimeLimitMs = (m_pTimeCombo->currentIndex() + 1) * kMsPerMinute;
-    if (m_nElapsedMs < m_nTimeLimitMs) {
-        const auto percent = static_cast<float>(static_cast<double>(m_nElapsedMs) / m_nTimeLimitMs * 100.0);
-        m_pProgressBar->SetPos(m_bShowProgress == 1 ? static_cast<int>(percent) : 0);
+    const zapis::TimedWritingTick tick =
+        m_session.TickWritingClock(zapis::ProgramClock().SteadyMs(), m_pTimeCombo->currentIndex());
+    if (!tick.timeOut) {
+        m_pProgressBar->SetPos(tick.progressPos);
         return;
     }
     OnWritingTimeOut();

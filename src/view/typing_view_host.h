@@ -1,7 +1,8 @@
 #pragma once
-// What the typing view and the document need from the main frame: the writing
-// timer, the active ribbon category, the etalon and archive panes, the look,
-// the editor font and help. The program's frame stands behind it
+// What the typing view needs from the main frame: the writing timer, the
+// active ribbon category, the etalon and archive panes, the look, the editor
+// font, help and the application's question before a new etalon. The exercise
+// itself is the session's. The program's frame stands behind it
 // (FrameTypingViewHost); tests put a fake in its place.
 
 #include "platform/log_font.h"
@@ -26,11 +27,13 @@ class TypingViewHost {
     virtual bool IsEtalonCategoryActive() const = 0;
     virtual bool IsEditorCategoryActive() const = 0;
     virtual bool IsResultCategoryActive() const = 0;
+    // Makes the Editor or the Výsledok category active.
+    virtual void ActivateEditorCategory() = 0;
+    virtual void ActivateResultCategory() = 0;
 
-    // The etalon pane: whether it is shown, whether the frame holds an etalon
-    // text, refilling it, and selecting a line (-1 clears the selection).
+    // The etalon pane: whether it is shown, refilling it, and selecting a line
+    // (-1 clears the selection).
     virtual bool IsEtalonPaneVisible() const = 0;
-    virtual bool HasEtalonText() const = 0;
     virtual void FillEtalonPane() = 0;
     virtual void SelectEtalonLine(int line) = 0;
 
@@ -50,39 +53,6 @@ class TypingViewHost {
     // The ribbon's control of command `id` (null when there is none).
     virtual QWidget* RibbonControl(int id) const = 0;
 
-    // The etalon as read, for the Etalón category.
-    virtual std::string EtalonDisplay() const = 0;
-
-    // The archived text opened in the Výsledok category; closing it forgets
-    // it and its file (the editor is left alone).
-    virtual bool IsArchiveShown() const = 0;
-    virtual std::string ArchiveText() const = 0;
-    virtual void CloseArchive() = 0;
-
-    // The etalon the frame keeps. Choosing: 2 an etalon with its answer
-    // file, 1 an etalon alone, -1 cancelled. Loading: above 0 when loaded.
-    virtual int ChooseEtalonFile() = 0;
-    virtual int SetEtalonFile(const QString& path) = 0;
-    virtual int LoadEtalonText() = 0;
-    virtual int LoadAnswerText() = 0;
-    virtual bool OpenEtalon() = 0;
-    virtual bool HasReferenceText() const = 0;
-    virtual bool IsEtalonLoaded() const = 0;
-    virtual void SetEtalonLoaded(bool loaded) = 0;
-    virtual QString EtalonPath() const = 0;
-    virtual QString EtalonTitle() const = 0;
-    // The text typing is compared with: the answer's, else the etalon's.
-    virtual std::string ReferenceText() const = 0;
-    // Forgets the etalon's and the answer's texts and paths, and the title
-    // unless `keepTitle`; the pane is emptied.
-    virtual void ForgetEtalonTexts(bool keepTitle) = 0;
-    virtual void SetEtalonCaption(const QString& title) = 0;
-    virtual void HideEtalonPane() = 0;
-    // Makes the Editor or the Výsledok category active.
-    virtual void ActivateEditorCategory() = 0;
-    virtual void ActivateResultCategory() = 0;
-    // The line metrics of the last measurement.
-    virtual void SetLineMetrics(int editorLineChars, int charWidth, int charHeight) = 0;
     // "Nový etalón": 1 the typed text was discarded, 0 evaluate it against the
     // new etalon.
     virtual int ConfirmNewEtalon() = 0;

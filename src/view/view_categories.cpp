@@ -3,7 +3,9 @@
 // an archived text (Výsledok). The main frame's category switch calls these.
 
 #include "view/typing_view_host.h"
+#include "document/document_files.h"
 #include "document/zapis_editor_doc.h"
+#include "session/exercise_session.h"
 #include "view/zapis_editor_view.h"
 
 void CZapisEditorView::EmptyEditor() {
@@ -16,15 +18,15 @@ void CZapisEditorView::ShowEtalonInView() {
     if (!m_pHost || !m_pHost->IsEtalonCategoryActive()) {
         return;
     }
-    if (m_pHost->HasEtalonText()) {
-        SetTextBytes(m_pHost->EtalonDisplay());
+    if (!m_pSession->EtalonText().empty()) {
+        SetTextBytes(m_pSession->EtalonDisplay());
     } else {
         EmptyEditor();
     }
 }
 
 void CZapisEditorView::StashTypedText() {
-    const int state = m_pDocument ? m_pDocument->m_nTypingState : tsEmpty;
+    const int state = m_pSession->GetTypingState();
     if (state == tsEmpty || state == tsTyping) {
         m_strKeptTyped = TextBytes();
     }
@@ -33,7 +35,7 @@ void CZapisEditorView::StashTypedText() {
 }
 
 void CZapisEditorView::RestoreTypedText() {
-    const int state = m_pDocument ? m_pDocument->m_nTypingState : tsEmpty;
+    const int state = m_pSession->GetTypingState();
     if (state >= tsEvaluated) {
         UpdateLineMetrics();
         ShowTypedTextWithHeader(m_bShowHeader);
@@ -50,8 +52,8 @@ void CZapisEditorView::RestoreTypedText() {
 }
 
 void CZapisEditorView::LeaveResultCategory() {
-    if (m_pHost && m_pHost->IsArchiveShown()) {
-        m_pHost->CloseArchive();
+    if (m_pSession->CloseArchive() && m_pDocument) {
+        SetDocumentTitle(zapis::kUntitledTitle, *m_pDocument);
     }
     EmptyEditor();
 }
@@ -60,7 +62,7 @@ void CZapisEditorView::ShowArchiveText() {
     if (!m_pHost || !m_pHost->IsResultCategoryActive()) {
         return;
     }
-    const std::string archived = m_pHost->ArchiveText();
+    const std::string archived = m_pSession->ArchiveText();
     if (!archived.empty()) {
         SetTextBytes(archived);
     } else {
@@ -75,8 +77,8 @@ bool CZapisEditorView::HasEvaluation() const {
     }
     // A typed text shown with its header while evaluation was off has not
     // been compared with anything: its lines would be another exercise's.
-    const int state = m_pDocument->m_nTypingState;
-    return state == tsEvaluated || (state > tsTyping && m_pDocument->m_bResultShown != 0);
+    const int state = m_pSession->GetTypingState();
+    return state == tsEvaluated || (state > tsTyping && m_pSession->TypedText().resultShown);
 }
 
 void CZapisEditorView::RemeasureForCategory() {

@@ -5,6 +5,7 @@
 #include "settings/directory_settings.h"
 #include "platform/editor_font.h"
 #include "document/editor_text.h"
+#include "session/exercise_session.h"
 #include "view/typing_view_host.h"
 #include "document/zapis_editor_doc.h"
 #include "view/zapis_editor_view.h"
@@ -45,8 +46,10 @@ QByteArray MakeClipboardMark(const void* view) {
 
 } // namespace
 
-CZapisEditorView::CZapisEditorView(zapis::TypingViewHost* host, QWidget* parent)
-    : QPlainTextEdit(parent), m_pHost(host) {
+CZapisEditorView::CZapisEditorView(zapis::ExerciseSession& session, zapis::TypingViewHost* host, QWidget* parent)
+    : QPlainTextEdit(parent), m_pSession(&session), m_pHost(host) {
+    connect(m_pSession, &zapis::ExerciseSession::etalonLoaded, this, [this] { SyncEtalonSelection(0); });
+    connect(m_pSession, &zapis::ExerciseSession::etalonClosed, this, &CZapisEditorView::OnEtalonClosed);
     m_hClipboardOwner = MakeClipboardMark(this);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     viewport()->setMouseTracking(true);
@@ -168,7 +171,7 @@ void CZapisEditorView::RemeasureAtWidth(int width) {
     if (m_pHost->IsEditorCategoryActive()) {
         if (width != m_nEditorWidth) {
             UpdateLineMetrics();
-            if (m_pHost->HasEtalonText()) {
+            if (!m_pSession->EtalonText().empty()) {
                 m_pHost->FillEtalonPane();
                 SyncEtalonSelection(0);
             }
@@ -177,7 +180,7 @@ void CZapisEditorView::RemeasureAtWidth(int width) {
     } else if (m_pHost->IsResultCategoryActive()) {
         if (width != m_nResultWidth) {
             UpdateLineMetrics();
-            if (m_nLineLengthMode == 0 && m_pDocument && m_pDocument->m_nTypingState == tsEvaluated) {
+            if (m_nLineLengthMode == 0 && m_pDocument && m_pSession->GetTypingState() == tsEvaluated) {
                 RunEvaluation();
             }
         }
@@ -190,7 +193,7 @@ void CZapisEditorView::RefreshText() {
         return;
     }
     UpdateLineMetrics();
-    const int state = m_pDocument ? m_pDocument->m_nTypingState : tsEmpty;
+    const int state = m_pSession->GetTypingState();
     if (m_pHost->IsEtalonCategoryActive()) {
         ShowEtalonInView();
     } else if (m_pHost->IsResultCategoryActive()) {
@@ -198,7 +201,7 @@ void CZapisEditorView::RefreshText() {
             RunEvaluation();
         }
     } else {
-        if (m_pHost->HasEtalonText()) {
+        if (!m_pSession->EtalonText().empty()) {
             m_pHost->FillEtalonPane();
             SyncEtalonSelection(0);
         }
@@ -271,5 +274,5 @@ void CZapisEditorView::OnUpdateFileSave(zapis::CommandState& state) const {
 }
 
 void CZapisEditorView::OnUpdateSaveEvaluation(zapis::CommandState& state) const {
-    state.enabled = m_pDocument && m_pDocument->m_bResultShown != 0;
+    state.enabled = m_pDocument && m_pSession->TypedText().resultShown;
 }

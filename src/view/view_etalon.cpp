@@ -2,47 +2,47 @@
 // texts pane, "Zatvoriť" (32875) and its update handler.
 
 #include "document/zapis_editor_doc.h"
+#include "session/exercise_session.h"
 #include "view/zapis_editor_view.h"
 #include "platform/command_router.h"
 #include "view/typing_view_host.h"
 
 void CZapisEditorView::OnOpenEtalon() {
     if (m_pHost) {
-        OpenChosenEtalon(m_pHost->ChooseEtalonFile());
+        OpenChosenEtalon(m_pSession->ChooseEtalonFile());
     }
 }
 
 void CZapisEditorView::OpenEtalonByPath(const QString& path) {
     if (m_pHost) {
-        OpenChosenEtalon(m_pHost->SetEtalonFile(path));
+        OpenChosenEtalon(m_pSession->SetEtalonFile(path));
     }
 }
 
 void CZapisEditorView::OpenChosenEtalon(int kind) {
-    if (kind < 0 || m_pHost->LoadEtalonText() < 1) {
+    if (kind < 0 || m_pSession->LoadEtalonText() < 1) {
         return;
     }
-    if (kind == 2 && m_pHost->LoadAnswerText() < 1) {
+    if (kind == 2 && m_pSession->LoadAnswerText() < 1) {
         OnCloseEtalon();
         return;
     }
-    m_pHost->SetEtalonCaption(m_pHost->EtalonTitle());
-    m_pHost->SetEtalonLoaded(true);
-    if (m_pDocument && m_pDocument->m_nTypingState > tsTyping && ConfirmNewEtalon() == 0) {
+    m_pSession->SetEtalonCaption(m_pSession->EtalonFiles().title);
+    m_pSession->MarkEtalonLoaded();
+    if (m_pDocument && m_pSession->GetTypingState() > tsTyping && ConfirmNewEtalon() == 0) {
         EvaluateAgainstEtalon();
     }
     ShowEtalonInView();
 }
 
 void CZapisEditorView::OnCloseEtalon() {
-    if (!m_pHost) {
-        return;
-    }
-    m_pHost->ForgetEtalonTexts(false);
-    m_pHost->SetEtalonCaption(QString());
-    m_pHost->SetEtalonLoaded(false);
-    m_pHost->HideEtalonPane();
-    if (m_pHost->IsEtalonCategoryActive()) {
+    m_pSession->CloseEtalon();
+}
+
+// The session closed the etalon (by the command, or because a chosen one
+// could not be read): the Etalón category shows nothing any more.
+void CZapisEditorView::OnEtalonClosed() {
+    if (m_pHost && m_pHost->IsEtalonCategoryActive()) {
         ClearText();
         moveCursor(QTextCursor::Start);
         ensureCursorVisible();
@@ -50,7 +50,7 @@ void CZapisEditorView::OnCloseEtalon() {
 }
 
 void CZapisEditorView::OnUpdateCloseEtalon(zapis::CommandState& state) const {
-    const int typingState = m_pDocument ? m_pDocument->m_nTypingState : tsEmpty;
-    state.Enable(m_pHost && !m_pHost->EtalonPath().isEmpty() && typingState <= tsTyping &&
-                 m_pHost->IsEtalonLoaded());
+    const int typingState = m_pSession->GetTypingState();
+    state.Enable(m_pHost && !m_pSession->EtalonFiles().etalonPath.isEmpty() && typingState <= tsTyping &&
+                 m_pSession->IsEtalonLoaded());
 }

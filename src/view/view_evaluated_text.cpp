@@ -3,6 +3,7 @@
 // as Windows-1250 bytes first; the editor shows those bytes, read-only.
 
 #include "document/zapis_editor_doc.h"
+#include "session/exercise_session.h"
 #include "view/zapis_editor_view.h"
 #include "evaluation/evaluated_text.h"
 #include "evaluation/typed_text_header.h"
@@ -18,7 +19,7 @@ QString Suffix(std::string_view suffix) {
 } // namespace
 
 QString CZapisEditorView::DisplayTitle(std::string_view suffix) const {
-    const QString etalonTitle = m_pHost ? m_pHost->EtalonTitle() : QString();
+    const QString etalonTitle = m_pHost ? m_pSession->EtalonFiles().title : QString();
     return TextAuthor() + u'_' + etalonTitle + Suffix(suffix);
 }
 
@@ -34,7 +35,7 @@ void CZapisEditorView::ComposeEvaluatedText() {
     settings.evalType = m_nEvalType;
     settings.showUntyped = m_bShowUntyped != 0;
     settings.signature = m_bSignature == 1;
-    settings.openedFromFile = m_pDocument->m_bOpenedFromFile == 1;
+    settings.openedFromFile = m_pSession->TypedText().openedFromFile;
     settings.pasteOrigin = m_nPasteOrigin;
     zapis::EvaluatedText composed =
         zapis::ComposeEvaluatedText(m_lineWrapper.textLines, m_lineWrapper.markLines, m_result, settings);
@@ -44,7 +45,7 @@ void CZapisEditorView::ComposeEvaluatedText() {
 
     SetTextBytes(m_strEvaluatedText);
     ensureCursorVisible();
-    m_pDocument->m_nTypingState = tsEvaluated;
+    m_pSession->SetTypingState(tsEvaluated);
     SetDocumentTitle(DisplayTitle(zapis::kEvaluatedTitleSuffix), *m_pDocument);
     setReadOnly(true);
 }
@@ -58,9 +59,9 @@ void CZapisEditorView::ShowTypedTextWithHeader(int withHeader) {
     if (withHeader) {
         const std::string author = zapis::ToWindows1250(TextAuthor());
         zapis::TypedTextHeaderSource source;
-        source.headerKind = doc.m_nHeaderKind;
+        source.headerKind = m_pSession->TypedText().headerKind;
         // An opened text typed into, or saved without a time, has no time of its own.
-        source.timeKnown = !(doc.m_bOpenedFromFile == 1 && doc.m_nTimeMeasured != 1);
+        source.timeKnown = !(m_pSession->TypedText().openedFromFile && m_pSession->TypedText().timeMeasured != 1);
         source.savedLine1 = m_lineWrapper.savedHeaderLine1;
         source.savedLine2 = m_lineWrapper.savedHeaderLine2;
         source.authorName = author;
@@ -68,7 +69,7 @@ void CZapisEditorView::ShowTypedTextWithHeader(int withHeader) {
         source.editorLineChars = m_lineWrapper.editorLineChars;
         shown = zapis::BuildTypedTextHeader(m_result.report, source);
     }
-    if (doc.m_nTypingState == tsEmpty || doc.m_nTypingState == tsTyping) {
+    if (m_pSession->GetTypingState() == tsEmpty || m_pSession->GetTypingState() == tsTyping) {
         return; // nothing is shown while the student is typing
     }
     shown += m_lineWrapper.rawTypedText;
@@ -77,10 +78,10 @@ void CZapisEditorView::ShowTypedTextWithHeader(int withHeader) {
     setReadOnly(true);
     std::string_view suffix = zapis::kTypedWithHeaderTitleSuffix;
     if (withHeader) {
-        doc.m_nTypingState = tsTypedWithHeader;
+        m_pSession->SetTypingState(tsTypedWithHeader);
     } else {
-        doc.m_bTypingStarted = 0;
-        doc.m_nTypingState = tsTypedNotEvaluated;
+        m_pSession->SetTypingStarted(false);
+        m_pSession->SetTypingState(tsTypedNotEvaluated);
         moveCursor(QTextCursor::End);
         ensureCursorVisible();
         suffix = zapis::kTypedNotEvaluatedTitleSuffix;

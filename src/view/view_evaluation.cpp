@@ -8,6 +8,7 @@
 #include "dialogs/check_etalon_dlg.h"
 #include "dialogs/modal_dialogs.h"
 #include "dialogs/no_eval_dlg.h"
+#include "session/exercise_session.h"
 #include "view/typing_view_host.h"
 #include "document/zapis_editor_doc.h"
 #include "view/zapis_editor_view.h"
@@ -21,23 +22,23 @@ namespace {
 // The student chooses an etalon for this evaluation; false (and nothing kept)
 // when the choice is cancelled or a text cannot be read.
 // The title stays when the texts are forgotten: it names the result.
-bool ChooseTemporaryEtalon(zapis::TypingViewHost& host, CZapisEditorView& view) {
-    const int kind = host.ChooseEtalonFile();
-    if (kind < 0 || host.LoadEtalonText() < 1) {
-        host.ForgetEtalonTexts(true);
+bool ChooseTemporaryEtalon(zapis::ExerciseSession& session) {
+    const int kind = session.ChooseEtalonFile();
+    if (kind < 0 || session.LoadEtalonText() < 1) {
+        session.ForgetEtalonTexts();
         return false;
     }
-    if (kind == 2 && host.LoadAnswerText() < 1) {
-        view.OnCloseEtalon();
-        host.ForgetEtalonTexts(true);
+    if (kind == 2 && session.LoadAnswerText() < 1) {
+        session.CloseEtalon();
+        session.ForgetEtalonTexts();
         return false;
     }
-    host.SetEtalonCaption(host.EtalonTitle());
+    session.SetEtalonCaption(session.EtalonFiles().title);
     return true;
 }
 
 // "Kontrola etalónu": false when nothing is to be evaluated.
-bool ConfirmLoadedEtalon(zapis::TypingViewHost& host, CZapisEditorView& view) {
+bool ConfirmLoadedEtalon(zapis::ExerciseSession& session, CZapisEditorView& view) {
     CCheckEtalonDlg dialog(&view);
     dialog.m_bChooseOther = 0;
     if (zapis::ExecModal(dialog) != QDialog::Accepted) {
@@ -46,10 +47,10 @@ bool ConfirmLoadedEtalon(zapis::TypingViewHost& host, CZapisEditorView& view) {
     if (dialog.m_bChooseOther == 0) {
         return true;
     }
-    if (!host.OpenEtalon()) {
+    if (!session.OpenEtalon()) {
         return false;
     }
-    host.SetEtalonCaption(host.EtalonTitle());
+    session.SetEtalonCaption(session.EtalonFiles().title);
     return true;
 }
 
@@ -78,7 +79,7 @@ void CZapisEditorView::EvaluateFromMenu() {
     if (RefuseEmptyExercise()) {
         return;
     }
-    if (m_pDocument->m_nTypingState == tsTyping) {
+    if (m_pSession->GetTypingState() == tsTyping) {
         m_keyStats.Stop();
     }
     EvaluateTypedText();
@@ -106,7 +107,7 @@ void CZapisEditorView::EvaluateTypedText() {
         return;
     }
     UpdateLineMetrics();
-    m_pDocument->m_nTypingState = tsTypedWithHeader;
+    m_pSession->SetTypingState(tsTypedWithHeader);
     ShowTypedTextWithHeader(1);
 }
 
@@ -115,27 +116,27 @@ void CZapisEditorView::EvaluateAgainstEtalon() {
         return;
     }
     bool temporary = false;
-    if (!m_pHost->HasReferenceText()) {
+    if (!m_pSession->HasReferenceText()) {
         temporary = true;
-        if (!ChooseTemporaryEtalon(*m_pHost, *this)) {
+        if (!ChooseTemporaryEtalon(*m_pSession)) {
             return;
         }
-    } else if (m_pHost->IsEditorCategoryActive() && !ConfirmLoadedEtalon(*m_pHost, *this)) {
+    } else if (m_pHost->IsEditorCategoryActive() && !ConfirmLoadedEtalon(*m_pSession, *this)) {
         return;
     }
 
-    m_evaluator.referenceText = m_pHost->ReferenceText();
-    if (m_pDocument->m_nTypingState > tsTyping) {
+    m_evaluator.referenceText = m_pSession->ReferenceText();
+    if (m_pSession->GetTypingState() > tsTyping) {
         m_keyStats.ClearErrors(); // the errors of the previous evaluation
     }
-    m_pDocument->m_bResultShown = 0;
-    m_pDocument->m_nTypingState = tsEvaluated;
+    m_pSession->SetResultShown(false);
+    m_pSession->SetTypingState(tsEvaluated);
     m_evaluator.Compare();
     m_evaluator.MergeSubstitutions();
     RunEvaluation();
 
     if (temporary) {
-        m_pHost->ForgetEtalonTexts(true);
-        m_pHost->SetEtalonCaption(QString());
+        m_pSession->ForgetEtalonTexts();
+        m_pSession->SetEtalonCaption(QString());
     }
 }

@@ -5,6 +5,7 @@
 #include "platform/editor_font.h"
 #include "view/typing_view_host.h"
 #include "document/zapis_editor_doc.h"
+#include "session/exercise_session.h"
 #include "view/zapis_editor_view.h"
 #include "platform/text_codec.h"
 #include "resources/command_ids.h"
@@ -38,7 +39,7 @@ void CZapisEditorView::ApplyFont() {
         return;
     }
     setFont(zapis::EditorQFont(m_pHost->EditorFont()));
-    const int state = m_pDocument ? m_pDocument->m_nTypingState : tsEmpty;
+    const int state = m_pSession->GetTypingState();
     if (state == tsEvaluated) {
         RunEvaluation();
     } else {
@@ -46,7 +47,7 @@ void CZapisEditorView::ApplyFont() {
         ShowTypedTextWithHeader(state == tsTypedWithHeader ? 1 : 0);
     }
     UpdateLineMetrics();
-    if (m_pHost->HasEtalonText()) {
+    if (!m_pSession->EtalonText().empty()) {
         m_pHost->FillEtalonPane();
         SyncEtalonSelection(0);
     }

@@ -6,6 +6,7 @@
 #include "document/editor_text.h"
 #include "view/typing_view_host.h"
 #include "document/zapis_editor_doc.h"
+#include "session/exercise_session.h"
 #include "view/zapis_editor_view.h"
 #include "platform/command_router.h"
 #include "resources/command_ids.h"
@@ -47,7 +48,7 @@ void CZapisEditorView::OnLineLength() {
     }
     // No range here: the result line length is limited where it is derived.
     m_nMaxLineChars = zapis::ParseLeadingInteger(edit->text().toStdString());
-    if (m_pDocument && m_pDocument->m_nTypingState == tsEvaluated) {
+    if (m_pDocument && m_pSession->GetTypingState() == tsEvaluated) {
         RunEvaluation();
     }
 }
@@ -67,21 +68,21 @@ void CZapisEditorView::UpdateLineLengthEdit() {
 void CZapisEditorView::OnLineLengthMode() {
     // Both check boxes toggle, so that they always show opposite states.
     m_nLineLengthMode = Toggled(m_nLineLengthMode);
-    if (m_pDocument && m_pDocument->m_nTypingState == tsEvaluated) {
+    if (m_pDocument && m_pSession->GetTypingState() == tsEvaluated) {
         RunEvaluation();
     }
 }
 
 void CZapisEditorView::OnUntypedText() {
     m_bShowUntyped = Toggled(m_bShowUntyped);
-    if (m_pDocument && m_pDocument->m_nTypingState == tsEvaluated) {
+    if (m_pDocument && m_pSession->GetTypingState() == tsEvaluated) {
         RunEvaluation();
     }
 }
 
 void CZapisEditorView::OnDigitalSignature() {
     m_bSignature = Toggled(m_bSignature);
-    if (m_pDocument && m_pDocument->m_nTypingState == tsEvaluated) {
+    if (m_pDocument && m_pSession->GetTypingState() == tsEvaluated) {
         RunEvaluation();
     }
 }
@@ -95,7 +96,7 @@ void CZapisEditorView::OnTypedHeader() {
     if (!m_pHost || !m_pHost->IsEditorCategoryActive() || !m_pDocument) {
         return;
     }
-    const int state = m_pDocument->m_nTypingState;
+    const int state = m_pSession->GetTypingState();
     const bool rerender = m_bShowHeader ? (state == tsEvaluated || state == tsTypedNotEvaluated)
                                         : (state == tsEvaluated || state == tsTypedWithHeader);
     if (rerender) {

@@ -6,6 +6,7 @@
 #include "dialogs/modal_dialogs.h"
 #include "dialogs/result_dlg.h"
 #include "document/zapis_editor_doc.h"
+#include "session/exercise_session.h"
 #include "view/zapis_editor_view.h"
 #include "evaluation/grading.h"
 #include "evaluation/report_lines.h"
@@ -17,14 +18,14 @@ void CZapisEditorView::RunEvaluation() {
     if (!m_pDocument) {
         return;
     }
-    const bool relayout = m_pDocument->m_bResultShown != 0;
+    const bool relayout = m_pSession->TypedText().resultShown;
     UpdateLineMetrics();
     m_lineWrapper.Wrap(m_evaluator);
     if (relayout) {
         // Each pass counts the substituted characters again.
         m_keyStats.ClearErrors();
     }
-    zapis::ComputeStatistics(m_result, m_keyStats, m_lineWrapper, m_pDocument->m_nKeyboardLayout,
+    zapis::ComputeStatistics(m_result, m_keyStats, m_lineWrapper, m_pSession->TypedText().keyboardLayout,
                              m_nEvalType);
     zapis::ClassifyGrade(m_result.gradeThresholds, m_result.speed, m_result.countedErrors, m_result.strokes);
     if (relayout) {
@@ -37,19 +38,19 @@ void CZapisEditorView::RunEvaluation() {
     } else {
         ShowTypedTextWithHeader(0);
     }
-    m_pDocument->m_bResultShown = 1;
+    m_pSession->SetResultShown(true);
 }
 
 void CZapisEditorView::ShowResultDialog() {
     if (!m_pHost || !m_pDocument) {
         return;
     }
-    const std::string etalonPath = zapis::ToWindows1250(m_pHost->EtalonPath());
+    const std::string etalonPath = zapis::ToWindows1250(m_pSession->EtalonFiles().etalonPath);
     zapis::ReportInputs inputs;
     inputs.etalonPath = etalonPath;
-    inputs.timeMeasured = m_pDocument->m_nTimeMeasured;
-    inputs.evaluatedLater = m_pDocument->m_bEvaluatedLater;
-    inputs.openedFromFile = m_pDocument->m_bOpenedFromFile;
+    inputs.timeMeasured = m_pSession->TypedText().timeMeasured;
+    inputs.evaluatedLater = m_pSession->TypedText().evaluatedLater;
+    inputs.openedFromFile = m_pSession->TypedText().openedFromFile;
     inputs.evalType = m_nEvalType;
     inputs.pasteOrigin = m_nPasteOrigin;
 

@@ -6,6 +6,7 @@
 #include "document/editor_text.h"
 #include "view/typing_view_host.h"
 #include "document/zapis_editor_doc.h"
+#include "session/exercise_session.h"
 #include "view/zapis_editor_view.h"
 #include "platform/messages.h"
 
@@ -26,7 +27,7 @@ void CZapisEditorView::EvaluateOnTripleEnter() {
     if (RefuseEmptyExercise()) {
         return;
     }
-    if (m_pDocument->m_nTypingState == tsTyping) {
+    if (m_pSession->GetTypingState() == tsTyping) {
         RemoveLineBreaksOfEnters();
         EmptyClipboard();
         // The typing time ends at the first of the three Enters.
@@ -48,7 +49,7 @@ void CZapisEditorView::EvaluateOnTimeout() {
     if (RefuseEmptyExercise()) {
         return;
     }
-    if (m_pDocument->m_nTypingState == tsTyping) {
+    if (m_pSession->GetTypingState() == tsTyping) {
         EmptyClipboard();
         m_keyStats.Stop();
     }
@@ -59,12 +60,12 @@ bool CZapisEditorView::RefuseEmptyExercise() {
     if (!m_pDocument) {
         return true;
     }
-    if (m_pDocument->m_bOpenedFromFile != 0 || m_pDocument->m_nTypingState != tsEmpty) {
+    if (m_pSession->TypedText().openedFromFile || m_pSession->GetTypingState() != tsEmpty) {
         return false;
     }
     zapis::ShowError(this, kNothingTyped);
     m_keyStats.elapsedMs = CKeyStats::kNotMeasured;
-    m_pDocument->m_nTimeMeasured = -1;
+    m_pSession->SetTimeMeasured(-1);
     return true;
 }
 

@@ -3,6 +3,7 @@
 // removed.
 
 #include "document/zapis_editor_doc.h"
+#include "session/exercise_session.h"
 #include "view/zapis_editor_view.h"
 #include "evaluation/line_metrics.h"
 #include "evaluation/text_normalization.h"
@@ -47,7 +48,7 @@ void CZapisEditorView::UpdateLineMetrics() {
     m_lineWrapper.charHeight = metrics.height();
     m_lineWrapper.editorLineChars = result.editorLineChars;
     m_lineWrapper.lineWidth = result.lineWidth;
-    m_pHost->SetLineMetrics(result.editorLineChars, result.charWidth, metrics.height());
+    m_pSession->SetLineMetrics({result.editorLineChars, result.charWidth, metrics.height()});
 }
 
 int CZapisEditorView::PrepareTypedText() {
@@ -62,15 +63,15 @@ int CZapisEditorView::PrepareTypedText() {
     }
     // An earlier attempt that stopped before evaluating (the etalon choice was
     // cancelled) has already taken the header out of the editor.
-    const bool headerRemoved = doc.m_nHeaderKind == hkTimed;
-    if (doc.m_bOpenedFromFile == 1 && BeforeFirstEvaluation(doc.m_nTypingState)) {
+    const bool headerRemoved = m_pSession->TypedText().headerKind == hkTimed;
+    if (m_pSession->TypedText().openedFromFile && BeforeFirstEvaluation(m_pSession->GetTypingState())) {
         if (!CheckOpenedTextHeader()) {
             zapis::ShowError(this, kMsgBadHeader);
             return -1;
         }
     }
-    if (BeforeFirstEvaluation(doc.m_nTypingState)) {
-        if (doc.m_nHeaderKind == hkTimed && !headerRemoved) {
+    if (BeforeFirstEvaluation(m_pSession->GetTypingState())) {
+        if (m_pSession->TypedText().headerKind == hkTimed && !headerRemoved) {
             zapis::CutTypedTextHeader(text, m_lineWrapper.savedHeaderLine1, m_lineWrapper.savedHeaderLine2);
             SetTextBytes(text);
         }
@@ -85,16 +86,16 @@ int CZapisEditorView::PrepareTypedText() {
 
 bool CZapisEditorView::CheckOpenedTextHeader() {
     CZapisEditorDoc& doc = *m_pDocument;
-    zapis::OpenedTextTiming timing{doc.m_nTimeMeasured, doc.m_bEvaluatedLater, m_keyStats.elapsedMs};
+    zapis::OpenedTextTiming timing{m_pSession->TypedText().timeMeasured, m_pSession->TypedText().evaluatedLater, m_keyStats.elapsedMs};
     // A header already taken out of the editor is read again from its kept lines.
-    const std::string text = doc.m_nHeaderKind == hkTimed
+    const std::string text = m_pSession->TypedText().headerKind == hkTimed
                                  ? m_lineWrapper.savedHeaderLine1 + "\r\n" + m_lineWrapper.savedHeaderLine2
                                  : TextBytes();
     const zapis::TypedTextHeader header =
-        zapis::CheckOpenedTextHeader(text, doc.m_nTypingState == tsTyping, timing);
-    doc.m_nHeaderKind = header.kind;
-    doc.m_nTimeMeasured = timing.timeMeasured;
-    doc.m_bEvaluatedLater = timing.evaluatedLater;
+        zapis::CheckOpenedTextHeader(text, m_pSession->GetTypingState() == tsTyping, timing);
+    m_pSession->SetHeaderKind(header.kind);
+    m_pSession->SetTimeMeasured(timing.timeMeasured);
+    m_pSession->SetEvaluatedLater(timing.evaluatedLater != 0);
     m_keyStats.elapsedMs = timing.elapsedMs;
     // The header names the author of this text; the open profile stays as it is.
     m_strTextAuthor = header.kind == hkTimed ? zapis::FromWindows1250(header.authorName) : QString();
@@ -102,7 +103,7 @@ bool CZapisEditorView::CheckOpenedTextHeader() {
 }
 
 QString CZapisEditorView::TextAuthor() const {
-    return m_pDocument && m_pDocument->m_nHeaderKind == hkTimed && !m_strTextAuthor.isEmpty()
+    return m_pDocument && m_pSession->TypedText().headerKind == hkTimed && !m_strTextAuthor.isEmpty()
                ? m_strTextAuthor
                : m_strStudentName;
 }

@@ -8,6 +8,7 @@
 #include "view/typing_view_host.h"
 #include "view/view_timeout_hold.h"
 #include "document/zapis_editor_doc.h"
+#include "session/exercise_session.h"
 #include "view/zapis_editor_view.h"
 #include "evaluation/clock.h"
 #include "evaluation/cp1250.h"
@@ -277,14 +278,14 @@ bool CZapisEditorView::BeginTyping() {
     if (!m_pDocument) {
         return false;
     }
-    m_pDocument->m_nTypingState = tsTyping;
-    if (m_pDocument->m_bTypingStarted) {
+    m_pSession->SetTypingState(tsTyping);
+    if (m_pSession->TypedText().typingStarted) {
         return false;
     }
-    m_pDocument->CaptureKeyboardLayout();
-    m_pDocument->m_bTypingStarted = 1;
-    if (m_pDocument->m_bOpenedFromFile == 0) {
-        m_pDocument->m_nTimeMeasured = 1; // a refused evaluation left "nothing typed" behind
+    m_pSession->CaptureKeyboardLayout();
+    m_pSession->SetTypingStarted(true);
+    if (!m_pSession->TypedText().openedFromFile) {
+        m_pSession->SetTimeMeasured(1); // a refused evaluation left "nothing typed" behind
     }
     m_keyStats.Start();
     m_nEnterCount = 0;
@@ -298,7 +299,7 @@ void CZapisEditorView::GuardKeyboardLayout(bool textEmpty) {
     if (!m_pDocument) {
         return;
     }
-    if (zapis::AppKeyboardLayouts().CheckKeyboardLayout(m_pDocument->m_nKeyboardLayout, textEmpty) == -1) {
+    if (m_pSession->CheckKeyboardLayout(textEmpty) == -1) {
         zapis::ShowError(this, kLayoutChangeRefused);
     }
 }
@@ -363,7 +364,7 @@ void CZapisEditorView::StopWhenEmptied() {
     }
     m_pDocument->SetModifiedFlag(false);
     document()->setModified(false);
-    m_pDocument->m_bTypingStarted = 0;
+    m_pSession->SetTypingStarted(false);
     if (m_pHost) {
         m_pHost->StopWritingTimer();
     }

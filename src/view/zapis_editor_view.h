@@ -41,6 +41,7 @@ class QMimeData;
 
 namespace zapis {
 class CommandRouter;
+class ExerciseSession;
 class TypingViewHost;
 struct CommandState;
 } // namespace zapis
@@ -56,9 +57,9 @@ class CZapisEditorView : public QPlainTextEdit {
     Q_OBJECT
 
   public:
-    // `host` (the frame's services) is not owned and may be null in tests of
-    // the text alone.
-    explicit CZapisEditorView(zapis::TypingViewHost* host, QWidget* parent = nullptr);
+    // `session` (the exercise) outlives the view; `host` (the frame's
+    // services) is not owned and may be null in tests of the text alone.
+    CZapisEditorView(zapis::ExerciseSession& session, zapis::TypingViewHost* host, QWidget* parent = nullptr);
     ~CZapisEditorView() override;
 
     void SetHost(zapis::TypingViewHost* host) { m_pHost = host; }
@@ -110,6 +111,7 @@ class CZapisEditorView : public QPlainTextEdit {
     void OnOpenEtalon();                        // 32873
     void OpenEtalonByPath(const QString& path); // a file of the texts pane
     void OnCloseEtalon();                       // 32875
+    void OnEtalonClosed();
     void OnUpdateCloseEtalon(zapis::CommandState& state) const;
     // Asked when a new etalon comes while a result is shown: 1 the typed text
     // was discarded, 0 evaluate it against the new etalon.
@@ -291,6 +293,7 @@ class CZapisEditorView : public QPlainTextEdit {
     void BindEvaluationCommands(zapis::CommandRouter& router);
     void ActivateEditorCategory();
 
+    zapis::ExerciseSession* m_pSession;
     zapis::TypingViewHost* m_pHost = nullptr;
     CZapisEditorDoc* m_pDocument = nullptr;
     std::array<int, 2> m_enterPositions{}; // where the Enters of the run inserted their breaks

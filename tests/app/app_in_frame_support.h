@@ -62,11 +62,14 @@ class AppInFrame : public ProgramSandbox {
     // document.
     void Start() {
         app.reset();
-        app = std::make_unique<CZapisEditorApp>([] { return CreateMainFrameWith(&MakeProgramView<>); });
+        app = std::make_unique<CZapisEditorApp>([](ExerciseSession& shown) {
+            return CreateMainFrameWith(shown, &MakeProgramView<>);
+        });
         started = app->InitInstance({});
         frame = qobject_cast<CMainFrame*>(app->MainWindow());
         view = frame ? frame->TypingView() : nullptr;
         doc = view ? view->GetDocument() : nullptr;
+        session = &app->Session();
         if (doc) {
             doc->OpenDocumentFile(QString());
         }
@@ -93,6 +96,7 @@ class AppInFrame : public ProgramSandbox {
     CMainFrame* frame = nullptr;
     CZapisEditorView* view = nullptr;
     CZapisEditorDoc* doc = nullptr;
+    ExerciseSession* session = nullptr;
 };
 
 } // namespace zapis::testing

@@ -86,7 +86,7 @@ class StepTrace {
 // view as the category switch keeps it.
 void TypeThenActivate(AppInFrame& f, int category) {
     f.Type(QStringLiteral("abc"));
-    QVERIFY(f.frame->m_bTimerRunning == 1);
+    QVERIFY(f.session->TimedWriting().timerRunning);
     QCOMPARE(f.RecordedStrokes(), 3);
     QVERIFY(f.doc->IsModified());
     f.frame->ActivateCategory(category);
@@ -176,7 +176,7 @@ void TestAppFileCommands::confirmDiscardTyping() {
     QFETCH(bool, answer);
     AppInFrame f;
     f.doc->SetModifiedFlag(modified);
-    f.doc->m_nTypingState = state;
+    f.session->SetTypingState(state);
     f.dialogs.answers = {ok ? QDialog::Accepted : QDialog::Rejected};
 
     QCOMPARE(f.app->ConfirmDiscardTyping(), answer);
@@ -186,7 +186,7 @@ void TestAppFileCommands::confirmDiscardTyping() {
     }
     // Only the replacement of the document clears the flag.
     QCOMPARE(f.doc->IsModified(), modified);
-    QCOMPARE(f.doc->m_nTypingState, state);
+    QCOMPARE(f.session->GetTypingState(), state);
 }
 
 // ---- the steps of each command ------------------------------------------------------
@@ -240,10 +240,10 @@ void TestAppFileCommands::stepsInEachCategory() {
     QCOMPARE(f.Category(), int(rcEditor));
     QCOMPARE(f.view->TextBytes(), command == kNew ? std::string() : kFileText);
     QCOMPARE(f.view->m_strKeptTyped, std::string());
-    QCOMPARE(f.frame->m_bTimerRunning, 0);
+    QVERIFY(!f.session->TimedWriting().timerRunning);
     QCOMPARE(f.RecordedStrokes(), 0);
     QVERIFY(!f.doc->IsModified());
-    QCOMPARE(f.doc->m_nTypingState, int(tsEmpty));
+    QCOMPARE(f.session->GetTypingState(), int(tsEmpty));
     QVERIFY(!f.view->isReadOnly());
     QCOMPARE(f.doc->GetPathName(), command == kNew ? QString() : file);
     QVERIFY(f.messages.shown.empty());
@@ -251,7 +251,7 @@ void TestAppFileCommands::stepsInEachCategory() {
     // Another round of typing starts a new exercise of its own.
     f.Type(QStringLiteral("x"));
     QCOMPARE(f.RecordedStrokes(), 1);
-    QCOMPARE(f.frame->m_bTimerRunning, 1);
+    QVERIFY(f.session->TimedWriting().timerRunning);
 }
 
 void TestAppFileCommands::refusedConfirmationChangesNothing_data() {
@@ -278,7 +278,7 @@ void TestAppFileCommands::refusedConfirmationChangesNothing() {
     const QString file = f.Write(QStringLiteral("diktat.txt"), kFileText);
     f.app->AddToRecentFileList(file);
     TypeThenActivate(f, rcEtalon);
-    f.doc->m_nTypingState = state;
+    f.session->SetTypingState(state);
     const std::string shown = f.view->TextBytes();
     f.dialogs.answers = {QDialog::Rejected};
     f.fileDialogs.paths = {file};
@@ -290,10 +290,10 @@ void TestAppFileCommands::refusedConfirmationChangesNothing() {
     QCOMPARE(f.Category(), int(rcEtalon));
     QCOMPARE(f.view->TextBytes(), shown);
     QCOMPARE(f.view->m_strKeptTyped, std::string("abc"));
-    QCOMPARE(f.frame->m_bTimerRunning, 1);
+    QVERIFY(f.session->TimedWriting().timerRunning);
     QCOMPARE(f.RecordedStrokes(), 3);
     QVERIFY(f.doc->IsModified());
-    QCOMPARE(f.doc->m_nTypingState, state);
+    QCOMPARE(f.session->GetTypingState(), state);
     QCOMPARE(f.app->RecentFiles().Paths(), QStringList{file});
 }
 
@@ -310,7 +310,7 @@ void TestAppFileCommands::cancelledOpenDialogKeepsTheText() {
     QCOMPARE(f.fileDialogs.asked, 1);
     QCOMPARE(f.Category(), int(rcEditor));
     QCOMPARE(f.view->TextBytes(), typed);
-    QCOMPARE(f.frame->m_bTimerRunning, 1);
+    QVERIFY(f.session->TimedWriting().timerRunning);
     QCOMPARE(f.RecordedStrokes(), 3);
     // The text still counts as typed: New asks again.
     QVERIFY(f.doc->IsModified());
@@ -348,9 +348,9 @@ void TestAppFileCommands::fileThatCannotBeOpenedKeepsTheExercise() {
 
     QCOMPARE(f.messages.Texts(), QStringList{QStringLiteral("Súbor nie je možné otvoriť")});
     QCOMPARE(f.view->TextBytes(), std::string("abc"));
-    QCOMPARE(f.frame->m_bTimerRunning, 1);
+    QVERIFY(f.session->TimedWriting().timerRunning);
     QCOMPARE(f.RecordedStrokes(), 3);
-    QCOMPARE(f.doc->m_nTypingState, int(tsTyping));
+    QCOMPARE(f.session->GetTypingState(), int(tsTyping));
     QVERIFY(f.doc->IsModified());
     // A recent entry that cannot be opened leaves the list.
     const QStringList expected = command == kRecent ? QStringList{kept} : QStringList{missing, kept};
@@ -371,7 +371,7 @@ void TestAppFileCommands::tooLongFileLeavesANewDocument() {
     QCOMPARE(f.Category(), int(rcEditor));
     QCOMPARE(f.view->TextBytes(), std::string());
     QCOMPARE(f.view->m_strKeptTyped, std::string());
-    QCOMPARE(f.frame->m_bTimerRunning, 0);
+    QVERIFY(!f.session->TimedWriting().timerRunning);
     QCOMPARE(f.RecordedStrokes(), 0);
     QVERIFY(!f.doc->IsModified());
 }
@@ -388,7 +388,7 @@ void TestAppFileCommands::newOnAnUntouchedDocumentAsksNothing() {
     QCOMPARE(f.Category(), int(rcEditor));
     QCOMPARE(f.RecordedStrokes(), 0);
     QCOMPARE(f.view->m_strKeptTyped, std::string());
-    QCOMPARE(f.frame->m_bTimerRunning, 0);
+    QVERIFY(!f.session->TimedWriting().timerRunning);
     QCOMPARE(f.doc->GetTitle(), QStringLiteral("Bez názvu"));
 }
 
@@ -406,7 +406,7 @@ void TestAppFileCommands::newEtalonQuestion() {
     QFETCH(int, result);
     AppInFrame f;
     f.Type(QStringLiteral("abc"));
-    f.doc->m_nTypingState = tsEvaluated;
+    f.session->SetTypingState(tsEvaluated);
     f.frame->StopWritingTimer(); // as the evaluation left it
     f.frame->ActivateCategory(rcEtalon);
     f.view->m_strKeptTyped = "abc";
@@ -422,16 +422,16 @@ void TestAppFileCommands::newEtalonQuestion() {
     QVERIFY(f.view->isReadOnly());
     if (result == 1) {
         // Deleted as New deletes: nothing of the last exercise is left.
-        QCOMPARE(f.doc->m_nTypingState, int(tsEmpty));
+        QCOMPARE(f.session->GetTypingState(), int(tsEmpty));
         QVERIFY(!f.doc->IsModified());
         QCOMPARE(f.RecordedStrokes(), 0);
         QCOMPARE(f.view->m_strKeptTyped, std::string());
     } else {
-        QCOMPARE(f.doc->m_nTypingState, int(tsEvaluated));
+        QCOMPARE(f.session->GetTypingState(), int(tsEvaluated));
         QCOMPARE(f.RecordedStrokes(), 3);
         QCOMPARE(f.view->m_strKeptTyped, std::string("abc"));
     }
-    QCOMPARE(f.frame->m_bTimerRunning, 0);
+    QVERIFY(!f.session->TimedWriting().timerRunning);
 }
 
 // ---- the open dialog and the recent files --------------------------------------------------

@@ -43,7 +43,7 @@ struct FrameScript {
 };
 
 MainFrameFactory ScriptedFrame(FrameScript& script) {
-    return [&script] {
+    return [&script](ExerciseSession&) {
         MainFrameParts parts;
         if (!RunDirectoryStartup(script.programFile) || !script.makeWindow) {
             return parts;

@@ -88,17 +88,17 @@ class DocumentTest : public QObject {
     void newDocument() {
         auto& f = *fixture_;
         f.layouts.activeId = "00000409";
-        f.doc.m_bResultShown = 1;
-        f.doc.m_nTypingState = tsEvaluated;
+        f.session.SetResultShown(1);
+        f.session.SetTypingState(tsEvaluated);
         f.view.SetTextBytes("old");
         QVERIFY(f.doc.OpenDocumentFile(QString()));
         QCOMPARE(f.doc.GetTitle(), QStringLiteral("Bez názvu"));
         QCOMPARE(f.view.TextBytes(), std::string());
-        QCOMPARE(f.doc.m_bOpenedFromFile, 0);
-        QCOMPARE(f.doc.m_nTypingState, int(tsEmpty));
-        QCOMPARE(f.doc.m_bResultShown, 0);
-        QCOMPARE(f.doc.m_nTimeMeasured, 1);
-        QCOMPARE(f.doc.m_nKeyboardLayout, 2);
+        QCOMPARE(int(f.session.TypedText().openedFromFile), 0);
+        QCOMPARE(f.session.GetTypingState(), int(tsEmpty));
+        QCOMPARE(int(f.session.TypedText().resultShown), 0);
+        QCOMPARE(f.session.TypedText().timeMeasured, 1);
+        QCOMPARE(f.session.TypedText().keyboardLayout, 2);
         QVERIFY(!f.view.isReadOnly());
         QVERIFY(!f.doc.IsModified());
     }
@@ -110,7 +110,7 @@ class DocumentTest : public QObject {
         QVERIFY(f.doc.OpenDocumentFile(source));
         QCOMPARE(f.doc.GetTitle(), QStringLiteral("source"));
         QCOMPARE(f.doc.GetPathName(), source);
-        QCOMPARE(f.doc.m_bOpenedFromFile, 1);
+        QCOMPARE(int(f.session.TypedText().openedFromFile), 1);
         QCOMPARE(f.view.TextBytes(), kSlovakLines.toStdString());
 
         const QString copy = dir_->filePath(QStringLiteral("copy.txt"));
@@ -156,11 +156,11 @@ class DocumentTest : public QObject {
         auto& f = *fixture_;
         const QString path = dir_->filePath(QStringLiteral("a.txt"));
         WriteAll(path, "abc");
-        f.doc.m_bEvaluatedLater = 1;
-        f.doc.m_nTimeMeasured = 1;
+        f.session.SetEvaluatedLater(1);
+        f.session.SetTimeMeasured(1);
         QVERIFY(f.doc.OpenDocumentFile(path));
-        QCOMPARE(f.doc.m_bEvaluatedLater, 0);
-        QCOMPARE(f.doc.m_nTimeMeasured, 0);
+        QCOMPARE(int(f.session.TypedText().evaluatedLater), 0);
+        QCOMPARE(f.session.TypedText().timeMeasured, 0);
     }
 
     // Mend: a file longer than the editor holds is refused, with a reason, on
@@ -188,7 +188,7 @@ class DocumentTest : public QObject {
         QCOMPARE(f.doc.GetTitle(), QStringLiteral("Bez názvu"));
         QVERIFY(f.doc.GetPathName().isEmpty());
         QCOMPARE(f.view.TextBytes(), std::string());
-        QCOMPARE(f.doc.m_bOpenedFromFile, 0);
+        QCOMPARE(int(f.session.TypedText().openedFromFile), 0);
     }
 
     void missingFileLeavesTheDocument() {
@@ -316,7 +316,7 @@ class DocumentTest : public QObject {
         zapis::CommandRouter router;
         f.view.BindCommands(router);
         f.host.category = category;
-        f.doc.m_bResultShown = resultShown;
+        f.session.SetResultShown(resultShown);
         router.RefreshAll();
         QCOMPARE(router.Action(zapis::cmd::Save)->isEnabled(), saveEnabled);
         QCOMPARE(router.Action(zapis::cmd::SaveAs)->isEnabled(), saveEnabled);

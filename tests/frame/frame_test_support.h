@@ -7,16 +7,29 @@
 #include <memory>
 
 #include "frame/main_frame.h"
+#include "session/exercise_session.h"
 #include "support/isolated_settings.h"
 
 namespace zapis::testing {
 
-inline TypingViewParts PlainEditor(CMainFrame& frame) {
+inline TypingViewParts PlainEditor(CMainFrame& frame, ExerciseSession&) {
     return {new QPlainTextEdit(&frame), nullptr};
 }
 
-inline std::unique_ptr<CMainFrame> MakeFrame() {
-    auto frame = std::make_unique<CMainFrame>();
+struct OwnSession {
+    ExerciseSession session;
+};
+
+// A main frame with an exercise session of its own, made before the frame
+// and gone after it.
+class TestFrame : private OwnSession, public CMainFrame {
+  public:
+    TestFrame() : CMainFrame(session) {}
+    ExerciseSession& Session() { return session; }
+};
+
+inline std::unique_ptr<TestFrame> MakeFrame() {
+    auto frame = std::make_unique<TestFrame>();
     if (!frame->LoadFrame(&PlainEditor)) {
         return nullptr;
     }

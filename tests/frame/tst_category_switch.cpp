@@ -40,9 +40,9 @@ class CategorySwitchTest : public QObject {
         QFETCH(int, caret);
         s_->LoadEtalon();
         Type(s_->view, typed);
-        QCOMPARE(s_->doc->m_nTypingState, typed.isEmpty() ? int(tsEmpty) : int(tsTyping));
+        QCOMPARE(s_->session.GetTypingState(), typed.isEmpty() ? int(tsEmpty) : int(tsTyping));
         s_->Go(rcEtalon);
-        QCOMPARE(s_->Text(), s_->frame->m_strEtalonDisplay);
+        QCOMPARE(s_->Text(), s_->session.EtalonDisplay());
         QVERIFY(s_->view->isReadOnly());
         QCOMPARE(s_->view->m_strKeptTyped, typed.toStdString());
         s_->Go(rcEditor);
@@ -50,8 +50,8 @@ class CategorySwitchTest : public QObject {
         QCOMPARE(s_->view->textCursor().position(), caret);
         QVERIFY(!s_->view->isReadOnly());
         QCOMPARE(s_->frame->m_nActiveCategory, int(rcEditor));
-        QCOMPARE(s_->doc->m_nTypingState, typed.isEmpty() ? int(tsEmpty) : int(tsTyping));
-        QCOMPARE(s_->frame->m_bTimerRunning, typed.isEmpty() ? 0 : 1);
+        QCOMPARE(s_->session.GetTypingState(), typed.isEmpty() ? int(tsEmpty) : int(tsTyping));
+        QCOMPARE(s_->session.TimedWriting().timerRunning, !typed.isEmpty());
     }
 
     void etalonCategoryWithoutEtalonIsEmpty() {
@@ -79,25 +79,25 @@ class CategorySwitchTest : public QObject {
         QFETCH(int, resultShown);
         QFETCH(bool, composed);
         s_->view->SetTextBytes("typed");
-        s_->doc->m_nTypingState = state;
-        s_->doc->m_bResultShown = resultShown;
+        s_->session.SetTypingState(state);
+        s_->session.SetResultShown(resultShown);
         s_->Go(rcResult);
         QVERIFY(s_->view->isReadOnly());
         if (composed) {
-            QCOMPARE(s_->doc->m_nTypingState, int(tsEvaluated));
+            QCOMPARE(s_->session.GetTypingState(), int(tsEvaluated));
             QVERIFY(!s_->Text().empty());
             QCOMPARE(s_->Text(), s_->view->m_strEvaluatedText);
             QVERIFY(s_->doc->GetTitle().endsWith(QStringLiteral("_vtx")));
         } else {
-            QCOMPARE(s_->doc->m_nTypingState, state);
+            QCOMPARE(s_->session.GetTypingState(), state);
             QVERIFY(s_->Text().empty());
-            QCOMPARE(s_->doc->m_bResultShown, resultShown);
+            QCOMPARE(int(s_->session.TypedText().resultShown), resultShown);
         }
     }
 
     void resultComposedAgainAtEachEntry() {
-        s_->doc->m_nTypingState = tsEvaluated;
-        s_->doc->m_bResultShown = 1;
+        s_->session.SetTypingState(tsEvaluated);
+        s_->session.SetResultShown(1);
         s_->Go(rcResult);
         const std::string first = s_->Text();
         s_->Go(rcEditor);
@@ -108,25 +108,22 @@ class CategorySwitchTest : public QObject {
 
     void archivedTextClosedWhenResultIsLeft() {
         s_->Go(rcResult);
-        s_->frame->m_bArchiveShown = 1;
-        s_->frame->m_strArchiveText = "archived result";
-        s_->frame->m_strArchivePath = QStringLiteral("/tmp/a.txt");
-        s_->frame->m_strArchiveTitle = QStringLiteral("a");
+        s_->session.SetArchiveText(QStringLiteral("/tmp/a.txt"), QStringLiteral("a"), "archived result");
         s_->view->ShowArchiveText();
         QCOMPARE(s_->Text(), std::string("archived result"));
         QVERIFY(s_->view->isReadOnly());
         s_->Go(rcEditor);
-        QCOMPARE(s_->frame->m_bArchiveShown, 0);
-        QVERIFY(s_->frame->m_strArchiveText.empty());
-        QVERIFY(s_->frame->m_strArchivePath.isEmpty());
-        QVERIFY(s_->frame->m_strArchiveTitle.isEmpty());
+        QCOMPARE(int(s_->session.IsArchiveShown()), 0);
+        QVERIFY(s_->session.ArchiveText().empty());
+        QVERIFY(s_->session.ArchivePath().isEmpty());
+        QVERIFY(s_->session.ArchiveTitle().isEmpty());
         QCOMPARE(s_->doc->GetTitle(), QStringLiteral("Bez názvu"));
         s_->Go(rcResult);
         QVERIFY(s_->Text().empty());
     }
 
     void archiveTextOnlyInTheResultCategory() {
-        s_->frame->m_strArchiveText = "archived";
+        s_->session.SetArchiveText(QStringLiteral("/tmp/a.txt"), QStringLiteral("a"), "archived");
         Type(s_->view, QStringLiteral("ab"));
         s_->view->ShowArchiveText();
         QCOMPARE(s_->Text(), std::string("ab"));
@@ -208,7 +205,7 @@ class CategorySwitchTest : public QObject {
     void copyingOutsideTheEditorGivesNoOwnText() {
         QFETCH(int, category);
         s_->LoadEtalon();
-        s_->doc->m_nTypingState = tsEvaluated;
+        s_->session.SetTypingState(tsEvaluated);
         s_->Go(category);
         QVERIFY(!s_->Text().empty());
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
@@ -229,8 +226,8 @@ class CategorySwitchTest : public QObject {
     }
 
     void etalonPaneFollowsTheCaretLine() {
-        s_->frame->m_strEtalonText = "aaa bbb ccc ddd eee fff";
-        s_->frame->m_nEditorLineChars = 6;
+        s_->session.SetLineMetrics({6, 0, 0});
+        QVERIFY(zapis::testing::LoadEtalonBytes(s_->session, s_->files.path(), "aaa bbb ccc ddd eee fff"));
         s_->frame->FillEtalonPane();
         CEtalonPaneWnd* pane = s_->frame->EtalonPaneWnd();
         QCOMPARE(pane->List()->count(), 3);

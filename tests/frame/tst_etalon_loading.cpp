@@ -52,15 +52,15 @@ class TestEtalonLoading : public QObject {
 
         CMainFrame& frame = *f.frame;
         QCOMPARE(f.dialogs.lastDirectory, f.files.path());
-        QCOMPARE(frame.m_strEtalonPath, etalon);
-        QCOMPARE(frame.m_strAnswerPath, answer);
-        QCOMPARE(frame.m_strEtalonTitle, QStringLiteral("Diktat"));
-        QCOMPARE(frame.m_strEtalonDisplay, kEtalon);
-        QCOMPARE(frame.m_strEtalonText, Normalised(kEtalon));
-        QCOMPARE(frame.m_strAnswerText, Normalised(kAnswer));
-        QCOMPARE(frame.m_bEtalonLoaded, 1);
+        QCOMPARE(f.session.EtalonFiles().etalonPath, etalon);
+        QCOMPARE(f.session.EtalonFiles().answerPath, answer);
+        QCOMPARE(f.session.EtalonFiles().title, QStringLiteral("Diktat"));
+        QCOMPARE(f.session.EtalonDisplay(), kEtalon);
+        QCOMPARE(f.session.EtalonText(), Normalised(kEtalon));
+        QCOMPARE(f.session.AnswerText(), Normalised(kAnswer));
+        QCOMPARE(int(f.session.IsEtalonLoaded()), 1);
         QCOMPARE(frame.m_pEtalonPane->text(), QStringLiteral("ETALON: Diktat"));
-        QVERIFY(frame.HasReferenceText());
+        QVERIFY(f.session.HasReferenceText());
         QVERIFY(f.messages.shown.empty());
         QCOMPARE(f.view->etalonShows, 1);
         QVERIFY(CloseEnabled(f));
@@ -70,13 +70,13 @@ class TestEtalonLoading : public QObject {
         ViewInFrame f;
         f.view->OpenEtalonByPath(f.Write(QStringLiteral("Opis.txt"), kEtalon));
         f.dialogs.paths = {QString()};
-        QCOMPARE(f.frame->ChooseEtalonFile(), -1);
+        QCOMPARE(f.session.ChooseEtalonFile(), -1);
         f.view->OnOpenEtalon();
-        QCOMPARE(f.frame->m_strEtalonTitle, QStringLiteral("Opis"));
-        QCOMPARE(f.frame->m_strEtalonText, Normalised(kEtalon));
-        QCOMPARE(f.frame->m_bEtalonLoaded, 1);
-        QCOMPARE(f.frame->SetEtalonFile(QString()), -1);
-        QCOMPARE(f.frame->m_strEtalonTitle, QStringLiteral("Opis"));
+        QCOMPARE(f.session.EtalonFiles().title, QStringLiteral("Opis"));
+        QCOMPARE(f.session.EtalonText(), Normalised(kEtalon));
+        QCOMPARE(int(f.session.IsEtalonLoaded()), 1);
+        QCOMPARE(f.session.SetEtalonFile(QString()), -1);
+        QCOMPARE(f.session.EtalonFiles().title, QStringLiteral("Opis"));
     }
 
     void answerPickedFindsItsEtalonIgnoringCase() {
@@ -84,11 +84,11 @@ class TestEtalonLoading : public QObject {
         const QString etalon = f.Write(QStringLiteral("DIKTAT.TXT"), kEtalon);
         const QString answer = f.Write(QStringLiteral("Diktat_ok.txt"), kAnswer);
         f.view->OpenEtalonByPath(answer);
-        QCOMPARE(f.frame->m_strEtalonPath, etalon);
-        QCOMPARE(f.frame->m_strAnswerPath, answer);
-        QCOMPARE(f.frame->m_strEtalonTitle, QStringLiteral("Diktat"));
-        QCOMPARE(f.frame->m_strAnswerText, Normalised(kAnswer));
-        QCOMPARE(f.frame->m_bEtalonLoaded, 1);
+        QCOMPARE(f.session.EtalonFiles().etalonPath, etalon);
+        QCOMPARE(f.session.EtalonFiles().answerPath, answer);
+        QCOMPARE(f.session.EtalonFiles().title, QStringLiteral("Diktat"));
+        QCOMPARE(f.session.AnswerText(), Normalised(kAnswer));
+        QCOMPARE(int(f.session.IsEtalonLoaded()), 1);
     }
 
     void failedLoadClosesTheEtalon_data() {
@@ -121,7 +121,7 @@ class TestEtalonLoading : public QObject {
         QFETCH(QString, message);
         ViewInFrame f;
         f.view->OpenEtalonByPath(f.Write(QStringLiteral("Stary.txt"), kEtalon));
-        QCOMPARE(f.frame->m_bEtalonLoaded, 1);
+        QCOMPARE(int(f.session.IsEtalonLoaded()), 1);
         if (!etalonName.isEmpty()) {
             f.Write(etalonName, etalonBytes.toStdString());
         }
@@ -135,14 +135,14 @@ class TestEtalonLoading : public QObject {
         QCOMPARE(f.messages.Texts(), QStringList{message});
         QCOMPARE(f.messages.shown.front().title, QStringLiteral("ZAPIS: CHYBA"));
         QCOMPARE(f.messages.shown.front().icon, QMessageBox::Critical);
-        QVERIFY(frame.m_strEtalonPath.isEmpty());
-        QVERIFY(frame.m_strAnswerPath.isEmpty());
-        QVERIFY(frame.m_strEtalonTitle.isEmpty());
-        QVERIFY(frame.m_strEtalonText.empty());
-        QVERIFY(frame.m_strAnswerText.empty());
-        QCOMPARE(frame.m_bEtalonLoaded, 0);
+        QVERIFY(f.session.EtalonFiles().etalonPath.isEmpty());
+        QVERIFY(f.session.EtalonFiles().answerPath.isEmpty());
+        QVERIFY(f.session.EtalonFiles().title.isEmpty());
+        QVERIFY(f.session.EtalonText().empty());
+        QVERIFY(f.session.AnswerText().empty());
+        QCOMPARE(int(f.session.IsEtalonLoaded()), 0);
         QCOMPARE(frame.m_pEtalonPane->text(), QStringLiteral("ETALON: "));
-        QVERIFY(!frame.HasReferenceText());
+        QVERIFY(!f.session.HasReferenceText());
         QVERIFY(!CloseEnabled(f));
     }
 
@@ -150,8 +150,8 @@ class TestEtalonLoading : public QObject {
         ViewInFrame f;
         f.view->OpenEtalonByPath(f.Write(QStringLiteral("Dlhy.txt"), std::string(14401, 'a')));
         QCOMPARE(f.messages.Texts(), QStringList{QStringLiteral("Súbor je príliš dlhý")});
-        QCOMPARE(f.frame->m_strEtalonDisplay.size(), std::size_t{14400});
-        QCOMPARE(f.frame->m_bEtalonLoaded, 1);
+        QCOMPARE(f.session.EtalonDisplay().size(), std::size_t{14400});
+        QCOMPARE(int(f.session.IsEtalonLoaded()), 1);
     }
 
     void closeEmptiesTheStateHidesThePaneAndClearsTheEtalonCategory() {
@@ -165,16 +165,16 @@ class TestEtalonLoading : public QObject {
 
         frame.Commands().Execute(cmd::CloseEtalon);
 
-        QVERIFY(frame.m_strEtalonPath.isEmpty());
-        QVERIFY(frame.m_strEtalonText.empty());
-        QVERIFY(frame.m_strEtalonTitle.isEmpty());
+        QVERIFY(f.session.EtalonFiles().etalonPath.isEmpty());
+        QVERIFY(f.session.EtalonText().empty());
+        QVERIFY(f.session.EtalonFiles().title.isEmpty());
         QCOMPARE(frame.m_pEtalonPane->text(), QStringLiteral("ETALON: "));
-        QCOMPARE(frame.m_bEtalonLoaded, 0);
+        QCOMPARE(int(f.session.IsEtalonLoaded()), 0);
         QCOMPARE(frame.m_bShowEtalonPane, 0);
         QVERIFY(frame.m_wndEtalonPane->isHidden());
         QVERIFY(f.view->TextBytes().empty());
         // The text as read stays; it is not shown without an etalon text.
-        QCOMPARE(frame.m_strEtalonDisplay, kEtalon);
+        QCOMPARE(f.session.EtalonDisplay(), kEtalon);
         QVERIFY(!CloseEnabled(f));
     }
 
@@ -184,7 +184,7 @@ class TestEtalonLoading : public QObject {
         f.view->SetTextBytes("typed");
         f.view->OnCloseEtalon();
         QCOMPARE(f.view->TextBytes(), std::string("typed"));
-        QVERIFY(f.frame->m_strEtalonPath.isEmpty());
+        QVERIFY(f.session.EtalonFiles().etalonPath.isEmpty());
     }
 
     void closeCommandEnableRule_data() {
@@ -207,29 +207,33 @@ class TestEtalonLoading : public QObject {
         QFETCH(int, typingState);
         QFETCH(bool, enabled);
         ViewInFrame f;
-        f.frame->m_strEtalonPath = pathSet ? QStringLiteral("/texty/Opis.txt") : QString();
-        f.frame->m_bEtalonLoaded = loaded;
-        f.doc->m_nTypingState = typingState;
+        if (pathSet) {
+            f.session.SetEtalonFile(QStringLiteral("/texty/Opis.txt"));
+        }
+        if (loaded) {
+            f.session.MarkEtalonLoaded();
+        }
+        f.session.SetTypingState(typingState);
         QCOMPARE(CloseEnabled(f), enabled);
     }
 
     void driverOpeningLeavesTheCommandFlagAlone() {
         ViewInFrame f;
         f.dialogs.paths = {f.Write(QStringLiteral("Opis.txt"), kEtalon)};
-        QVERIFY(f.frame->OpenEtalon(f.view));
-        QCOMPARE(f.frame->m_strEtalonText, Normalised(kEtalon));
-        QCOMPARE(f.frame->m_bEtalonLoaded, 0);
+        QVERIFY(f.session.OpenEtalon());
+        QCOMPARE(f.session.EtalonText(), Normalised(kEtalon));
+        QCOMPARE(int(f.session.IsEtalonLoaded()), 0);
         QVERIFY(!CloseEnabled(f));
 
         f.dialogs.paths = {QString()};
-        QVERIFY(!f.frame->OpenEtalon(f.view));
-        QVERIFY(f.frame->HasReferenceText());
+        QVERIFY(!f.session.OpenEtalon());
+        QVERIFY(f.session.HasReferenceText());
 
         f.dialogs.paths = {f.files.filePath(QStringLiteral("Chyba_ok.txt"))};
         f.Write(QStringLiteral("Chyba_ok.txt"), "abc");
-        QVERIFY(!f.frame->OpenEtalon(f.view));
-        QVERIFY(!f.frame->HasReferenceText());
-        QVERIFY(f.frame->m_strEtalonPath.isEmpty());
+        QVERIFY(!f.session.OpenEtalon());
+        QVERIFY(!f.session.HasReferenceText());
+        QVERIFY(f.session.EtalonFiles().etalonPath.isEmpty());
     }
 
     void driverOpeningWithAnEmptyAnswerCloses() {
@@ -237,9 +241,9 @@ class TestEtalonLoading : public QObject {
         f.Write(QStringLiteral("Opis.txt"), kEtalon);
         f.Write(QStringLiteral("Opis_ok.txt"), "");
         f.dialogs.paths = {f.files.filePath(QStringLiteral("Opis.txt"))};
-        QVERIFY(!f.frame->OpenEtalon(f.view));
-        QVERIFY(f.frame->m_strEtalonPath.isEmpty());
-        QVERIFY(f.frame->m_strAnswerPath.isEmpty());
+        QVERIFY(!f.session.OpenEtalon());
+        QVERIFY(f.session.EtalonFiles().etalonPath.isEmpty());
+        QVERIFY(f.session.EtalonFiles().answerPath.isEmpty());
         QCOMPARE(f.messages.Texts(), QStringList{zapis::kMsgFileEmpty});
     }
 
@@ -261,13 +265,13 @@ class TestEtalonLoading : public QObject {
         QFETCH(int, questions);
         QFETCH(int, evaluations);
         ViewInFrame f;
-        f.doc->m_nTypingState = typingState;
+        f.session.SetTypingState(typingState);
         f.view->confirmAnswer = answer;
         f.view->OpenEtalonByPath(f.Write(QStringLiteral("Opis.txt"), kEtalon));
         QCOMPARE(f.view->newEtalonQuestions, questions);
         QCOMPARE(f.view->evaluationsAgainstEtalon, evaluations);
         QCOMPARE(f.view->etalonShows, 1);
-        QCOMPARE(f.frame->m_bEtalonLoaded, 1);
+        QCOMPARE(int(f.session.IsEtalonLoaded()), 1);
     }
 };
 

@@ -20,6 +20,7 @@
 #include "frame/print_preview_pane.h"
 #include "frame/ribbon/ribbon.h"
 #include "frame_test_support.h"
+#include "support/etalon_files.h"
 #include "resources/command_ids.h"
 
 using namespace zapis;
@@ -74,16 +75,16 @@ private Q_SLOTS:
     }
 
     void startState() {
-        CMainFrame frame;
-        QCOMPARE(frame.m_bEtalonLoaded, 0);
-        QCOMPARE(frame.m_bArchiveShown, 0);
+        testing::TestFrame frame;
+        QVERIFY(!frame.Session().IsEtalonLoaded());
+        QVERIFY(!frame.Session().IsArchiveShown());
         QCOMPARE(frame.m_bShowTextsPane, 1);
         QCOMPARE(frame.m_bShowEtalonPane, 1);
         QCOMPARE(frame.m_bShowArchivePane, 0);
         QCOMPARE(frame.m_nFontSize, 14);
-        QCOMPARE(frame.m_bShowProgress, 1);
-        QVERIFY(frame.m_strEtalonText.empty());
-        QVERIFY(frame.m_strAnswerPath.isEmpty());
+        QVERIFY(frame.Session().TimedWriting().showProgress);
+        QVERIFY(frame.Session().EtalonText().empty());
+        QVERIFY(frame.Session().EtalonFiles().answerPath.isEmpty());
         QCOMPARE(frame.m_lfFont.height, 20);
         QCOMPARE(frame.m_lfFont.weight, 700);
         QCOMPARE(frame.m_lfFont.charSet, 238);
@@ -96,14 +97,14 @@ private Q_SLOTS:
         QCOMPARE(frame.m_lfFont.italic, 0);
         QCOMPARE(frame.m_nAppLook, 215);
         QVERIFY(frame.LoadFrame(&testing::PlainEditor));
-        QCOMPARE(frame.m_bTimedWriting, 0);
-        QCOMPARE(frame.m_bTimerRunning, 0);
-        QCOMPARE(frame.m_nProgressStep, 0);
+        QVERIFY(!frame.Session().TimedWriting().timedWriting);
+        QVERIFY(!frame.Session().TimedWriting().timerRunning);
+        QCOMPARE(frame.Session().TimedWriting().progressStep, 0);
     }
 
     void aFailedViewFailsTheWindow() {
-        CMainFrame frame;
-        QVERIFY(!frame.LoadFrame([](CMainFrame&) { return TypingViewParts{}; }));
+        testing::TestFrame frame;
+        QVERIFY(!frame.LoadFrame([](CMainFrame&, ExerciseSession&) { return TypingViewParts{}; }));
     }
 
     void statusBarCaptions() {
@@ -167,7 +168,7 @@ private Q_SLOTS:
             const auto frame = testing::MakeFrame();
             frame->Commands().Execute(cmd::LookAqua);
         }
-        CMainFrame next;
+        testing::TestFrame next;
         QCOMPARE(next.m_nAppLook, static_cast<int>(cmd::LookAqua));
         QVERIFY(next.LoadFrame(&testing::PlainEditor));
         QCOMPARE(next.m_nAppLook, static_cast<int>(cmd::LookAqua));
@@ -256,7 +257,8 @@ private Q_SLOTS:
         QFETCH(int, category);
         QFETCH(bool, acts);
         const auto frame = testing::MakeFrame();
-        frame->m_strEtalonText = "Vzor";
+        QTemporaryDir folder;
+        QVERIFY(testing::LoadEtalonBytes(frame->Session(), folder.path(), "Vzor"));
         frame->ActivateCategory(category);
         const bool textsFlag = frame->m_bShowTextsPane;
         const bool etalonFlag = frame->m_bShowEtalonPane;
@@ -295,7 +297,8 @@ private Q_SLOTS:
 
     void etalonPaneToggleWithAnEtalonShowsIt() {
         const auto frame = testing::MakeFrame();
-        frame->m_strEtalonText = "Vzorovy text";
+        QTemporaryDir folder;
+        QVERIFY(testing::LoadEtalonBytes(frame->Session(), folder.path(), "Vzorovy text"));
         frame->m_bShowEtalonPane = 0;
         frame->Commands().Execute(cmd::ShowEtalonText);
         QCOMPARE(frame->m_bShowEtalonPane, 1);

@@ -32,13 +32,13 @@ class TestTimedWriting : public QObject {
         ex_->frame->m_pTimeCombo->setCurrentIndex(minutes - 1);
         Execute(cmd::TimedWriting);
         TypeText(ex_->view, QStringLiteral("mama"));
-        QCOMPARE(ex_->frame->m_bTimerRunning, 1);
-        QCOMPARE(ex_->frame->m_nTimeLimitMs, minutes * 60'000);
+        QVERIFY(ex_->session.TimedWriting().timerRunning);
+        QCOMPARE(ex_->session.TimedWriting().timeLimitMs, minutes * 60'000);
     }
 
     // The clock at `seconds` whole seconds after the timer started, then a tick.
     void TickAt(int seconds) {
-        ex_->clock.SetSteadyMs(ex_->frame->m_tbStart + seconds * 1000);
+        ex_->clock.SetSteadyMs(ex_->session.TimedWriting().startMs + seconds * 1000);
         ex_->Tick();
     }
 
@@ -59,19 +59,19 @@ class TestTimedWriting : public QObject {
         QVERIFY(ex_->frame->m_pTimeCombo->isEnabled());
         QCOMPARE(ex_->frame->m_pTimeCombo->currentIndex(), 1); // "2 min"
         Execute(cmd::TimeInterval);
-        QCOMPARE(ex_->frame->m_bTimerRunning, 0);
+        QVERIFY(!ex_->session.TimedWriting().timerRunning);
     }
 
     void timedWritingSwitchesTheBarsMode() {
         QAction* timed = ex_->frame->Commands().Action(cmd::TimedWriting);
         QVERIFY(ex_->frame->m_pProgressBar->IsInfiniteMode());
         Execute(cmd::TimedWriting);
-        QCOMPARE(ex_->frame->m_bTimedWriting, 1);
+        QCOMPARE(int(ex_->session.TimedWriting().timedWriting), 1);
         QVERIFY(!ex_->frame->m_pProgressBar->IsInfiniteMode());
         QVERIFY(timed->isChecked());
-        QCOMPARE(ex_->frame->m_bTimerRunning, 0); // nothing typed yet
+        QVERIFY(!ex_->session.TimedWriting().timerRunning); // nothing typed yet
         Execute(cmd::TimedWriting);
-        QCOMPARE(ex_->frame->m_bTimedWriting, 0);
+        QCOMPARE(int(ex_->session.TimedWriting().timedWriting), 0);
         QVERIFY(ex_->frame->m_pProgressBar->IsInfiniteMode());
         QVERIFY(!timed->isChecked());
     }
@@ -81,10 +81,10 @@ class TestTimedWriting : public QObject {
         ex_->frame->Commands().RefreshAll();
         QVERIFY(show->isChecked());
         Execute(cmd::ShowProgress);
-        QCOMPARE(ex_->frame->m_bShowProgress, 0);
+        QCOMPARE(int(ex_->session.TimedWriting().showProgress), 0);
         QVERIFY(!show->isChecked());
         Execute(cmd::ShowProgress);
-        QCOMPARE(ex_->frame->m_bShowProgress, 1);
+        QCOMPARE(int(ex_->session.TimedWriting().showProgress), 1);
         QVERIFY(show->isChecked());
     }
 
@@ -117,9 +117,9 @@ class TestTimedWriting : public QObject {
         QFETCH(int, position);
         StartTimedExercise(minutes);
         TickAt(seconds);
-        QCOMPARE(ex_->frame->m_nElapsedMs, seconds * 1000);
+        QCOMPARE(ex_->session.TimedWriting().elapsedMs, seconds * 1000);
         QCOMPARE(ex_->frame->m_pProgressBar->GetPos(), position);
-        QCOMPARE(ex_->frame->m_bTimerRunning, 1);
+        QVERIFY(ex_->session.TimedWriting().timerRunning);
         QVERIFY(ex_->dialogs.ClassNames().isEmpty());
     }
 
@@ -136,7 +136,7 @@ class TestTimedWriting : public QObject {
         QFETCH(int, minutes);
         QFETCH(bool, showProgress);
         StartTimedExercise(minutes);
-        ex_->frame->m_bShowProgress = showProgress ? 1 : 0;
+        ex_->session.SetShowProgress(showProgress ? 1 : 0);
         TickAt(minutes * 60 - 1);
         QCOMPARE(ex_->frame->m_pProgressBar->GetPos(), showProgress ? 99 - (minutes == 1) : 0);
 
@@ -144,8 +144,8 @@ class TestTimedWriting : public QObject {
         ex_->dialogs.answers = {QStringLiteral("evaluateButton"), QStringLiteral("okButton")};
         TickAt(minutes * 60);
         QCOMPARE(ex_->dialogs.ClassNames(), QStringList({"CCheckEtalonDlg", "CResultDlg"}));
-        QCOMPARE(ex_->doc->m_nTypingState, int(tsTypedNotEvaluated));
-        QCOMPARE(ex_->frame->m_bTimerRunning, 0);
+        QCOMPARE(ex_->session.GetTypingState(), int(tsTypedNotEvaluated));
+        QVERIFY(!ex_->session.TimedWriting().timerRunning);
         QCOMPARE(ex_->frame->m_pProgressBar->GetPos(), 0);
         QVERIFY(positions.count() >= 1);
         const int firstShown = positions.front().front().toInt();
@@ -159,21 +159,21 @@ class TestTimedWriting : public QObject {
         ex_->frame->m_pTimeCombo->setCurrentIndex(0); // "1 min"
         ex_->dialogs.answers = {QStringLiteral("evaluateButton"), QStringLiteral("okButton")};
         TickAt(91);
-        QCOMPARE(ex_->frame->m_bTimerRunning, 0);
-        QCOMPARE(ex_->doc->m_nTypingState, int(tsTypedNotEvaluated));
+        QVERIFY(!ex_->session.TimedWriting().timerRunning);
+        QCOMPARE(ex_->session.GetTypingState(), int(tsTypedNotEvaluated));
     }
 
     void switchingOnWhileTypingCountsFromTheSwitch() {
         ex_->frame->m_pTimeCombo->setCurrentIndex(0); // "1 min"
         TypeText(ex_->view, QStringLiteral("mama"));
-        const std::int64_t firstKey = ex_->frame->m_tbStart;
+        const std::int64_t firstKey = ex_->session.TimedWriting().startMs;
         ex_->clock.Advance(30'000);
         Execute(cmd::TimedWriting);
-        QCOMPARE(ex_->frame->m_tbStart, firstKey + 30'000);
-        QCOMPARE(ex_->frame->m_bTimerRunning, 1);
+        QCOMPARE(ex_->session.TimedWriting().startMs, firstKey + 30'000);
+        QVERIFY(ex_->session.TimedWriting().timerRunning);
         TickAt(59);
-        QCOMPARE(ex_->frame->m_bTimerRunning, 1);
-        QCOMPARE(ex_->doc->m_nTypingState, int(tsTyping));
+        QVERIFY(ex_->session.TimedWriting().timerRunning);
+        QCOMPARE(ex_->session.GetTypingState(), int(tsTyping));
     }
 
     void switchingOffStopsTheTimer() {
@@ -181,11 +181,11 @@ class TestTimedWriting : public QObject {
         TickAt(30);
         QCOMPARE(ex_->frame->m_pProgressBar->GetPos(), 50);
         Execute(cmd::TimedWriting);
-        QCOMPARE(ex_->frame->m_bTimerRunning, 0);
+        QVERIFY(!ex_->session.TimedWriting().timerRunning);
         QCOMPARE(ex_->frame->m_nTimerId, 0);
         QCOMPARE(ex_->frame->m_pProgressBar->GetPos(), 0);
         QVERIFY(ex_->frame->m_pProgressBar->IsInfiniteMode());
-        QCOMPARE(ex_->doc->m_nTypingState, int(tsTyping));
+        QCOMPARE(ex_->session.GetTypingState(), int(tsTyping));
         QVERIFY(ex_->dialogs.ClassNames().isEmpty());
     }
 
@@ -200,7 +200,7 @@ class TestTimedWriting : public QObject {
         QCOMPARE(positions.first(), 2);
         QCOMPARE(positions.at(45), 92);
         QCOMPARE(positions.at(46), 4);
-        QCOMPARE(ex_->doc->m_nTypingState, int(tsTyping));
+        QCOMPARE(ex_->session.GetTypingState(), int(tsTyping));
     }
 };
 

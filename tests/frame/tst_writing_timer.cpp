@@ -22,8 +22,8 @@ void Tick(CMainFrame& frame) {
 }
 
 // Timed writing on, as its command leaves it (its command comes separately).
-void TimedWriting(CMainFrame& frame, int minutesIndex) {
-    frame.m_bTimedWriting = 1;
+void TimedWriting(testing::TestFrame& frame, int minutesIndex) {
+    frame.Session().SetTimedWriting(1);
     frame.m_pProgressBar->SetInfiniteMode(false);
     frame.m_pTimeCombo->setCurrentIndex(minutesIndex);
 }
@@ -50,25 +50,25 @@ private Q_SLOTS:
 
     void startAndStop() {
         frame_->StartWritingTimer();
-        QCOMPARE(frame_->m_bTimerRunning, 1);
+        QVERIFY(frame_->Session().TimedWriting().timerRunning);
         QVERIFY(frame_->m_nTimerId != 0);
-        QCOMPARE(frame_->m_tbStart, std::int64_t{5'000'000});
+        QCOMPARE(frame_->Session().TimedWriting().startMs, std::int64_t{5'000'000});
         frame_->m_pProgressBar->SetPos(40);
         frame_->StopWritingTimer();
-        QCOMPARE(frame_->m_bTimerRunning, 0);
+        QVERIFY(!frame_->Session().TimedWriting().timerRunning);
         QCOMPARE(frame_->m_nTimerId, 0);
         QCOMPARE(frame_->m_pProgressBar->GetPos(), 0);
         frame_->StopWritingTimer(); // stopping a stopped timer is harmless
-        QCOMPARE(frame_->m_bTimerRunning, 0);
+        QVERIFY(!frame_->Session().TimedWriting().timerRunning);
     }
 
     void restartingTakesAFreshStart() {
         frame_->StartWritingTimer();
         clock_->Advance(7000);
         frame_->StartWritingTimer();
-        QCOMPARE(frame_->m_tbStart, std::int64_t{5'007'000});
+        QCOMPARE(frame_->Session().TimedWriting().startMs, std::int64_t{5'007'000});
         QVERIFY(frame_->m_nTimerId != 0);
-        QCOMPARE(frame_->m_bTimerRunning, 1);
+        QVERIFY(frame_->Session().TimedWriting().timerRunning);
     }
 
     void continuousAnimationSteps() {
@@ -85,12 +85,12 @@ private Q_SLOTS:
     }
 
     void continuousAnimationWithoutProgressShownStaysAtZero() {
-        frame_->m_bShowProgress = 0;
+        frame_->Session().SetShowProgress(0);
         frame_->StartWritingTimer();
         Tick(*frame_);
         Tick(*frame_);
         QCOMPARE(frame_->m_pProgressBar->GetPos(), 0);
-        QCOMPARE(frame_->m_nProgressStep, 4);
+        QCOMPARE(frame_->Session().TimedWriting().progressStep, 4);
     }
 
     void timedProgressAndTimeOut_data() {
@@ -107,12 +107,12 @@ private Q_SLOTS:
         QFETCH(int, position);
         TimedWriting(*frame_, 0); // "1 min"
         frame_->StartWritingTimer();
-        QCOMPARE(frame_->m_nTimeLimitMs, 60000);
+        QCOMPARE(frame_->Session().TimedWriting().timeLimitMs, 60000);
         clock_->Advance(seconds * 1000);
         Tick(*frame_);
-        QCOMPARE(frame_->m_nElapsedMs, seconds * 1000);
+        QCOMPARE(frame_->Session().TimedWriting().elapsedMs, seconds * 1000);
         QCOMPARE(frame_->m_pProgressBar->GetPos(), position);
-        QCOMPARE(frame_->m_bTimerRunning, 1);
+        QVERIFY(frame_->Session().TimedWriting().timerRunning);
     }
 
     void wholeSecondsOnly() {
@@ -121,7 +121,7 @@ private Q_SLOTS:
         frame_->StartWritingTimer();
         clock_->SetSteadyMs(5'001'100); // 0.2 s later, but the second changed
         Tick(*frame_);
-        QCOMPARE(frame_->m_nElapsedMs, 1000);
+        QCOMPARE(frame_->Session().TimedWriting().elapsedMs, 1000);
     }
 
     void theLimitEndsTheExercise() {
@@ -129,7 +129,7 @@ private Q_SLOTS:
         frame_->StartWritingTimer();
         clock_->Advance(60'000);
         Tick(*frame_);
-        QCOMPARE(frame_->m_bTimerRunning, 0);
+        QVERIFY(!frame_->Session().TimedWriting().timerRunning);
         QCOMPARE(frame_->m_nTimerId, 0);
         QCOMPARE(frame_->m_pProgressBar->GetPos(), 0);
     }
@@ -142,7 +142,7 @@ private Q_SLOTS:
         QVERIFY(frame_->IsPrintPreviewShown());
         clock_->Advance(60'000);
         Tick(*frame_);
-        QCOMPARE(frame_->m_bTimerRunning, 0);
+        QVERIFY(!frame_->Session().TimedWriting().timerRunning);
         QCOMPARE(frame_->Editor(), editor);
     }
 
@@ -151,24 +151,24 @@ private Q_SLOTS:
         frame_->StartWritingTimer();
         clock_->Advance(90'000);
         Tick(*frame_);
-        QCOMPARE(frame_->m_bTimerRunning, 1);
+        QVERIFY(frame_->Session().TimedWriting().timerRunning);
         QCOMPARE(frame_->m_pProgressBar->GetPos(), 30);
         frame_->m_pTimeCombo->setCurrentIndex(0); // "1 min"
         clock_->Advance(1000);
         Tick(*frame_);
-        QCOMPARE(frame_->m_bTimerRunning, 0);
+        QVERIFY(!frame_->Session().TimedWriting().timerRunning);
     }
 
     void noChosenTimeStartsNothing() {
         TimedWriting(*frame_, -1);
         frame_->StartWritingTimer();
-        QCOMPARE(frame_->m_bTimerRunning, 0);
+        QVERIFY(!frame_->Session().TimedWriting().timerRunning);
         QCOMPARE(frame_->m_nTimerId, 0);
     }
 
 private:
     std::unique_ptr<FakeClock> clock_;
-    std::unique_ptr<CMainFrame> frame_;
+    std::unique_ptr<testing::TestFrame> frame_;
     testing::IsolatedSettings settings_;
 };
 

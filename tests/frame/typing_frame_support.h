@@ -2,6 +2,7 @@
 // The program's main frame with its typing view and document, the view
 // initialised, and helpers for the category and display tests.
 
+#include "support/etalon_files.h"
 #include "support/program_frame.h"
 
 #include <QApplication>
@@ -29,12 +30,7 @@ struct TypingFrame : ProgramFrame<> {
             view->OnInitialUpdate();
         }
     }
-    void LoadEtalon() {
-        frame->m_strEtalonText = "Prvy riadok\xB6"
-                                 "druhy riadok";
-        frame->m_strEtalonDisplay = "Prvy riadok\r\ndruhy riadok";
-        frame->m_bEtalonLoaded = 1;
-    }
+    void LoadEtalon() { LoadEtalonBytes(session, files.path(), "Prvy riadok\r\ndruhy riadok"); }
     void Go(int category) { frame->ActivateCategory(category); }
     std::string Text() const { return view->TextBytes(); }
     bool Shown(QDockWidget* pane) const { return !pane->isHidden(); }

@@ -29,7 +29,6 @@ class FakeTypingViewHost final : public TypingViewHost {
     bool IsEditorCategoryActive() const override { return category == 1; }
     bool IsResultCategoryActive() const override { return category == 2; }
     bool IsEtalonPaneVisible() const override { return etalonPaneVisible; }
-    bool HasEtalonText() const override { return hasEtalonText; }
     void FillEtalonPane() override { ++etalonPaneFills; }
     void SelectEtalonLine(int line) override { selectedLines.push_back(line); }
     void RefillArchivePane() override { ++archiveRefills; }
@@ -43,38 +42,14 @@ class FakeTypingViewHost final : public TypingViewHost {
         const auto found = ribbonControls.find(id);
         return found == ribbonControls.end() ? nullptr : found->second;
     }
-    std::string EtalonDisplay() const override { return etalonDisplay; }
-    bool IsArchiveShown() const override { return archiveShown; }
-    std::string ArchiveText() const override { return archiveText; }
-    void CloseArchive() override {
-        archiveShown = false;
-        archiveText.clear();
-        ++archiveCloses;
-    }
-    int ChooseEtalonFile() override { return -1; }
-    int SetEtalonFile(const QString&) override { return -1; }
-    int LoadEtalonText() override { return 0; }
-    int LoadAnswerText() override { return 0; }
-    bool OpenEtalon() override { return false; }
-    bool HasReferenceText() const override { return false; }
-    bool IsEtalonLoaded() const override { return false; }
-    void SetEtalonLoaded(bool) override {}
-    QString EtalonPath() const override { return {}; }
-    QString EtalonTitle() const override { return {}; }
-    std::string ReferenceText() const override { return {}; }
-    void ForgetEtalonTexts(bool) override {}
-    void SetEtalonCaption(const QString&) override {}
-    void HideEtalonPane() override {}
     void ActivateEditorCategory() override { category = 1; }
     void ActivateResultCategory() override { category = 2; }
-    void SetLineMetrics(int, int, int) override {}
     int ConfirmNewEtalon() override { return 0; }
     void ShowHelpFinder() override { ++helpRequests; }
     QWidget* DialogParent() const override { return nullptr; }
 
     int category = 1; // the Editor category
     bool etalonPaneVisible = false;
-    bool hasEtalonText = false;
     int timerStarts = 0;
     int timerStops = 0;
     bool timerRunning = false;
@@ -85,10 +60,6 @@ class FakeTypingViewHost final : public TypingViewHost {
     std::vector<int> selectedLines;
     LogFont font{20, 0, 0, 0, 700, 0, 0, 0, 238, 4, 0, 2, 0x31, "Courier New"};
     int fontSize = 14;
-    std::string etalonDisplay;
-    bool archiveShown = false;
-    std::string archiveText;
-    int archiveCloses = 0;
     std::map<int, QWidget*> ribbonControls; // not owned
 };
 

@@ -9,6 +9,7 @@
 #include "app/zapis_editor_view_factory.h"
 #include "frame/main_frame.h"
 #include "platform/keyboard_layout_service_fake.h"
+#include "session/exercise_session.h"
 #include "support/fake_seams.h"
 #include "support/isolated_settings.h"
 
@@ -24,9 +25,10 @@ namespace zapis::testing {
 // Makes the typing view as the program's view factory does (a test may ask
 // for a view class of its own), with the student's defaults in place of the
 // directory start-up.
-template <class View = CZapisEditorView> TypingViewParts MakeProgramView(CMainFrame& frame) {
-    auto* view = new View(nullptr, &frame);
-    WireZapisEditorView(frame, *view);
+template <class View = CZapisEditorView>
+TypingViewParts MakeProgramView(CMainFrame& frame, ExerciseSession& session) {
+    auto* view = new View(session, nullptr, &frame);
+    WireZapisEditorView(frame, session, *view);
     view->SetStudentDefaults();
     return {view, view};
 }
@@ -63,6 +65,7 @@ class ProgramSandbox {
 // in place.
 template <class View = CZapisEditorView> class ProgramFrame : public ProgramSandbox {
   public:
+    ExerciseSession session;
     std::unique_ptr<CMainFrame> frame;
     View* view = nullptr;
     CZapisEditorDoc* doc = nullptr;
@@ -71,7 +74,7 @@ template <class View = CZapisEditorView> class ProgramFrame : public ProgramSand
   protected:
     // Makes the frame with its view and document; false when there is no view.
     bool Load() {
-        frame = std::make_unique<CMainFrame>();
+        frame = std::make_unique<CMainFrame>(session);
         loaded = frame->LoadFrame(&MakeProgramView<View>);
         view = static_cast<View*>(frame->TypingView());
         doc = view ? view->GetDocument() : nullptr;

@@ -130,7 +130,7 @@ class ClipboardTest : public QObject {
         QCOMPARE(f.view.m_nPasteOrigin, int(poForeignText));
         QCOMPARE(f.view.TextBytes(), zapis::ToWindows1250(QStringLiteral("ľud\r\nx")));
         // A paste starts the typing like a key.
-        QCOMPARE(f.doc.m_nTypingState, int(tsTyping));
+        QCOMPARE(f.session.GetTypingState(), int(tsTyping));
         QCOMPARE(f.host.timerStarts, 1);
     }
 
@@ -151,7 +151,7 @@ class ClipboardTest : public QObject {
         f.view.selectAll();
         f.view.OnEditCut();
         QCOMPARE(f.view.TextBytes(), std::string());
-        QCOMPARE(f.doc.m_nTypingState, int(tsTyping));
+        QCOMPARE(f.session.GetTypingState(), int(tsTyping));
         f.view.OnEditPaste();
         QCOMPARE(f.view.m_nPasteOrigin, int(poOwnText));
         QCOMPARE(f.view.TextBytes(), std::string("abc"));

@@ -103,9 +103,9 @@ class TestEvaluatedTextView : public QObject {
         QCOMPARE(wrapper.lineWidth, expected.lineWidth);
         QCOMPARE(wrapper.editorLineChars, expected.editorLineChars);
         QCOMPARE(wrapper.charHeight, metrics.height());
-        QCOMPARE(f.frame->m_nEditorLineChars, wrapper.editorLineChars);
-        QCOMPARE(f.frame->m_nCharWidth, wrapper.charWidth);
-        QCOMPARE(f.frame->m_nCharHeight, wrapper.charHeight);
+        QCOMPARE(f.session.LineMetrics().editorLineChars, wrapper.editorLineChars);
+        QCOMPARE(f.session.LineMetrics().charWidth, wrapper.charWidth);
+        QCOMPARE(f.session.LineMetrics().charHeight, wrapper.charHeight);
         if (mode == llmByCount) {
             QCOMPARE(wrapper.lineWidth, 60);
         } else if (frameWidth >= 1200) {
@@ -126,9 +126,9 @@ class TestEvaluatedTextView : public QObject {
     void textTypedInANewDocumentIsTakenAsItIs() {
         ViewInFrame f;
         f.view->SetTextBytes("Doba: 12.3 [s]\r\n" + kRule + "\r\nabc \r\n");
-        f.doc->m_nTypingState = tsTyping;
+        f.session.SetTypingState(tsTyping);
         QCOMPARE(f.view->PrepareTypedText(), 1);
-        QCOMPARE(f.doc->m_nHeaderKind, int(hkNotExamined));
+        QCOMPARE(f.session.TypedText().headerKind, int(hkNotExamined));
         QCOMPARE(f.view->m_lineWrapper.rawTypedText, f.view->TextBytes());
         QCOMPARE(f.view->m_evaluator.typedText, Normalised(f.view->TextBytes()));
     }
@@ -138,9 +138,9 @@ class TestEvaluatedTextView : public QObject {
         OpenText(f, kTimedFile);
         QCOMPARE(f.view->PrepareTypedText(), 1);
 
-        QCOMPARE(f.doc->m_nHeaderKind, int(hkTimed));
-        QCOMPARE(f.doc->m_nTimeMeasured, 1);
-        QCOMPARE(f.doc->m_bEvaluatedLater, 1);
+        QCOMPARE(f.session.TypedText().headerKind, int(hkTimed));
+        QCOMPARE(f.session.TypedText().timeMeasured, 1);
+        QCOMPARE(int(f.session.TypedText().evaluatedLater), 1);
         QCOMPARE(f.view->m_keyStats.elapsedMs, 12300);
         QCOMPARE(f.view->TextBytes(), kBody);
         QCOMPARE(f.view->m_lineWrapper.rawTypedText, kBody);
@@ -190,11 +190,11 @@ class TestEvaluatedTextView : public QObject {
         ViewInFrame f;
         OpenText(f, file.toStdString());
         if (typedInto) {
-            f.doc->m_nTypingState = tsTyping;
+            f.session.SetTypingState(tsTyping);
         }
         QCOMPARE(f.view->PrepareTypedText(), 1);
-        QCOMPARE(f.doc->m_nHeaderKind, kind);
-        QCOMPARE(f.doc->m_nTimeMeasured, timeMeasured);
+        QCOMPARE(f.session.TypedText().headerKind, kind);
+        QCOMPARE(f.session.TypedText().timeMeasured, timeMeasured);
         QCOMPARE(f.view->m_keyStats.elapsedMs, elapsedMs);
         QCOMPARE(QByteArray::fromStdString(f.view->TextBytes()), left);
         QCOMPARE(f.view->TextAuthor(), author);
@@ -214,7 +214,7 @@ class TestEvaluatedTextView : public QObject {
         OpenText(f, file.toStdString());
         QCOMPARE(f.view->PrepareTypedText(), -1);
         QCOMPARE(f.messages.Texts(), QStringList{kBadHeader});
-        QCOMPARE(f.doc->m_nHeaderKind, int(hkBad));
+        QCOMPARE(f.session.TypedText().headerKind, int(hkBad));
         QCOMPARE(QByteArray::fromStdString(f.view->TextBytes()), file);
     }
 
@@ -247,15 +247,15 @@ class TestEvaluatedTextView : public QObject {
         ViewInFrame f;
         OpenText(f, kTimedFile);
         QCOMPARE(f.view->PrepareTypedText(), 1);
-        QCOMPARE(f.doc->m_nTypingState, int(tsEmpty));
+        QCOMPARE(f.session.GetTypingState(), int(tsEmpty));
         if (typedIntoMeanwhile) {
-            f.doc->m_nTypingState = tsTyping;
+            f.session.SetTypingState(tsTyping);
         }
 
         QCOMPARE(f.view->PrepareTypedText(), 1);
-        QCOMPARE(f.doc->m_nHeaderKind, int(hkTimed));
-        QCOMPARE(f.doc->m_nTimeMeasured, timeMeasured);
-        QCOMPARE(f.doc->m_bEvaluatedLater, 1);
+        QCOMPARE(f.session.TypedText().headerKind, int(hkTimed));
+        QCOMPARE(f.session.TypedText().timeMeasured, timeMeasured);
+        QCOMPARE(int(f.session.TypedText().evaluatedLater), 1);
         QCOMPARE(f.view->m_keyStats.elapsedMs, 12300);
         QCOMPARE(f.view->TextAuthor(), QStringLiteral("xy"));
         QCOMPARE(f.view->TextBytes(), kBody);
@@ -269,9 +269,9 @@ class TestEvaluatedTextView : public QObject {
         ViewInFrame f;
         OpenText(f, kTimedFile);
         QCOMPARE(f.view->PrepareTypedText(), 1);
-        f.doc->m_nTypingState = tsEvaluated;
+        f.session.SetTypingState(tsEvaluated);
         f.view->SetTextBytes("the evaluated text");
-        f.doc->m_nHeaderKind = hkTimed;
+        f.session.SetHeaderKind(hkTimed);
         QCOMPARE(f.view->PrepareTypedText(), 1);
         QCOMPARE(f.view->m_lineWrapper.rawTypedText, kBody);
         QCOMPARE(f.view->TextBytes(), std::string("the evaluated text"));
@@ -283,7 +283,8 @@ class TestEvaluatedTextView : public QObject {
     void evaluatedTextIsShownAsComposed() {
         FixedClock clock;
         ViewInFrame f;
-        f.frame->m_strEtalonTitle = QStringLiteral("Diktat");
+        f.session.SetEtalonFile(QStringLiteral("/texty/Diktat.txt"));
+        f.session.ForgetEtalonTexts(); // the title alone, as after an etalon chosen for one evaluation
         f.view->m_keyStats.elapsedMs = 12300;
         f.view->m_nEvalType = 1;
         FillResult(*f.view);
@@ -301,7 +302,7 @@ class TestEvaluatedTextView : public QObject {
         QCOMPARE(f.view->TextBytes(), expected.text);
         QVERIFY(f.view->m_evaluatedLines == expected.pdfLines);
         QCOMPARE(f.view->m_strPdfTitle, QStringLiteral(" ZapisEditor: 2024/05/17 13:45:09 "));
-        QCOMPARE(f.doc->m_nTypingState, int(tsEvaluated));
+        QCOMPARE(f.session.GetTypingState(), int(tsEvaluated));
         QCOMPARE(f.doc->GetTitle(), QStringLiteral("ZapisEditor_Diktat_vtx"));
         QVERIFY(f.doc->GetPathName().isEmpty());
         QVERIFY(f.view->isReadOnly());
@@ -310,7 +311,8 @@ class TestEvaluatedTextView : public QObject {
     void evaluatedTextOfAnOpenedTextNamesItsAuthor() {
         FixedClock clock;
         ViewInFrame f;
-        f.frame->m_strEtalonTitle = QStringLiteral("Diktat");
+        f.session.SetEtalonFile(QStringLiteral("/texty/Diktat.txt"));
+        f.session.ForgetEtalonTexts(); // the title alone, as after an etalon chosen for one evaluation
         OpenText(f, kTimedFile);
         QCOMPARE(f.view->PrepareTypedText(), 1);
         FillResult(*f.view);
@@ -325,7 +327,7 @@ class TestEvaluatedTextView : public QObject {
     void typedTextIsNotShownWhileTyping() {
         ViewInFrame f;
         f.view->SetTextBytes("typing");
-        f.doc->m_nTypingState = tsTyping;
+        f.session.SetTypingState(tsTyping);
         const QString title = f.doc->GetTitle();
         f.view->m_lineWrapper.rawTypedText = "kept";
         f.view->ShowTypedTextWithHeader(1);
@@ -365,26 +367,27 @@ class TestEvaluatedTextView : public QObject {
         QFETCH(QString, title);
         FixedClock clock;
         ViewInFrame f;
-        f.frame->m_strEtalonTitle = QStringLiteral("Diktat");
+        f.session.SetEtalonFile(QStringLiteral("/texty/Diktat.txt"));
+        f.session.ForgetEtalonTexts(); // the title alone, as after an etalon chosen for one evaluation
         if (opened) {
             OpenText(f, kTimedFile);
         } else {
             f.view->SetTextBytes(kBody);
             f.view->m_keyStats.elapsedMs = 12300;
         }
-        f.doc->m_nTypingState = typedInto || !opened ? tsTyping : tsEmpty;
-        f.doc->m_bTypingStarted = 1;
+        f.session.SetTypingState(typedInto || !opened ? tsTyping : tsEmpty);
+        f.session.SetTypingStarted(1);
         QCOMPARE(f.view->PrepareTypedText(), 1);
-        f.doc->m_nTypingState = tsEvaluated;
+        f.session.SetTypingState(tsEvaluated);
 
         f.view->ShowTypedText(withHeader);
 
         QCOMPARE(QByteArray::fromStdString(f.view->TextBytes()), header + QByteArray::fromStdString(kBody));
-        QCOMPARE(f.doc->m_nTypingState, state);
+        QCOMPARE(f.session.GetTypingState(), state);
         QCOMPARE(f.doc->GetTitle(), title);
         QVERIFY(f.view->isReadOnly());
         if (!withHeader) {
-            QCOMPARE(int(f.doc->m_bTypingStarted), 0);
+            QCOMPARE(int(int(f.session.TypedText().typingStarted)), 0);
             QVERIFY(f.view->textCursor().atEnd());
         }
     }
@@ -404,18 +407,18 @@ class TestEvaluatedTextView : public QObject {
         ViewInFrame f;
         OpenText(f, kTimedFile);
         if (typedInto) {
-            f.doc->m_nTypingState = tsTyping;
+            f.session.SetTypingState(tsTyping);
         }
         QCOMPARE(f.view->PrepareTypedText(), 1);
-        f.doc->m_nTypingState = tsEvaluated;
+        f.session.SetTypingState(tsEvaluated);
         f.view->ShowTypedTextWithHeader(1);
         const std::string saved = f.view->TextBytes();
 
         ViewInFrame later;
         OpenText(later, saved);
         QCOMPARE(later.view->PrepareTypedText(), 1);
-        QCOMPARE(later.doc->m_nHeaderKind, int(hkTimed));
-        QCOMPARE(later.doc->m_nTimeMeasured, timeMeasured);
+        QCOMPARE(later.session.TypedText().headerKind, int(hkTimed));
+        QCOMPARE(later.session.TypedText().timeMeasured, timeMeasured);
         QCOMPARE(later.view->TextBytes(), kBody);
         QVERIFY(later.messages.shown.empty());
     }

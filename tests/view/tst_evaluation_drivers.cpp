@@ -62,7 +62,7 @@ class TestEvaluationDrivers : public QObject {
     void OpenEtalon(const QString& text = kEtalon) {
         ex_->fileDialogs.paths.push_back(ex_->Write(QStringLiteral("lekcia.txt"), ToWindows1250(text)));
         ex_->frame->Commands().Execute(cmd::OpenEtalon);
-        QVERIFY(!ex_->frame->m_strEtalonPath.isEmpty());
+        QVERIFY(!ex_->session.EtalonFiles().etalonPath.isEmpty());
     }
 
     // Types the text quickly, then waits until `typingMs` after the stopwatch
@@ -91,7 +91,7 @@ class TestEvaluationDrivers : public QObject {
 
     void VerifyEvaluatedTextShown(const QString& etalonTitle) {
         QCOMPARE(ex_->frame->m_nActiveCategory, ex_->frame->m_nResultCategory);
-        QCOMPARE(ex_->doc->m_nTypingState, int(tsEvaluated));
+        QCOMPARE(ex_->session.GetTypingState(), int(tsEvaluated));
         QCOMPARE(ex_->doc->GetTitle(), QStringLiteral("ZapisEditor_%1_vtx").arg(etalonTitle));
         QVERIFY(ex_->view->isReadOnly());
         const std::string shown = ex_->view->TextBytes();
@@ -119,13 +119,13 @@ class TestEvaluationDrivers : public QObject {
         ThreeEnters();
 
         QCOMPARE(ex_->dialogs.ClassNames(), QStringList({"CCheckEtalonDlg", "CResultDlg"}));
-        QCOMPARE(ex_->frame->m_bTimerRunning, 0);
+        QVERIFY(!ex_->session.TimedWriting().timerRunning);
         QCOMPARE(ex_->view->m_keyStats.elapsedMs, kTypingMs);
         QCOMPARE(ex_->view->m_lineWrapper.rawTypedText, ToWindows1250(kTyped)); // no line break left
         VerifyResultDialog(150);
         VerifyEvaluatedTextShown(QStringLiteral("lekcia"));
         QCOMPARE(ex_->view->m_bPreviewRequested, std::uint8_t{1});
-        QCOMPARE(ex_->doc->m_bResultShown, 1);
+        QCOMPARE(int(ex_->session.TypedText().resultShown), 1);
         QVERIFY(ex_->messages.shown.empty());
         // The evaluation came from keys, not a command: the ribbon still learns
         // that the result may now be archived.
@@ -139,7 +139,7 @@ class TestEvaluationDrivers : public QObject {
         ex_->frame->Commands().Execute(cmd::Evaluate);
 
         QCOMPARE(ex_->dialogs.ClassNames(), QStringList({"CCheckEtalonDlg", "CResultDlg"}));
-        QCOMPARE(ex_->frame->m_bTimerRunning, 0);
+        QVERIFY(!ex_->session.TimedWriting().timerRunning);
         QCOMPARE(ex_->view->m_keyStats.elapsedMs, kTypingMs);
         VerifyResultDialog(150);
         VerifyEvaluatedTextShown(QStringLiteral("lekcia"));
@@ -154,7 +154,7 @@ class TestEvaluationDrivers : public QObject {
         QCOMPARE(ex_->dialogs.ClassNames(), QStringList({"CCheckEtalonDlg", "CResultDlg"}));
         VerifyResultDialog(150);
         QCOMPARE(ex_->frame->m_nActiveCategory, ex_->frame->m_nEditorCategory);
-        QCOMPARE(ex_->doc->m_nTypingState, int(tsTypedNotEvaluated));
+        QCOMPARE(ex_->session.GetTypingState(), int(tsTypedNotEvaluated));
         QCOMPARE(ex_->doc->GetTitle(), QStringLiteral("ZapisEditor_lekcia_ntx"));
         QCOMPARE(Shown(*ex_->view), kTyped);
         QVERIFY(ex_->view->isReadOnly());
@@ -173,7 +173,7 @@ class TestEvaluationDrivers : public QObject {
         ex_->frame->m_pTimeCombo->setCurrentIndex(0); // "1 min"
         ex_->frame->Commands().Execute(cmd::TimedWriting);
         TypeText(ex_->view, kTyped);
-        QCOMPARE(ex_->frame->m_bTimerRunning, 1);
+        QVERIFY(ex_->session.TimedWriting().timerRunning);
         if (etalonCategory) {
             ex_->frame->ActivateCategory(ex_->frame->m_nEtalonCategory);
             QCOMPARE(ex_->frame->m_nActiveCategory, ex_->frame->m_nEtalonCategory);
@@ -191,7 +191,7 @@ class TestEvaluationDrivers : public QObject {
         QCOMPARE(ex_->view->m_keyStats.elapsedMs, 60'000 + kStopwatchLead);
         VerifyResultDialog(279); // 280 net strokes in 60.002 s
         VerifyEvaluatedTextShown(QStringLiteral("lekcia"));
-        QCOMPARE(ex_->frame->m_bTimerRunning, 0);
+        QVERIFY(!ex_->session.TimedWriting().timerRunning);
         QCOMPARE(ex_->frame->m_pProgressBar->GetPos(), 0);
     }
 
@@ -204,9 +204,9 @@ class TestEvaluationDrivers : public QObject {
         QCOMPARE(ex_->dialogs.ClassNames(), QStringList({"CResultDlg"})); // nothing to confirm
         VerifyResultDialog(150);
         VerifyEvaluatedTextShown(QStringLiteral("lekcia"));
-        QVERIFY(ex_->frame->m_strEtalonPath.isEmpty());
-        QVERIFY(ex_->frame->m_strEtalonText.empty());
-        QVERIFY(ex_->frame->m_strAnswerPath.isEmpty());
+        QVERIFY(ex_->session.EtalonFiles().etalonPath.isEmpty());
+        QVERIFY(ex_->session.EtalonText().empty());
+        QVERIFY(ex_->session.EtalonFiles().answerPath.isEmpty());
         QCOMPARE(ex_->frame->m_pEtalonPane->text(), QStringLiteral("ETALON: "));
 
         // Laid out again (a wider window, another font) or shown again after
@@ -225,10 +225,10 @@ class TestEvaluationDrivers : public QObject {
         ex_->frame->Commands().Execute(cmd::Evaluate);
 
         QVERIFY(ex_->dialogs.ClassNames().isEmpty());
-        QCOMPARE(ex_->doc->m_nTypingState, int(tsTyping));
+        QCOMPARE(ex_->session.GetTypingState(), int(tsTyping));
         QCOMPARE(Shown(*ex_->view), kTyped);
         QVERIFY(!ex_->view->isReadOnly());
-        QVERIFY(ex_->frame->m_strEtalonPath.isEmpty());
+        QVERIFY(ex_->session.EtalonFiles().etalonPath.isEmpty());
     }
 
     void checkDialogStornoEvaluatesNothing() {
@@ -238,9 +238,9 @@ class TestEvaluationDrivers : public QObject {
         ex_->frame->Commands().Execute(cmd::Evaluate);
 
         QCOMPARE(ex_->dialogs.ClassNames(), QStringList({"CCheckEtalonDlg"}));
-        QCOMPARE(ex_->doc->m_nTypingState, int(tsTyping));
+        QCOMPARE(ex_->session.GetTypingState(), int(tsTyping));
         QCOMPARE(Shown(*ex_->view), kTyped);
-        QVERIFY(!ex_->frame->m_strEtalonPath.isEmpty()); // the etalon stays
+        QVERIFY(!ex_->session.EtalonFiles().etalonPath.isEmpty()); // the etalon stays
     }
 
     void chooseOtherKeepsTheNewEtalon() {
@@ -254,8 +254,8 @@ class TestEvaluationDrivers : public QObject {
         const AskedDialog* result = ex_->dialogs.Last(QStringLiteral("CResultDlg"));
         QCOMPARE(result->labels.value(QStringLiteral("etalonText")), QStringLiteral("ina.txt"));
         QCOMPARE(result->labels.value(QStringLiteral("errorsText")), kErrorsLine);
-        QCOMPARE(ex_->frame->m_strEtalonTitle, QStringLiteral("ina"));
-        QVERIFY(ex_->frame->m_strEtalonPath.endsWith(QStringLiteral("ina.txt")));
+        QCOMPARE(ex_->session.EtalonFiles().title, QStringLiteral("ina"));
+        QVERIFY(ex_->session.EtalonFiles().etalonPath.endsWith(QStringLiteral("ina.txt")));
         QCOMPARE(ex_->frame->m_pEtalonPane->text(), QStringLiteral("ETALON: ina"));
     }
 
@@ -278,16 +278,16 @@ class TestEvaluationDrivers : public QObject {
         QCOMPARE(notice->title, QStringLiteral("Vyhodnocovanie vypnuté"));
         QCOMPARE(notice->labels.value(QStringLiteral("notice")),
                  QStringLiteral("Napísaný text môžete uložiť do súboru a vyhodnotiť neskôr."));
-        QCOMPARE(ex_->frame->m_bTimerRunning, 0);
+        QVERIFY(!ex_->session.TimedWriting().timerRunning);
         if (answer == QStringLiteral("okButton")) {
-            QCOMPARE(ex_->doc->m_nTypingState, int(tsTypedWithHeader));
+            QCOMPARE(ex_->session.GetTypingState(), int(tsTypedWithHeader));
             QCOMPARE(ex_->doc->GetTitle(), QStringLiteral("ZapisEditor_lekcia_htx"));
             QVERIFY(ex_->view->isReadOnly());
             const QString shown = Shown(*ex_->view);
             QVERIFY2(shown.startsWith(QStringLiteral("Doba: 112.0 [s]\r\n")), qPrintable(shown.left(40)));
             QVERIFY(shown.endsWith(kTyped));
         } else {
-            QCOMPARE(ex_->doc->m_nTypingState, int(tsTyping));
+            QCOMPARE(ex_->session.GetTypingState(), int(tsTyping));
             QCOMPARE(Shown(*ex_->view), kTyped);
             QVERIFY(!ex_->view->isReadOnly());
         }
@@ -301,13 +301,13 @@ class TestEvaluationDrivers : public QObject {
         QCOMPARE(ex_->messages.shown.front().title, QStringLiteral("ZAPIS: CHYBA"));
         QCOMPARE(ex_->messages.shown.front().icon, QMessageBox::Critical);
         QCOMPARE(ex_->view->m_keyStats.elapsedMs, CKeyStats::kNotMeasured);
-        QCOMPARE(ex_->doc->m_nTimeMeasured, -1);
+        QCOMPARE(ex_->session.TypedText().timeMeasured, -1);
         QCOMPARE(ex_->frame->m_pProgressBar->GetPos(), 0);
         QVERIFY(ex_->dialogs.ClassNames().isEmpty());
 
         // The exercise typed afterwards has its time measured and graded.
         TypeExercise(kTypingMs);
-        QCOMPARE(ex_->doc->m_nTimeMeasured, 1);
+        QCOMPARE(ex_->session.TypedText().timeMeasured, 1);
         ex_->dialogs.answers = {QStringLiteral("evaluateButton"), QStringLiteral("previewButton")};
         ThreeEnters();
         VerifyResultDialog(150);
@@ -327,8 +327,8 @@ class TestEvaluationDrivers : public QObject {
             ex_->frame->ActivateCategory(category);
             ex_->view->OnEvaluate();
             QVERIFY(ex_->dialogs.ClassNames().isEmpty());
-            QCOMPARE(ex_->doc->m_nTypingState, int(tsTyping));
-            QCOMPARE(ex_->frame->m_bTimerRunning, 1);
+            QCOMPARE(ex_->session.GetTypingState(), int(tsTyping));
+            QVERIFY(ex_->session.TimedWriting().timerRunning);
         }
     }
 
@@ -342,9 +342,9 @@ class TestEvaluationDrivers : public QObject {
 
         // A new etalon that matches the typed text, evaluated while the
         // Výsledok category is active: no dialog, and the report says 0 errors.
-        QCOMPARE(ex_->frame->SetEtalonFile(ex_->Write(QStringLiteral("presne.txt"), ToWindows1250(kTyped))),
+        QCOMPARE(ex_->session.SetEtalonFile(ex_->Write(QStringLiteral("presne.txt"), ToWindows1250(kTyped))),
                  1);
-        QVERIFY(ex_->frame->LoadEtalonText(ex_->view) > 0);
+        QVERIFY(ex_->session.LoadEtalonText() > 0);
         ex_->view->EvaluateAgainstEtalon();
 
         QVERIFY(ex_->dialogs.ClassNames().isEmpty());

@@ -68,14 +68,14 @@ class TypingTest : public QObject {
 
     void firstKeyStartsStopwatchAndTimerOnce() {
         auto& f = *fixture_;
-        QCOMPARE(f.doc.m_nTypingState, int(tsEmpty));
+        QCOMPARE(f.session.GetTypingState(), int(tsEmpty));
         const auto start = clock_->SteadyMs();
         TypeText(&f.view, QStringLiteral("a"));
-        QCOMPARE(f.doc.m_nTypingState, int(tsTyping));
-        QCOMPARE(int(f.doc.m_bTypingStarted), 1);
+        QCOMPARE(f.session.GetTypingState(), int(tsTyping));
+        QCOMPARE(int(int(f.session.TypedText().typingStarted)), 1);
         QCOMPARE(f.host.timerStarts, 1);
         QCOMPARE(f.view.m_keyStats.startTime, start - 2);
-        QCOMPARE(f.doc.m_nKeyboardLayout, 0);
+        QCOMPARE(f.session.TypedText().keyboardLayout, 0);
         clock_->Advance(500);
         TypeText(&f.view, QStringLiteral("bc"));
         QCOMPARE(f.host.timerStarts, 1);
@@ -111,7 +111,7 @@ class TypingTest : public QObject {
         SendKey(&f.view, Qt::Key_Backspace, QStringLiteral("\b"));
         QCOMPARE(f.view.TextBytes(), std::string());
         QVERIFY(!f.host.timerRunning);
-        QCOMPARE(int(f.doc.m_bTypingStarted), 0);
+        QCOMPARE(int(int(f.session.TypedText().typingStarted)), 0);
         QVERIFY(!f.doc.IsModified());
         clock_->Advance(1000);
         TypeText(&f.view, QStringLiteral("x"));
@@ -231,7 +231,7 @@ class TypingTest : public QObject {
         TypeText(&f.view, QStringLiteral("ab\n"));
         QCOMPARE(f.view.TextBytes(), std::string());
         QCOMPARE(f.host.timerStarts, 0);
-        QCOMPARE(f.doc.m_nTypingState, int(tsEmpty));
+        QCOMPARE(f.session.GetTypingState(), int(tsEmpty));
     }
 
     void slovakLettersTypedAsKeyEvents_data() {
@@ -302,7 +302,7 @@ class TypingTest : public QObject {
         QCOMPARE(f.messages.shown.front().title, zapis::kTitleError);
         QCOMPARE(f.messages.shown.front().icon, QMessageBox::Critical);
         QCOMPARE(f.layouts.activeId, std::string("0000041B")); // active again
-        QCOMPARE(f.doc.m_nKeyboardLayout, 0);
+        QCOMPARE(f.session.TypedText().keyboardLayout, 0);
         QCOMPARE(f.view.TextBytes(), std::string("abc")); // the character still goes in
         TypeText(&f.view, QStringLiteral("d"));
         QCOMPARE(f.messages.shown.size(), size_t(1));
@@ -314,11 +314,11 @@ class TypingTest : public QObject {
         f.view.selectAll();
         f.view.textCursor().removeSelectedText();
         QCOMPARE(f.view.TextBytes(), std::string());
-        QCOMPARE(int(f.doc.m_bTypingStarted), 1); // typing had started
+        QCOMPARE(int(int(f.session.TypedText().typingStarted)), 1); // typing had started
         f.layouts.activeId = "00000409";
         TypeText(&f.view, QStringLiteral("b"));
         QVERIFY(f.messages.shown.empty());
-        QCOMPARE(f.doc.m_nKeyboardLayout, 2);
+        QCOMPARE(f.session.TypedText().keyboardLayout, 2);
         QCOMPARE(f.layouts.activated.size(), size_t(0));
     }
 
@@ -349,7 +349,7 @@ class TypingTest : public QObject {
         QCOMPARE(f.messages.Texts(), QStringList{QStringLiteral("Nebol napísaný ani jeden znak")});
         QCOMPARE(f.view.evaluations, 0);
         QCOMPARE(f.view.m_keyStats.elapsedMs, CKeyStats::kNotMeasured);
-        QCOMPARE(f.doc.m_nTimeMeasured, -1);
+        QCOMPARE(f.session.TypedText().timeMeasured, -1);
     }
 
     void etalonPaneFollowsTheCaretLine() {

@@ -1,6 +1,7 @@
 // The view's creation and per-document initialisation, resizing and
 // re-rendering, and the mouse.
 
+#include "support/etalon_files.h"
 #include "typing_test_support.h"
 
 #include "settings/directory_settings.h"
@@ -41,7 +42,8 @@ class ViewTest : public QObject {
 
     void creationRunsTheDirectoryStartUpAndSetsDefaults() {
         zapis::testing::FakeTypingViewHost host;
-        zapis::testing::RecordingView view(&host);
+        zapis::ExerciseSession session;
+        zapis::testing::RecordingView view(session, &host);
         QVERIFY(view.PreCreateWindow());
         QVERIFY(fixture_->messages.shown.empty());
         const QString programDir = QFileInfo(QCoreApplication::applicationFilePath()).absolutePath();
@@ -99,7 +101,8 @@ class ViewTest : public QObject {
 
     void resizeInTheEditorRefillsTheEtalonPane() {
         auto& f = *fixture_;
-        f.host.hasEtalonText = true;
+        QTemporaryDir etalonFolder;
+        QVERIFY(zapis::testing::LoadEtalonBytes(f.session, etalonFolder.path(), "Vzor"));
         f.host.etalonPaneVisible = true;
         f.view.show();
         f.view.resize(500, 300);
@@ -126,7 +129,7 @@ class ViewTest : public QObject {
         auto& f = *fixture_;
         f.host.category = 2;
         f.view.m_nLineLengthMode = lineLengthMode;
-        f.doc.m_nTypingState = state;
+        f.session.SetTypingState(state);
         f.view.show();
         f.view.resize(500, 300);
         f.view.runEvaluations = 0;
@@ -151,7 +154,7 @@ class ViewTest : public QObject {
         QFETCH(QString, shown);
         auto& f = *fixture_;
         f.host.category = category;
-        f.doc.m_nTypingState = state;
+        f.session.SetTypingState(state);
         f.view.RefreshText();
         QStringList seen;
         if (f.view.etalonShows)
@@ -169,9 +172,9 @@ class ViewTest : public QObject {
         auto& f = *fixture_;
         f.view.show();
         f.view.insertPlainText(QStringLiteral("dragged"));
-        QCOMPARE(f.doc.m_nTypingState, int(tsEmpty));
+        QCOMPARE(f.session.GetTypingState(), int(tsEmpty));
         QTest::mouseClick(f.view.viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(f.doc.m_nTypingState, int(tsTyping));
+        QCOMPARE(f.session.GetTypingState(), int(tsTyping));
         QCOMPARE(f.host.timerStarts, 1);
     }
 
@@ -179,7 +182,7 @@ class ViewTest : public QObject {
         auto& f = *fixture_;
         f.view.show();
         QTest::mouseClick(f.view.viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(f.doc.m_nTypingState, int(tsEmpty));
+        QCOMPARE(f.session.GetTypingState(), int(tsEmpty));
         QCOMPARE(f.host.timerStarts, 0);
     }
 

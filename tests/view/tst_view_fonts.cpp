@@ -5,6 +5,7 @@
 #include "platform/editor_font.h"
 #include "platform/command_router.h"
 #include "resources/command_ids.h"
+#include "support/etalon_files.h"
 #include "typing_test_support.h"
 
 #include <QAction>
@@ -171,8 +172,9 @@ class ViewFontsTest : public QObject {
         QFETCH(int, state);
         QFETCH(int, evaluations);
         QFETCH(QList<int>, headerShows);
-        f_->doc.m_nTypingState = state;
-        f_->host.hasEtalonText = true;
+        f_->session.SetTypingState(state);
+        QTemporaryDir etalonFolder;
+        QVERIFY(zapis::testing::LoadEtalonBytes(f_->session, etalonFolder.path(), "Vzor"));
         f_->view.m_nResultWidth = 500;
         f_->view.OnFontBold();
         QCOMPARE(f_->view.runEvaluations, evaluations);
@@ -247,7 +249,7 @@ class ViewFontsTest : public QObject {
         f_->view.OnLineLength();
         QCOMPARE(f_->view.m_nMaxLineChars, 120);
         QCOMPARE(f_->view.runEvaluations, 0);
-        f_->doc.m_nTypingState = tsEvaluated;
+        f_->session.SetTypingState(tsEvaluated);
         f_->lineLength.setValue(90);
         f_->view.OnLineLength();
         QCOMPARE(f_->view.m_nMaxLineChars, 90);
@@ -285,7 +287,7 @@ class ViewFontsTest : public QObject {
         router.Execute(cmd::LineLengthByChars);
         QCOMPARE(f_->view.m_nLineLengthMode, 1);
         QCOMPARE(f_->view.runEvaluations, 0);
-        f_->doc.m_nTypingState = tsEvaluated;
+        f_->session.SetTypingState(tsEvaluated);
         router.Execute(cmd::LineLengthByChars);
         QCOMPARE(f_->view.m_nLineLengthMode, 0);
         QCOMPARE(f_->view.runEvaluations, 1);
@@ -307,7 +309,7 @@ class ViewFontsTest : public QObject {
         QFETCH(int, evaluations);
         CommandRouter router;
         f_->view.BindCommands(router);
-        f_->doc.m_nTypingState = state;
+        f_->session.SetTypingState(state);
         router.RefreshAll();
         const bool before = router.Action(id)->isChecked();
         router.Execute(id);
@@ -339,7 +341,7 @@ class ViewFontsTest : public QObject {
         QFETCH(bool, rerendered);
         f_->host.category = category;
         f_->view.m_bShowHeader = header;
-        f_->doc.m_nTypingState = state;
+        f_->session.SetTypingState(state);
         f_->view.OnTypedHeader();
         QCOMPARE(f_->view.m_bShowHeader, 1 - header);
         QCOMPARE(f_->view.headerShows.size(), rerendered ? std::size_t(1) : std::size_t(0));

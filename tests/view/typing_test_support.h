@@ -5,6 +5,7 @@
 
 #include "view/typing_view_host.h"
 #include "document/zapis_editor_doc.h"
+#include "session/exercise_session.h"
 #include "view/zapis_editor_view.h"
 #include "platform/keyboard_layout_service_fake.h"
 #include "support/fake_seams.h"
@@ -53,11 +54,13 @@ class RecordingView final : public CZapisEditorView {
 // document open.
 struct ViewUnderTest {
     FakeTypingViewHost host;
+    ExerciseSession session;
     CZapisEditorDoc doc;
-    RecordingView view{&host};
+    RecordingView view{session, &host};
 
     ViewUnderTest() {
         view.SetDocument(&doc);
+        session.FollowDocument(&doc);
         view.SetStudentDefaults();
         view.resize(600, 400);
         doc.OpenDocumentFile(QString());

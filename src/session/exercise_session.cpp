@@ -1,0 +1,68 @@
+#include "session/exercise_session.h"
+
+#include "document/zapis_editor_doc.h"
+#include "evaluation/keyboard_layout.h"
+#include "platform/keyboard_layouts.h"
+
+namespace zapis {
+
+ExerciseSession::ExerciseSession(QObject* parent) : QObject(parent) {}
+
+ExerciseSession::~ExerciseSession() = default;
+
+void ExerciseSession::SetTypingState(int state) {
+    if (m_typed.typingState == state) {
+        return;
+    }
+    m_typed.typingState = state;
+    Q_EMIT typingStateChanged(state);
+}
+
+void ExerciseSession::ResetTypedText(bool openedFromFile) {
+    m_typed.openedFromFile = openedFromFile;
+    m_typed.headerKind = 0;
+    m_typed.typingStarted = false;
+    m_typed.resultShown = false;
+    // Whether the time of an opened text was measured, and whether it is
+    // evaluated later, is decided from its header when it is evaluated.
+    m_typed.timeMeasured = openedFromFile ? 0 : 1;
+    m_typed.evaluatedLater = false;
+    CaptureKeyboardLayout();
+    SetTypingState(tsEmpty);
+}
+
+int ExerciseSession::CheckKeyboardLayout(bool allowAdopt) {
+    return AppKeyboardLayouts().CheckKeyboardLayout(m_typed.keyboardLayout, allowAdopt);
+}
+
+void ExerciseSession::FollowDocument(CZapisEditorDoc* doc) {
+    connect(doc, &CZapisEditorDoc::TypedTextReplaced, this, &ExerciseSession::ResetTypedText);
+}
+
+void ExerciseSession::CaptureKeyboardLayout() {
+    auto& layouts = AppKeyboardLayouts();
+    int index = layouts.GetKeyboardLayoutIndex();
+    if (index < 0) {
+        index = klCzechQwertz;
+    }
+    m_typed.keyboardLayout = index;
+    layouts.SelectStrokeTable(index);
+}
+
+void ExerciseSession::SetTimedWriting(bool on) {
+    m_timer.timedWriting = on;
+}
+
+void ExerciseSession::SetShowProgress(bool show) {
+    m_timer.showProgress = show;
+}
+
+bool ExerciseSession::StartWritingClock(std::int64_t nowMs, int limitIndex) {
+    return StartTimedWriting(m_timer, nowMs, limitIndex);
+}
+
+TimedWritingTick ExerciseSession::TickWritingClock(std::int64_t nowMs, int limitIndex) {
+    return TickTimedWriting(m_timer, nowMs, limitIndex);
+}
+
+} // namespace zapis

@@ -1,0 +1,187 @@
+#pragma once
+// ExerciseSession: the one exercise the program works on, below every widget.
+// It owns the loaded etalon and answer, the opened archived text, the state of
+// the typed text (typing state and its flags), the line metrics of the last
+// measurement and the timed-writing state; the frame and the view ask it and
+// follow its signals. Every signal is emitted where the change happens, on
+// the calling thread, so whoever follows it runs before the caller goes on.
+//
+// Implementation files: exercise_session.cpp (typing state, line metrics),
+// session_etalon.cpp (choosing, reading and closing the etalon),
+// session_archive.cpp (the archived text), timed_writing.* (the clock of a
+// timed exercise).
+
+#include "session/timed_writing.h"
+
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <string>
+
+class CZapisEditorDoc;
+class QWidget;
+
+// The document state of the typed text.
+enum TypingState {
+    tsEmpty = 0,
+    tsTyping = 1,
+    tsEvaluated = 2,
+    tsTypedWithHeader = 3,
+    tsTypedNotEvaluated = 4,
+};
+
+namespace zapis {
+
+// The flags of the typed text that travel with it, reset whenever the
+// document is replaced.
+struct TypedTextState {
+    int typingState = tsEmpty;
+    bool openedFromFile = false;
+    int headerKind = 0;    // HeaderKind of an opened text, 0 before it was read
+    int timeMeasured = 0;  // 1 measured, 0 not, -1 refused
+    bool evaluatedLater = false;
+    bool typingStarted = false;
+    bool resultShown = false;
+    int keyboardLayout = 0; // KeyboardLayoutIndex captured for the text
+};
+
+// What the editor's width and font give: characters per editor line and the
+// size of one character, in pixels.
+struct LineMetricsState {
+    int editorLineChars = 0;
+    int charWidth = 0;
+    int charHeight = 0;
+};
+
+// An etalon as chosen: its file, the answer file of a grammar exercise (empty
+// otherwise) and the title shown for it.
+struct EtalonFilesState {
+    QString etalonPath;
+    QString answerPath;
+    QString title;
+};
+
+class ExerciseSession final : public QObject {
+    Q_OBJECT
+
+  public:
+    explicit ExerciseSession(QObject* parent = nullptr);
+    ~ExerciseSession() override;
+
+    // The window that owns the session's messages and file choosers (not owned).
+    void SetDialogParent(QWidget* parent) { m_pDialogParent = parent; }
+    QWidget* DialogParent() const { return m_pDialogParent; }
+
+    // ---- the typed text ------------------------------------------------------
+    // typingStateChanged is emitted only when the state really changes.
+    const TypedTextState& TypedText() const { return m_typed; }
+    int GetTypingState() const { return m_typed.typingState; }
+    void SetTypingState(int state);
+    // A new (`openedFromFile` false) or opened text that nobody typed into
+    // yet; the keyboard layout in use is captured for it.
+    void ResetTypedText(bool openedFromFile);
+    // Follows the document's New and Open (not owned).
+    void FollowDocument(CZapisEditorDoc* doc);
+    void SetTypingStarted(bool started) { m_typed.typingStarted = started; }
+    void SetResultShown(bool shown) { m_typed.resultShown = shown; }
+    void SetHeaderKind(int kind) { m_typed.headerKind = kind; }
+    void SetTimeMeasured(int measured) { m_typed.timeMeasured = measured; }
+    void SetEvaluatedLater(bool later) { m_typed.evaluatedLater = later; }
+    // Takes the keyboard layout in use (Czech QWERTZ when it is none the
+    // program knows) and selects its stroke table.
+    void CaptureKeyboardLayout();
+    // -1 when the layout in use is not the text's; an empty text adopts it
+    // when `allowAdopt`.
+    int CheckKeyboardLayout(bool allowAdopt);
+
+    // ---- line metrics --------------------------------------------------------
+    const LineMetricsState& LineMetrics() const { return m_metrics; }
+    void SetLineMetrics(const LineMetricsState& metrics) { m_metrics = metrics; }
+
+    // ---- the etalon (session_etalon.cpp) -------------------------------------
+    // Choosing: 2 an etalon with its answer file, 1 an etalon alone, -1
+    // cancelled or no path.
+    int ChooseEtalonFile();
+    int SetEtalonFile(const QString& path);
+    // Reading: 1 when read; an etalon that cannot be read is closed again.
+    int LoadEtalonText();
+    int LoadAnswerText();
+    // Chooses and reads an etalon with its answer; false, with nothing kept,
+    // when cancelled or unreadable.
+    bool OpenEtalon();
+    // Closes the etalon: texts, paths, title, caption and the loaded flag.
+    void CloseEtalon();
+    // Forgets the texts and paths of an etalon chosen for one evaluation
+    // only; the title stays, it names the result.
+    void ForgetEtalonTexts();
+    void MarkEtalonLoaded() { m_bEtalonLoaded = true; }
+    bool IsEtalonLoaded() const { return m_bEtalonLoaded; }
+    // Whether an evaluation has a text to compare with: the etalon's, and the
+    // answer's when the exercise has one.
+    bool HasReferenceText() const;
+    const EtalonFilesState& EtalonFiles() const { return m_etalonFiles; }
+    const std::string& EtalonText() const { return m_strEtalonText; } // trimmed and normalised
+    const std::string& AnswerText() const { return m_strAnswerText; } // trimmed and normalised
+    const std::string& EtalonDisplay() const { return m_strEtalonDisplay; } // as read
+    // The text typing is compared with: the answer's, else the etalon's.
+    const std::string& ReferenceText() const;
+    // The status bar's "ETALON: " caption.
+    void SetEtalonCaption(const QString& title);
+    const QString& EtalonCaption() const { return m_strEtalonCaption; }
+
+    // ---- the archived text (session_archive.cpp) ------------------------------
+    bool IsArchiveShown() const { return m_bArchiveShown; }
+    const std::string& ArchiveText() const { return m_strArchiveText; }
+    const QString& ArchivePath() const { return m_strArchivePath; }
+    const QString& ArchiveTitle() const { return m_strArchiveTitle; }
+    // An archived text read from `path`, shown under `title`.
+    void SetArchiveText(const QString& path, const QString& title, std::string text);
+    // Forgets the archived text and its file; true when one was shown.
+    bool CloseArchive();
+
+    // ---- timed writing --------------------------------------------------------
+    const TimedWritingState& TimedWriting() const { return m_timer; }
+    void SetTimedWriting(bool on);
+    void SetShowProgress(bool show);
+    // The clock starts at `nowMs` with the limit at `limitIndex`; false when
+    // nothing was started.
+    bool StartWritingClock(std::int64_t nowMs, int limitIndex);
+    void StopWritingClock() { m_timer.timerRunning = false; }
+    // Timed writing off, no clock running, the animation at its start.
+    void ResetWritingClock() { m_timer = TimedWritingState{}; }
+    TimedWritingTick TickWritingClock(std::int64_t nowMs, int limitIndex);
+
+  Q_SIGNALS:
+    // The etalon's text changed (read, forgotten or closed): the pane follows.
+    void etalonTextChanged();
+    // An etalon's text was read (after etalonTextChanged).
+    void etalonLoaded();
+    // The etalon was closed (after etalonTextChanged and etalonCaptionChanged).
+    void etalonClosed();
+    void etalonCaptionChanged(const QString& caption);
+    void typingStateChanged(int state);
+
+  private:
+    void ClearEtalonTexts();
+
+    QWidget* m_pDialogParent = nullptr;
+    TypedTextState m_typed;
+    LineMetricsState m_metrics;
+
+    EtalonFilesState m_etalonFiles;
+    std::string m_strEtalonText;
+    std::string m_strAnswerText;
+    std::string m_strEtalonDisplay;
+    QString m_strEtalonCaption;
+    bool m_bEtalonLoaded = false;
+
+    bool m_bArchiveShown = false;
+    std::string m_strArchiveText;
+    QString m_strArchivePath;
+    QString m_strArchiveTitle;
+
+    TimedWritingState m_timer;
+};
+
+} // namespace zapis
