@@ -19,6 +19,20 @@ constexpr std::array<std::uint32_t, 64> kSines = {
     0x6fa87e4f, 0xfe2ce6e0, 0xa3014314, 0x4e0811a1, 0xf7537e82, 0xbd3af235, 0x2ad7d2bb, 0xeb86d391,
 };
 
+// The message word each step adds: in order, then 5k+1, 3k+5 and 7k modulo 16.
+constexpr std::array<int, 64> MakeWordOrder() {
+    std::array<int, 64> order{};
+    for (int k = 0; k < 16; ++k) {
+        order[k] = k;
+        order[16 + k] = (5 * k + 1) % 16;
+        order[32 + k] = (3 * k + 5) % 16;
+        order[48 + k] = (7 * k) % 16;
+    }
+    return order;
+}
+
+constexpr std::array<int, 64> kWordOrder = MakeWordOrder();
+
 std::uint32_t LoadLittleEndian(const unsigned char* bytes) {
     return std::uint32_t{bytes[0]} | std::uint32_t{bytes[1]} << 8 | std::uint32_t{bytes[2]} << 16 |
            std::uint32_t{bytes[3]} << 24;
@@ -96,33 +110,30 @@ void CZAPISChecksum::Transform(const unsigned char* block) {
     std::uint32_t b = state_[1];
     std::uint32_t c = state_[2];
     std::uint32_t d = state_[3];
-    for (int step = 0; step < 64; ++step) {
-        const int round = step / 16;
-        std::uint32_t mixed = 0;
-        int wordIndex = 0;
-        switch (round) {
-        case 0:
-            mixed = (b & c) | (~b & d);
-            wordIndex = step;
-            break;
-        case 1:
-            mixed = (b & d) | (c & ~d);
-            wordIndex = (5 * step + 1) % 16;
-            break;
-        case 2:
-            mixed = b ^ c ^ d;
-            wordIndex = (3 * step + 5) % 16;
-            break;
-        default:
-            mixed = c ^ (b | ~d);
-            wordIndex = (7 * step) % 16;
-            break;
-        }
-        const std::uint32_t sum = a + mixed + kSines[step] + words[wordIndex];
+    // Each round is unrolled, so that the word order, the shifts and the mixing
+    // function are constants of every step.
+    const auto step = [&](int index, std::uint32_t mixed) {
+        const std::uint32_t sum = a + mixed + kSines[index] + words[kWordOrder[index]];
         a = d;
         d = c;
         c = b;
-        b += std::rotl(sum, kShifts[round * 4 + step % 4]);
+        b += std::rotl(sum, kShifts[(index / 16) * 4 + index % 4]);
+    };
+#pragma GCC unroll 16
+    for (int index = 0; index < 16; ++index) {
+        step(index, (b & c) | (~b & d));
+    }
+#pragma GCC unroll 16
+    for (int index = 16; index < 32; ++index) {
+        step(index, (b & d) | (c & ~d));
+    }
+#pragma GCC unroll 16
+    for (int index = 32; index < 48; ++index) {
+        step(index, b ^ c ^ d);
+    }
+#pragma GCC unroll 16
+    for (int index = 48; index < 64; ++index) {
+        step(index, c ^ (b | ~d));
     }
     state_[0] += a;
     state_[1] += b;

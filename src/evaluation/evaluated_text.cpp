@@ -19,12 +19,33 @@ constexpr std::string_view kLineBreak = "\r\n";
 constexpr std::size_t kCountFieldWidth = 8;
 constexpr std::size_t kRuleExtra = 12;
 constexpr char kMissingInRow = '*';
-constexpr std::size_t kEvalTypeLine = 1; // report line 2
-constexpr std::size_t kNoteLine = 9;     // report line 10
+constexpr std::size_t kEvalTypeLine = 1;      // report line 2
+constexpr std::size_t kNoteLine = 9;          // report line 10
+constexpr std::size_t kSignatureReserve = 64; // the signature line and what leads to it
 
 // The byte of the correction row that stands for reference byte `text`.
 char CorrectionOf(unsigned char text) {
     return static_cast<char>(text == ' ' ? static_cast<unsigned char>(mcExtraSpace) : text);
+}
+
+// One position of a display line as printed: the byte of the row as typed and
+// the byte of the correction row above it.
+struct RowBytes {
+    char typed;
+    char correction;
+};
+
+RowBytes MergedBytes(unsigned char text, unsigned char mark) {
+    if (mark == kMarkCorrect) {
+        return {static_cast<char>(text), static_cast<char>(kMarkCorrect)};
+    }
+    if (mark == mcMissing) {
+        return {kMissingInRow, CorrectionOf(text)};
+    }
+    if (text == mcExtra) {
+        return {static_cast<char>(mark == mcExtraSpace ? ' ' : mark), kMissingInRow};
+    }
+    return {static_cast<char>(mark), CorrectionOf(text)};
 }
 
 std::size_t LongestLine(const std::vector<std::string>& textLines, const std::vector<std::string>& markLines,
@@ -101,6 +122,10 @@ class Composer {
     // from the text (not from the PDF list) unless it is to be shown.
     void AppendDisplayLines(const std::vector<std::string>& textLines,
                             const std::vector<std::string>& markLines, std::size_t count) {
+        // Each line: two rows of margin, count field, row, keystrokes and line break.
+        const std::size_t rowBytes = margin_.size() + kCountFieldWidth + longest_ + 16;
+        out_.text.reserve(out_.text.size() + count * 2 * rowBytes + kSignatureReserve);
+        out_.pdfLines.reserve(out_.pdfLines.size() + count * 2);
         bool untyped = false;
         std::size_t cut = 0;
         for (std::size_t i = 0; i < count; ++i) {
@@ -112,33 +137,39 @@ class Composer {
             } else {
                 untyped = false;
             }
-            std::string typedRow = textLines[i];
-            std::string correctionRow = markLines[i];
-            MergeMarkedLine(typedRow, correctionRow);
-            AppendRow(UpperRow(correctionRow));
-            AppendRow(LowerRow(typedRow, static_cast<int>(i)));
+            AppendRows(textLines[i], markLines[i], static_cast<int>(i));
         }
         if (untyped && !settings_.showUntyped) {
             out_.text.resize(cut);
         }
     }
 
-    std::string UpperRow(const std::string& correctionRow) const {
-        std::string row(kCountFieldWidth, ' ');
-        row += correctionRow;
-        row += kLineBreak;
-        return row;
-    }
-
-    std::string LowerRow(const std::string& typedRow, int line) const {
-        std::string row = CountField(CResultRecord::EntryOf(result_.rawErrorsPerLine, line),
-                                     CResultRecord::EntryOf(result_.countedErrorsPerLine, line));
-        row += typedRow;
-        row.append(longest_ - std::min(longest_, typedRow.size()), ' ');
-        row += "  ";
-        AppendInt(row, CResultRecord::EntryOf(result_.cumulativeStrokesPerLine, line));
-        row += kLineBreak;
-        return row;
+    // The upper row (8 blanks, the corrections) and the lower row (the count
+    // field, the row as typed, blanks up to the longest line, the keystrokes).
+    void AppendRows(const std::string& textLine, const std::string& markLine, int line) {
+        const std::size_t length = textLine.size();
+        std::string upper;
+        upper.reserve(kCountFieldWidth + length + kLineBreak.size());
+        upper.resize(kCountFieldWidth + length, ' ');
+        std::string lower = CountField(CResultRecord::EntryOf(result_.rawErrorsPerLine, line),
+                                       CResultRecord::EntryOf(result_.countedErrorsPerLine, line));
+        const std::size_t field = lower.size();
+        lower.reserve(field + std::max(longest_, length) + 16);
+        lower.resize(field + std::max(longest_, length) + 2, ' '); // the row, its padding, 2 blanks
+        char* const corrections = upper.data() + kCountFieldWidth;
+        char* const typed = lower.data() + field;
+        for (std::size_t k = 0; k < length; ++k) {
+            // A mark line shorter than its text line reads as correct beyond its end.
+            const auto mark = k < markLine.size() ? static_cast<unsigned char>(markLine[k]) : kMarkCorrect;
+            const RowBytes bytes = MergedBytes(static_cast<unsigned char>(textLine[k]), mark);
+            typed[k] = bytes.typed;
+            corrections[k] = bytes.correction;
+        }
+        upper += kLineBreak;
+        AppendInt(lower, CResultRecord::EntryOf(result_.cumulativeStrokesPerLine, line));
+        lower += kLineBreak;
+        AppendRow(std::move(upper));
+        AppendRow(std::move(lower));
     }
 
     void AppendLine(std::string_view line) {
@@ -147,7 +178,7 @@ class Composer {
         out_.text += kLineBreak;
     }
 
-    void AppendRow(std::string row) {
+    void AppendRow(std::string&& row) {
         out_.text += margin_;
         out_.text += row;
         out_.pdfLines.push_back(std::move(row));
@@ -165,21 +196,10 @@ class Composer {
 void MergeMarkedLine(std::string& typedRow, std::string& correctionRow) {
     correctionRow.resize(typedRow.size(), static_cast<char>(kMarkCorrect));
     for (std::size_t i = 0; i < typedRow.size(); ++i) {
-        const auto text = static_cast<unsigned char>(typedRow[i]);
-        const auto mark = static_cast<unsigned char>(correctionRow[i]);
-        if (mark == kMarkCorrect) {
-            continue; // the typed row keeps the byte, the correction row its blank
-        }
-        if (mark == mcMissing) {
-            typedRow[i] = kMissingInRow;
-            correctionRow[i] = CorrectionOf(text);
-        } else if (text == mcExtra) {
-            typedRow[i] = static_cast<char>(mark == mcExtraSpace ? ' ' : mark);
-            correctionRow[i] = kMissingInRow;
-        } else {
-            typedRow[i] = static_cast<char>(mark);
-            correctionRow[i] = CorrectionOf(text);
-        }
+        const RowBytes bytes = MergedBytes(static_cast<unsigned char>(typedRow[i]),
+                                           static_cast<unsigned char>(correctionRow[i]));
+        typedRow[i] = bytes.typed;
+        correctionRow[i] = bytes.correction;
     }
 }
 

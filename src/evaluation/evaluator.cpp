@@ -48,8 +48,12 @@ int CEvaluator::Compare() {
     refPos = 0;
     textLine.clear();
     markLine.clear();
-    typedWordIndex.Build(typedText);
-    refWordIndex.Build(referenceText);
+    // Every byte of either text becomes at most one position of the lines.
+    textLine.reserve(typedText.size() + referenceText.size());
+    markLine.reserve(typedText.size() + referenceText.size());
+    wordDictionary.Clear();
+    typedWordIndex.Build(typedText, wordDictionary);
+    refWordIndex.Build(referenceText, wordDictionary);
 
     for (;;) {
         const bool typedLeft = typedPos < typedLength;
@@ -80,12 +84,13 @@ void CEvaluator::AlignWords() {
     // always ends on that pair (every path runs through cell (1, 1)), so the tables
     // would only confirm it: copy the word at once.
     const bool bothAtWords = typedPos < typedLength && refPos < refLength;
-    if (bothAtWords && WordsEqual(typedPos, refPos)) {
-        CopyMatchedWord();
+    if (bothAtWords && CopyEqualWord()) {
         return;
     }
-    const int typedWords = typedWordIndex.Window(typedText, typedPos, typedWordStarts, typedWordKeys, kMaxWords);
-    const int refWords = refWordIndex.Window(referenceText, refPos, refWordStarts, refWordKeys, kMaxWords);
+    const int typedWords =
+        typedWordIndex.Window(typedText, typedPos, typedWordStarts, typedWordIds, kMaxWords, wordDictionary);
+    const int refWords =
+        refWordIndex.Window(referenceText, refPos, refWordStarts, refWordIds, kMaxWords, wordDictionary);
     BuildWordTable(typedWords, refWords);
     const auto [typedWord, refWord] = FindFirstWordMatch(typedWords, refWords);
 
@@ -110,106 +115,91 @@ void CEvaluator::AlignWords() {
 }
 
 void CEvaluator::CopyMatchedWord() {
+    const int from = typedPos;
     while (typedPos < typedLength && refPos < refLength && !IsWordBoundary(RefByte(refPos)) &&
            !IsWordBoundary(TypedByte(typedPos))) {
-        EmitMatch(TypedByte(typedPos));
         ++typedPos;
         ++refPos;
     }
+    const auto length = static_cast<std::size_t>(typedPos - from);
+    textLine.append(typedText, static_cast<std::size_t>(from), length);
+    markLine.append(length, static_cast<char>(kMarkCorrect));
 }
 
-// The rows are computed bit-parallel (one row per typed word): the set of
-// reference words equal to typed word a-1 updates row a-1 into row a. Those sets
-// come from a small hash table of the reference window's word keys.
-void CEvaluator::BuildWordTable(int typedWords, int refWords) {
-    constexpr int kSlots = 128; // a power of two well above kMaxWords
-    std::uint32_t slotKeys[kSlots];
-    std::uint64_t slotWords[kSlots] = {};
-    const auto slotOf = [&](std::uint32_t key) {
-        int slot = static_cast<int>(key & (kSlots - 1));
-        while (slotWords[slot] != 0 && slotKeys[slot] != key) {
-            slot = (slot + 1) & (kSlots - 1);
-        }
-        return slot;
+bool CEvaluator::CopyEqualWord() {
+    const char* typed = typedText.data() + typedPos;
+    const char* ref = referenceText.data() + refPos;
+    const int typedLeft = typedLength - typedPos;
+    const int refLeft = refLength - refPos;
+    // The end of a word: a separator, or a 0 byte (which is also what is read
+    // past the end of a text).
+    const auto endsWord = [](const char* bytes, int at, int left) {
+        const auto byte = at < left ? static_cast<unsigned char>(bytes[at]) : 0;
+        return byte == 0 || IsWordBoundary(byte);
     };
-    for (int c = 0; c < refWords; ++c) {
-        const int slot = slotOf(refWordKeys[c]);
-        slotKeys[slot] = refWordKeys[c];
-        slotWords[slot] |= std::uint64_t{1} << c;
+    const int shorter = std::min(typedLeft, refLeft);
+    int length = 0;
+    while (length < shorter && typed[length] == ref[length] && !endsWord(typed, length, typedLeft)) {
+        ++length;
     }
+    if (!endsWord(typed, length, typedLeft) || !endsWord(ref, length, refLeft)) {
+        return false;
+    }
+    if (length < shorter && typed[length] == 0) {
+        CopyMatchedWord(); // a 0 byte ends the comparison but not the copy
+        return true;
+    }
+    textLine.append(typed, static_cast<std::size_t>(length));
+    markLine.append(static_cast<std::size_t>(length), static_cast<char>(kMarkCorrect));
+    typedPos += length;
+    refPos += length;
+    return true;
+}
 
+void CEvaluator::BuildWordTable(int typedWords, int refWords) {
+    if (wordColumns.size() < static_cast<std::size_t>(wordDictionary.Size())) {
+        wordColumns.resize(static_cast<std::size_t>(wordDictionary.Size()), 0);
+    }
+    for (int c = 0; c < refWords; ++c) {
+        wordColumns[static_cast<std::size_t>(refWordIds[c])] |= std::uint64_t{1} << c;
+    }
     wordTable[0] = ~std::uint64_t{0};
     for (int a = 1; a <= typedWords; ++a) {
-        std::uint64_t equalWords = slotWords[slotOf(typedWordKeys[a - 1])];
-        for (std::uint64_t candidates = equalWords; candidates != 0; candidates &= candidates - 1) {
-            const int c = std::countr_zero(candidates);
-            if (!WordsEqual(typedWordStarts[a - 1], refWordStarts[c])) {
-                equalWords &= ~(std::uint64_t{1} << c);
-            }
-        }
-        const std::uint64_t row = wordTable[a - 1];
-        const std::uint64_t matched = row & equalWords;
-        wordTable[a] = (row + matched) | (row - matched);
+        wordTable[a] = NextRow(wordTable[a - 1], wordColumns[static_cast<std::size_t>(typedWordIds[a - 1])]);
+    }
+    for (int c = 0; c < refWords; ++c) {
+        wordColumns[static_cast<std::size_t>(refWordIds[c])] = 0;
     }
 }
 
-int CEvaluator::WordCell(int typedWords, int refWords) const {
-    const std::uint64_t below = (std::uint64_t{1} << refWords) - 1;
-    return refWords - std::popcount(wordTable[typedWords] & below);
-}
-
-bool CEvaluator::WordsEqual(int typedAt, int refAt) const {
-    const auto endsWord = [](unsigned char byte) { return byte == 0 || IsWordBoundary(byte); };
-    for (;; ++typedAt, ++refAt) {
-        const unsigned char typed = TypedByte(typedAt);
-        const unsigned char ref = RefByte(refAt);
-        if (endsWord(typed) || endsWord(ref)) {
-            return endsWord(typed) && endsWord(ref);
-        }
-        if (typed != ref) {
-            return false;
-        }
-    }
-}
-
+// The pair nearest the starts of the windows on the walk back from (T, R).
 std::pair<int, int> CEvaluator::FindFirstWordMatch(int typedWords, int refWords) const {
     std::pair<int, int> match{-1, -1};
-    const int maxSteps = typedWords * refWords;
-    int a = typedWords;
-    int c = refWords;
-    for (int step = 0; step < maxSteps && a >= 1 && c >= 1; ++step) {
-        const int cell = WordCell(a, c);
-        if (cell == WordCell(a, c - 1)) {
-            if (a > c && cell == WordCell(a - 1, c)) {
-                --a;
-            } else {
-                --c;
-            }
-        } else if (cell == WordCell(a - 1, c)) {
-            --a;
-        } else {
+    WalkBitTable(wordTable, typedWords, refWords, [&match](WalkStep step, int a, int c) {
+        if (step == WalkStep::match) {
             match = {a - 1, c - 1};
-            --a;
-            --c;
         }
-    }
+    });
     return match;
 }
 
 void CEvaluator::BuildCharTable(int typedSegment, int refSegment) {
-    std::fill(charTable[0], charTable[0] + refSegment + 1, 0);
-    for (int a = 1; a <= typedSegment; ++a) {
-        charTable[a][0] = 0;
-    }
-    for (int a = 1; a <= typedSegment; ++a) {
-        const unsigned char typed = TypedByte(typedPos + a - 1);
-        for (int c = 1; c <= refSegment; ++c) {
-            if (typed == RefByte(refPos + c - 1)) {
-                charTable[a][c] = charTable[a - 1][c - 1] + 1;
-            } else {
-                charTable[a][c] = std::max(charTable[a - 1][c], charTable[a][c - 1]);
-            }
+    const auto* typed = reinterpret_cast<const unsigned char*>(typedText.data()) + typedPos;
+    const auto* ref = reinterpret_cast<const unsigned char*>(referenceText.data()) + refPos;
+    for (int c = 0; c < refSegment; ++c) {
+        BitRow& columns = byteColumns[ref[c]];
+        if (c < 64) {
+            columns.low |= std::uint64_t{1} << c;
+        } else {
+            columns.high |= std::uint64_t{1} << (c - 64);
         }
+    }
+    charTable[0] = BitRow{~std::uint64_t{0}, ~std::uint64_t{0}};
+    for (int a = 1; a <= typedSegment; ++a) {
+        charTable[a] = NextRow(charTable[a - 1], byteColumns[typed[a - 1]]);
+    }
+    for (int c = 0; c < refSegment; ++c) {
+        byteColumns[ref[c]] = BitRow{};
     }
 }
 
@@ -221,27 +211,14 @@ int CEvaluator::WalkCharTable(int typedSegment, int refSegment) {
         stepChars[count] = ch;
         ++count;
     };
-    int a = typedSegment;
-    int c = refSegment;
-    while (a >= 1 && c >= 1) {
-        const int cell = charTable[a][c];
-        if (cell == charTable[a][c - 1]) {
-            if (a > c && cell == charTable[a - 1][c]) {
-                push(mcExtra, TypedByte(typedPos + a - 1));
-                --a;
-            } else {
-                push(mcMissing, RefByte(refPos + c - 1));
-                --c;
-            }
-        } else if (cell == charTable[a - 1][c]) {
-            push(mcExtra, TypedByte(typedPos + a - 1));
-            --a;
+    auto [a, c] = WalkBitTable(charTable, typedSegment, refSegment, [&](WalkStep step, int at, int ct) {
+        if (step == WalkStep::extra) {
+            push(mcExtra, TypedByte(typedPos + at - 1));
         } else {
-            push(kStepMatch, RefByte(refPos + c - 1));
-            --a;
-            --c;
+            push(step == WalkStep::match ? kStepMatch : static_cast<unsigned char>(mcMissing),
+                 RefByte(refPos + ct - 1));
         }
-    }
+    });
     for (; c > 0; --c) {
         push(mcMissing, RefByte(refPos + c - 1));
     }

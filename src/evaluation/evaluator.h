@@ -7,11 +7,14 @@
 // length: the text line (every reference byte once, mcExtra for a typed byte
 // without counterpart) and the mark line (what was typed at each position).
 
+#include "evaluation/bit_table.h"
+#include "evaluation/word_dictionary.h"
 #include "evaluation/word_index.h"
 
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 
 class CEvaluator {
@@ -30,15 +33,17 @@ public:
     int refPos = 0;
     int typedLength = 0;
     int typedPos = 0;
-    int charTable[kMaxSegment + 1][kMaxSegment + 1] = {};
+    // The character table of the current segment pair, one bit row per typed
+    // byte (see bit_table.h): cell (a, c) is the length of the longest common
+    // subsequence of the first a typed bytes and the first c reference bytes.
+    zapis::BitRow charTable[kMaxSegment + 1] = {};
     unsigned char stepKinds[2 * kMaxSegment + 2] = {};
     unsigned char stepChars[2 * kMaxSegment + 2] = {};
     int refWordStarts[kMaxWords + 1] = {};
     int typedWordStarts[kMaxWords + 1] = {};
-    // The word table, one bit vector per typed word: bit c-1 of row a is clear where
-    // cell (a, c) exceeds cell (a, c-1), so cell (a, c) = c - the set bits below c.
-    // Cell (a, c) is the number of matching words in the longest common subsequence
-    // of the first a typed words and the first c reference words of the windows.
+    // The word table, one bit row per typed word: cell (a, c) is the number of
+    // matching words in the longest common subsequence of the first a typed
+    // words and the first c reference words of the windows.
     std::uint64_t wordTable[kMaxWords + 1] = {};
     std::string referenceText;
     std::string typedText;
@@ -46,20 +51,27 @@ public:
     std::string textLine;
 
 private:
+    zapis::WordDictionary wordDictionary;
     zapis::WordIndex typedWordIndex;
     zapis::WordIndex refWordIndex;
-    std::uint32_t typedWordKeys[kMaxWords] = {};
-    std::uint32_t refWordKeys[kMaxWords] = {};
+    int typedWordIds[kMaxWords] = {};
+    int refWordIds[kMaxWords] = {};
+    // Per word number, the columns of the reference window holding that word;
+    // all 0 between two tables.
+    std::vector<std::uint64_t> wordColumns;
+    // Per byte, the columns of the reference segment holding that byte; all 0
+    // between two tables.
+    zapis::BitRow byteColumns[256] = {};
 
     void AlignWords();
     void BuildWordTable(int typedWords, int refWords);
-    bool WordsEqual(int typedAt, int refAt) const;
-    int WordCell(int typedWords, int refWords) const;
     std::pair<int, int> FindFirstWordMatch(int typedWords, int refWords) const;
     void CompareSegment(int typedSegment, int refSegment);
     void BuildCharTable(int typedSegment, int refSegment);
     int WalkCharTable(int typedSegment, int refSegment);
     void CopyMatchedWord();
+    // Copies the words at both positions as correct when they are equal.
+    bool CopyEqualWord();
     void EmitMatch(unsigned char ch);
     void EmitExtra(unsigned char ch);
     void EmitMissing(unsigned char ch);

@@ -100,4 +100,19 @@ bool IsCapitalOnLayout(unsigned char c, int layout) {
     }
 }
 
+const std::array<bool, 256>& CapitalsOnLayout(int layout) {
+    constexpr int kLayouts = klCzechQwerty + 1;
+    using Capitals = std::array<bool, 256>;
+    static const std::array<Capitals, kLayouts + 1> tables = [] {
+        std::array<Capitals, kLayouts + 1> all{}; // the last: an unknown layout, no capitals
+        for (int index = 0; index < kLayouts; ++index) {
+            for (int byte = 0; byte < 256; ++byte) {
+                all[index][byte] = IsCapitalOnLayout(static_cast<unsigned char>(byte), index);
+            }
+        }
+        return all;
+    }();
+    return tables[layout >= 0 && layout < kLayouts ? layout : kLayouts];
+}
+
 } // namespace zapis

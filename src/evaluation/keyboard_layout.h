@@ -3,6 +3,7 @@
 // recognises, the `KeyboardLayoutIndex` each gives, the name that activates an
 // index again, and the capital letters of each layout.
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -37,5 +38,9 @@ bool IsUpperCaseSlovak(unsigned char c);
 // Whether `c` is a capital on the layout: the Slovak set for 0 and 1, A-Z for
 // US, A-Z and Ä Ö Ü for German, the Czech set for 5 and 6, none otherwise.
 bool IsCapitalOnLayout(unsigned char c, int layout);
+
+// `IsCapitalOnLayout` for every byte at once, indexed by the byte: for the
+// passes that ask about every character of a text.
+const std::array<bool, 256>& CapitalsOnLayout(int layout);
 
 } // namespace zapis

@@ -28,7 +28,13 @@ void EvaluateLine(CResultRecord& record, int evalType, bool lastTypedLine) {
     if (lastTypedLine) {
         CutUntypedTail(record);
     }
+    const bool hadText = !record.curTextLine.empty();
     CutMissingRuns(record);
+    if (hadText && record.curTextLine.empty()) {
+        // The whole line was a left-out run: it ends inside that run and inside
+        // no extra run, so an extra run at the start of the next line is a new one.
+        record.extraCarry = 0;
+    }
     CutExtraRuns(record);
     switch (evalType) {
     case etSixGroup:

@@ -61,6 +61,7 @@ std::optional<unsigned char> TypedChar(unsigned char text, unsigned char mark, C
 void CountLineStrokes(const std::string& curTextLine, const std::string& curMarkLine, int& capitalRun,
                       int& lineStrokes, CKeyStats& keyStats, int layout) {
     const StrokeTable& table = StrokeTableForLayout(layout);
+    const std::array<bool, 256>& capitals = CapitalsOnLayout(layout);
     bool inDigitRun = false;
     lineStrokes = 0;
     for (std::size_t pos = 0; pos < curTextLine.size(); ++pos) {
@@ -70,7 +71,7 @@ void CountLineStrokes(const std::string& curTextLine, const std::string& curMark
         }
         const unsigned char ch = *typed;
         int cost = 0;
-        if (IsCapitalOnLayout(ch, layout) || (ch == ' ' && capitalRun > 1)) {
+        if (capitals[ch] || (ch == ' ' && capitalRun > 1)) {
             ++capitalRun;
             inDigitRun = false;
             cost = capitalRun < 3 ? table[ch] : CapsLockCost(ch, layout);

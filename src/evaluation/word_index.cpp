@@ -11,40 +11,49 @@ bool IsSeparatorAt(const std::string& text, int pos) {
 
 } // namespace
 
-std::uint32_t WordIndex::KeyOf(const std::string& text, int from, int* wordEnd) {
+int WordIndex::IdOf(const std::string& text, int from, int* wordEnd, WordDictionary& dictionary) {
     const int length = static_cast<int>(text.size());
-    std::uint32_t key = 2166136261u;
     int pos = from;
-    for (; pos < length && !IsSeparatorAt(text, pos); ++pos) {
-        key = (key ^ static_cast<unsigned char>(text[pos])) * 16777619u;
+    while (pos < length && !IsSeparatorAt(text, pos)) {
+        ++pos;
     }
     *wordEnd = pos;
-    return key;
+    return dictionary.IdOf(std::string_view(text).substr(from, pos - from));
 }
 
-void WordIndex::Build(const std::string& text) {
+void WordIndex::Build(const std::string& text, WordDictionary& dictionary) {
     starts_.clear();
-    keys_.clear();
+    ids_.clear();
     cursor_ = 0;
-    const int length = static_cast<int>(text.size());
-    for (int pos = 0; pos < length;) {
-        if (IsSeparatorAt(text, pos)) {
+    const std::string_view bytes(text);
+    const std::size_t length = bytes.size();
+    const auto isSeparator = [&bytes](std::size_t pos) {
+        return IsWordBoundary(static_cast<unsigned char>(bytes[pos]));
+    };
+    for (std::size_t pos = 0; pos < length;) {
+        if (isSeparator(pos)) {
             ++pos;
             continue;
         }
-        starts_.push_back(pos);
-        keys_.push_back(KeyOf(text, pos, &pos));
+        const std::size_t start = pos;
+        while (pos < length && !isSeparator(pos)) {
+            ++pos;
+        }
+        starts_.push_back(static_cast<int>(start));
+        ids_.push_back(dictionary.IdOf(bytes.substr(start, pos - start)));
     }
 }
 
-int WordIndex::Window(const std::string& text, int from, int* starts, std::uint32_t* keys, int maxWords) {
+int WordIndex::Window(const std::string& text, int from, int* starts, int* ids, int maxWords,
+                      WordDictionary& dictionary) {
     int count = 0;
     const int length = static_cast<int>(text.size());
-    const bool insideWord = from > 0 && from < length && !IsSeparatorAt(text, from) && !IsSeparatorAt(text, from - 1);
+    const bool insideWord =
+        from > 0 && from < length && !IsSeparatorAt(text, from) && !IsSeparatorAt(text, from - 1);
     if (insideWord && maxWords > 0) {
         int wordEnd = from;
         starts[0] = from;
-        keys[0] = KeyOf(text, from, &wordEnd);
+        ids[0] = IdOf(text, from, &wordEnd, dictionary);
         count = 1;
     }
     while (cursor_ < starts_.size() && starts_[cursor_] < from) {
@@ -52,7 +61,7 @@ int WordIndex::Window(const std::string& text, int from, int* starts, std::uint3
     }
     for (std::size_t word = cursor_; word < starts_.size() && count < maxWords; ++word, ++count) {
         starts[count] = starts_[word];
-        keys[count] = keys_[word];
+        ids[count] = ids_[word];
     }
     starts[count] = -1;
     return count;

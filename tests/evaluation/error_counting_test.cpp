@@ -197,6 +197,9 @@ INSTANTIATE_TEST_SUITE_P(Ends, CarryAfterLine,
                                            CarryCase{"inside_a_word", "abcdef", "␣␣␣␣␣␣", 0, 0},
                                            CarryCase{"inside_left_out_run", "abc␣def␣", "␣␣␣␣¬¬¬¬", 1, 0},
                                            CarryCase{"inside_extra_run", "abc␣÷÷÷÷", "␣␣␣␣xyz…", 0, 1},
+                                           // A line cut out whole as a left-out run ends in no extra run.
+                                           CarryCase{"left_out_whole", "a¶", "¬␣", 1, 0},
+                                           CarryCase{"left_out_whole_words", "ab␣cd␣", "¬¬¬¬¬¬", 1, 0},
                                            // An empty line neither ends nor starts a run.
                                            CarryCase{"empty_line", "", "", 1, 1}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -2,6 +2,7 @@
 
 #include "evaluation/mark_char.h"
 #include "evaluation/text_normalization.h"
+#include "plain_alignment_fixture.h"
 #include "support/readable_bytes.h"
 
 #include <gtest/gtest.h>
@@ -205,6 +206,93 @@ TEST(AlignmentProperty, LinesHaveEqualLengthAndTextLineRestoresTheReference) {
             std::erase(restored, static_cast<char>(mcExtra));
             ASSERT_EQ(restored, reference) << "round " << round;
         }
+    }
+}
+
+// Texts over a tiny alphabet, so that equal words and equal bytes abound and the
+// tie rules decide; some words are longer than the 80-byte pieces.
+std::string TieText(std::mt19937& random, const std::string& letters, int words) {
+    std::uniform_int_distribution<int> letter(0, static_cast<int>(letters.size()) - 1);
+    std::uniform_int_distribution<int> roll(0, 99);
+    std::string text;
+    for (int word = 0; word < words; ++word) {
+        const int kind = roll(random);
+        if (word > 0 || kind < 10) {
+            text += kind < 8 ? "\xB6" : (kind < 16 ? "  " : " ");
+        }
+        const int length = kind < 4 ? 60 + roll(random) : 1 + roll(random) % 4;
+        for (int i = 0; i < length; ++i) {
+            text += letters[letter(random)];
+        }
+    }
+    return text;
+}
+
+// Each byte kept, left out, replaced, or followed by an inserted byte or word.
+std::string TieTypo(std::mt19937& random, const std::string& text, const std::string& letters) {
+    std::uniform_int_distribution<int> roll(0, 99);
+    std::uniform_int_distribution<int> letter(0, static_cast<int>(letters.size()) - 1);
+    std::string typed;
+    for (const char byte : text) {
+        const int r = roll(random);
+        if (r < 8) {
+            continue;
+        }
+        typed += r < 16 ? letters[letter(random)] : byte;
+        if (r >= 94) {
+            const char inserted = letters[letter(random)];
+            typed += r >= 97 ? std::string{' ', inserted, ' '} : std::string(1, inserted);
+        }
+    }
+    return typed;
+}
+
+TEST(AlignmentProperty, AgreesWithThePlainTables) {
+    std::mt19937 random(141226);
+    const std::string alphabets[] = {"a", "ab", "abc", "ab\xE1"};
+    auto evaluator = std::make_unique<CEvaluator>();
+    for (int round = 0; round < 800; ++round) {
+        const std::string& letters = alphabets[round % 4];
+        const std::string reference = TieText(random, letters, 1 + round % 70);
+        std::string typed;
+        switch (round % 5) {
+        case 0:
+            typed = TieText(random, letters, round % 60); // unrelated
+            break;
+        case 1:
+            typed = TieText(random, alphabets[(round / 5) % 4], round % 90); // unrelated, other letters
+            break;
+        default:
+            typed = TieTypo(random, reference, letters);
+            break;
+        }
+        evaluator->referenceText = reference;
+        evaluator->typedText = typed;
+        evaluator->Compare();
+        const testing::PlainAlignment plain = testing::AlignPlainly(reference, typed);
+        ASSERT_EQ(Readable(evaluator->textLine), Readable(plain.textLine)) << "round " << round;
+        ASSERT_EQ(Readable(evaluator->markLine), Readable(plain.markLine)) << "round " << round;
+    }
+}
+
+TEST(AlignmentProperty, AgreesWithThePlainTablesOnExercises) {
+    std::mt19937 random(20261215);
+    auto evaluator = std::make_unique<CEvaluator>();
+    for (int round = 0; round < 60; ++round) {
+        // The last rounds have more distinct words than the word numbering first makes room for.
+        const int words = round < 57 ? 40 + 3 * round : 900;
+        std::string reference = RandomText(random, words);
+        std::string typed = round % 4 == 0 ? RandomText(random, words) : Mutate(random, reference);
+        for (std::string* text : {&reference, &typed}) {
+            TrimTextEnd(*text);
+            NormalizeText(*text);
+        }
+        evaluator->referenceText = reference;
+        evaluator->typedText = typed;
+        evaluator->Compare();
+        const testing::PlainAlignment plain = testing::AlignPlainly(reference, typed);
+        ASSERT_EQ(evaluator->textLine, plain.textLine) << "round " << round;
+        ASSERT_EQ(evaluator->markLine, plain.markLine) << "round " << round;
     }
 }
 

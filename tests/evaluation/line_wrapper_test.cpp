@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -163,6 +164,43 @@ TEST(LineWrapper, WrapsTheEvaluatorsLines) {
     wrapper.Wrap(evaluator);
     EXPECT_EQ(wrapper.textLines, (std::vector<std::string>{Bytes("abc_"), Bytes("defgh_"), "ij"}));
     EXPECT_EQ(wrapper.markLines, (std::vector<std::string>{"ABCD", "EFGHIJ", "KL"}));
+}
+
+// Wrapping a whole line cuts exactly where offering its bytes one by one does.
+TEST(LineWrapper, WrapCutsWhereAddCharDoes) {
+    std::mt19937 random(1214);
+    std::uniform_int_distribution<int> roll(0, 19);
+    for (int round = 0; round < 300; ++round) {
+        const int width = 24 + round % 30;
+        std::string text;
+        const int length = roll(random) * 20;
+        for (int i = 0; i < length; ++i) {
+            const int r = roll(random);
+            text.push_back(r == 0 ? '\xB6' : (r < 4 ? ' ' : static_cast<char>('a' + r)));
+        }
+        const std::string mark = DistinctMarks(text.size());
+
+        CLineWrapper byBytes;
+        byBytes.lineWidth = width;
+        for (std::size_t pos = 0; pos < text.size(); ++pos) {
+            const auto textByte = static_cast<unsigned char>(text[pos]);
+            if (byBytes.AddChar(textByte, static_cast<unsigned char>(mark[pos])) == 0) {
+                byBytes.pendingText.push_back(text[pos]);
+                byBytes.pendingMark.push_back(mark[pos]);
+                ++byBytes.pendingLength;
+            }
+        }
+        if (byBytes.pendingLength > 0) {
+            byBytes.textLines.push_back(byBytes.pendingText);
+            byBytes.markLines.push_back(byBytes.pendingMark);
+        }
+
+        CLineWrapper whole;
+        whole.lineWidth = width;
+        whole.Wrap(text, mark);
+        ASSERT_EQ(whole.textLines, byBytes.textLines) << "round " << round;
+        ASSERT_EQ(whole.markLines, byBytes.markLines) << "round " << round;
+    }
 }
 
 } // namespace

@@ -211,6 +211,14 @@ TEST(Evaluation, OneLetterWordBeforeLeftOutRunKeepsItsError) {
     EXPECT_EQ(twoLetters.rawErrors, 6);
 }
 
+// The middle display line is left out whole (its text is a blank and a line
+// end); the extra run before it and the extra run after it are two runs.
+TEST(Evaluation, ExtraRunsAroundALineLeftOutWholeAreSeparate) {
+    const CResultRecord record = EvaluateTexts("a \r\na\r\nz", "aZZ\r\n\r\n  z");
+    EXPECT_EQ(record.countedErrorsPerLine, (std::vector<int>{2, 1, 1}));
+    EXPECT_EQ(record.countedErrors, 4);
+}
+
 // More display lines than the old fixed tables held: every line has its entry.
 TEST(Evaluation, EveryDisplayLineHasItsCounts) {
     constexpr int kLines = 1500;
