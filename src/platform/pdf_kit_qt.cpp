@@ -11,8 +11,15 @@
 namespace zapis {
 namespace {
 
-constexpr int kPointsPerInch = 72;
-constexpr double kLineWidth = 1.0;
+// Qt sets text at whole device pixels: at 7200 dots per inch, a hundredth of
+// a point, fine enough for the fitted sizes. Coordinates are scaled to match.
+constexpr int kDotsPerInch = 7200;
+constexpr double kDotsPerPoint = kDotsPerInch / 72.0;
+constexpr double kLineWidth = 1.0 * kDotsPerPoint;
+// The size at which the width of a character is measured.
+constexpr double kMeasuringSize = 10.0;
+
+QPointF Dots(double x, double y) { return {x * kDotsPerPoint, y * kDotsPerPoint}; }
 
 // Writes through a temporary file that replaces `path` whole. Unbuffered, so
 // that a short write (a full disk, a size limit) shows in write()'s answer.
@@ -46,7 +53,7 @@ void QtPdfKit::CreateDocument() {
     buffer_ = std::make_unique<QBuffer>(&bytes_);
     buffer_->open(QIODevice::WriteOnly);
     writer_ = std::make_unique<QPdfWriter>(buffer_.get());
-    writer_->setResolution(kPointsPerInch);
+    writer_->setResolution(kDotsPerInch);
     writer_->setPageMargins(QMarginsF(0, 0, 0, 0));
     writer_->setCreator(QStringLiteral("ZapisEditor"));
     font_ = QFont();
@@ -83,8 +90,9 @@ bool QtPdfKit::AddTrueTypeFont(const QString& faceName) {
 
 double QtPdfKit::CharacterWidth(char16_t character) {
     QFont font = font_;
-    font.setPointSizeF(1000);
-    return QFontMetricsF(font, writer_.get()).horizontalAdvance(QChar(character));
+    font.setPointSizeF(kMeasuringSize);
+    const double advance = QFontMetricsF(font, writer_.get()).horizontalAdvance(QChar(character)) / kDotsPerPoint;
+    return advance / kMeasuringSize * 1000;
 }
 
 void QtPdfKit::SetTextSize(double size) {
@@ -94,7 +102,7 @@ void QtPdfKit::SetTextSize(double size) {
     }
 }
 
-double QtPdfKit::TextHeight() { return QFontMetricsF(font_, writer_.get()).height(); }
+double QtPdfKit::TextHeight() { return QFontMetricsF(font_, writer_.get()).height() / kDotsPerPoint; }
 
 void QtPdfKit::SetOriginTopLeft() {
     // Qt's pages count from the top left already.
@@ -102,18 +110,18 @@ void QtPdfKit::SetOriginTopLeft() {
 
 void QtPdfKit::DrawText(double x, double y, std::u16string_view text) {
     if (QPainter* painter = Painter()) {
-        painter->drawText(QPointF(x, y), QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
+        painter->drawText(Dots(x, y), QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
     }
 }
 
 void QtPdfKit::DrawLine(double x1, double y1, double x2, double y2) {
     if (QPainter* painter = Painter()) {
-        painter->drawLine(QPointF(x1, y1), QPointF(x2, y2));
+        painter->drawLine(Dots(x1, y1), Dots(x2, y2));
     }
 }
 
 void QtPdfKit::SetLineDash(double dash, double gap) {
-    pen_.setDashPattern({dash / kLineWidth, gap / kLineWidth}); // in pen widths
+    pen_.setDashPattern({dash * kDotsPerPoint / kLineWidth, gap * kDotsPerPoint / kLineWidth}); // in pen widths
     if (painter_) {
         painter_->setPen(pen_);
     }

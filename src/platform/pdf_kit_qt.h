@@ -1,7 +1,6 @@
 #pragma once
-// The PDF kit on QPdfWriter and QPainter: pages at 72 dots per inch, so that
-// one device unit is one point, drawn into memory and written through a
-// QSaveFile when saved. Fonts are embedded (as subsets) by Qt.
+// The PDF kit on QPdfWriter and QPainter: pages drawn into memory and written
+// through a QSaveFile when saved. Fonts are embedded (as subsets) by Qt.
 
 #include "platform/pdf_kit.h"
 
