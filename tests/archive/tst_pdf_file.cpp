@@ -4,6 +4,7 @@
 // report failure and leave an older file as it was.
 #include "archive/pdf_file.h"
 #include "archive/pdf_writer.h"
+#include "platform/pdf_kit_qt.h"
 #include "support/readable_bytes.h"
 
 #include <QFile>
@@ -172,6 +173,16 @@ private Q_SLOTS:
         const int pages = PageCount(pdf);
         QVERIFY(pages >= 3);
         QCOMPARE(static_cast<int>(CollapsedText(pdf).count(kTitle.simplified())), pages);
+    }
+
+    void onlyFixedPitchFacesAreTaken() {
+        zapis::QtPdfKit kit;
+        kit.CreateDocument();
+        QVERIFY(!kit.AddTrueTypeFont(QStringLiteral("Liberation Sans")));
+        QVERIFY(kit.AddTrueTypeFont(QStringLiteral("Courier New")));
+        QCOMPARE(qRound(kit.CharacterWidth(u'A')), 600);
+        kit.SetTextSize(3.62); // drawn at hundredths of a point, not rounded to whole points
+        QVERIFY(qAbs(kit.TextHeight() - 3.62 * 1.1328) < 0.01);
     }
 
     void unwritablePlaces_data() {
