@@ -15,8 +15,8 @@
 #include "exercise_texts.h"
 #include "platform/text_codec.h"
 
-#include <QGuiApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -47,7 +47,8 @@ zapis::EvaluatedText EvaluatedExercise(int lineWidth) {
     e->wrapper.Wrap(e->evaluator);
     e->keyStats.elapsedMs = 15 * 60000;
     zapis::ComputeStatistics(e->result, e->keyStats, e->wrapper, zapis::klSlovakQwertz, etCharacter);
-    zapis::ClassifyGrade(e->result.gradeThresholds, e->result.speed, e->result.countedErrors, e->result.strokes);
+    zapis::ClassifyGrade(e->result.gradeThresholds, e->result.speed, e->result.countedErrors,
+                         e->result.strokes);
     zapis::EvaluatedTextSettings settings;
     settings.authorName = "Jana";
     settings.elapsedMs = e->keyStats.elapsedMs;

@@ -14,7 +14,8 @@ QString ArchiveTitleOfPath(const QString& path) {
 }
 
 bool IsPdfArchivePath(const QString& path) {
-    return path.size() > 4 && (path.endsWith(QStringLiteral(".pdf")) || path.endsWith(QStringLiteral(".PDF")));
+    return path.size() > 4 &&
+           (path.endsWith(QStringLiteral(".pdf")) || path.endsWith(QStringLiteral(".PDF")));
 }
 
 } // namespace zapis

@@ -17,9 +17,13 @@ constexpr double kDash = 2.0;
 
 } // namespace
 
-CPdfWriter::CPdfWriter(zapis::PdfKit& kit) : m_kit(kit) { InitCodeTable(); }
+CPdfWriter::CPdfWriter(zapis::PdfKit& kit) : m_kit(kit) {
+    InitCodeTable();
+}
 
-CPdfWriter::~CPdfWriter() { ReleaseDocument(); }
+CPdfWriter::~CPdfWriter() {
+    ReleaseDocument();
+}
 
 void CPdfWriter::InitCodeTable() {
     for (int byte = 0; byte < 256; ++byte) {
@@ -48,7 +52,8 @@ bool CPdfWriter::IsSeparator(std::string_view line) {
     return line.size() > kSeparatorStart.size() && line.starts_with(kSeparatorStart);
 }
 
-int CPdfWriter::WriteLines(const std::vector<std::string>& lines, const QString& path, std::string_view title) {
+int CPdfWriter::WriteLines(const std::vector<std::string>& lines, const QString& path,
+                           std::string_view title) {
     if (lines.empty()) {
         return kNothingToWrite;
     }
@@ -107,8 +112,9 @@ int CPdfWriter::Open(std::string_view title, int longestLength) {
 }
 
 bool CPdfWriter::AddFont() {
-    return std::any_of(kFontCandidates.begin(), kFontCandidates.end(),
-                       [this](const char16_t* face) { return m_kit.AddTrueTypeFont(QString::fromUtf16(face)); });
+    return std::any_of(kFontCandidates.begin(), kFontCandidates.end(), [this](const char16_t* face) {
+        return m_kit.AddTrueTypeFont(QString::fromUtf16(face));
+    });
 }
 
 double CPdfWriter::FitFontSize(int longestLength) {

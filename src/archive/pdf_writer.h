@@ -16,7 +16,7 @@
 #include <vector>
 
 class CPdfWriter {
-public:
+  public:
     // Results of WriteLines, Open and Save.
     static constexpr int kNothingToWrite = 0;
     static constexpr int kWritten = 1;
@@ -56,7 +56,7 @@ public:
     int TextX() const { return m_nTextX; }
     double BodySize() const { return m_dBodySize; }
 
-private:
+  private:
     bool AddFont();
     void ReleaseDocument();
 

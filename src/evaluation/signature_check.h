@@ -14,7 +14,8 @@ namespace zapis {
 // "  Podpis: Nemá podpis alebo je podpis prepísaný!", after CR LF.
 inline constexpr std::string_view kUnsignedNote = "  Podpis: Nem\xE1 podpis alebo je podpis prep\xEDsan\xFD!";
 // "Podpis: Neplatný podpis - text bol upravený!", in place of the line.
-inline constexpr std::string_view kInvalidSignatureNote = "Podpis: Neplatn\xFD podpis - text bol upraven\xFD!";
+inline constexpr std::string_view kInvalidSignatureNote =
+    "Podpis: Neplatn\xFD podpis - text bol upraven\xFD!";
 
 enum class SignatureStatus { valid, missing, invalid };
 

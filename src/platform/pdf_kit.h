@@ -11,7 +11,7 @@
 namespace zapis {
 
 class PdfKit {
-public:
+  public:
     virtual ~PdfKit() = default;
 
     // Starts an empty document; a document not yet saved is dropped.

@@ -3,8 +3,8 @@
 #include <QBuffer>
 #include <QFontInfo>
 #include <QFontMetricsF>
-#include <QPainter>
 #include <QPageSize>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
 
@@ -19,7 +19,9 @@ constexpr double kLineWidth = 1.0 * kDotsPerPoint;
 // The size at which the width of a character is measured.
 constexpr double kMeasuringSize = 10.0;
 
-QPointF Dots(double x, double y) { return {x * kDotsPerPoint, y * kDotsPerPoint}; }
+QPointF Dots(double x, double y) {
+    return {x * kDotsPerPoint, y * kDotsPerPoint};
+}
 
 // Writes through a temporary file that replaces `path` whole. Unbuffered, so
 // that a short write (a full disk, a size limit) shows in write()'s answer.
@@ -45,7 +47,9 @@ QPen SolidPen() {
 
 QtPdfKit::QtPdfKit() : pen_(SolidPen()) {}
 
-QtPdfKit::~QtPdfKit() { ReleaseDocument(); }
+QtPdfKit::~QtPdfKit() {
+    ReleaseDocument();
+}
 
 void QtPdfKit::CreateDocument() {
     ReleaseDocument();
@@ -91,7 +95,8 @@ bool QtPdfKit::AddTrueTypeFont(const QString& faceName) {
 double QtPdfKit::CharacterWidth(char16_t character) {
     QFont font = font_;
     font.setPointSizeF(kMeasuringSize);
-    const double advance = QFontMetricsF(font, writer_.get()).horizontalAdvance(QChar(character)) / kDotsPerPoint;
+    const double advance =
+        QFontMetricsF(font, writer_.get()).horizontalAdvance(QChar(character)) / kDotsPerPoint;
     return advance / kMeasuringSize * 1000;
 }
 
@@ -102,7 +107,9 @@ void QtPdfKit::SetTextSize(double size) {
     }
 }
 
-double QtPdfKit::TextHeight() { return QFontMetricsF(font_, writer_.get()).height() / kDotsPerPoint; }
+double QtPdfKit::TextHeight() {
+    return QFontMetricsF(font_, writer_.get()).height() / kDotsPerPoint;
+}
 
 void QtPdfKit::SetOriginTopLeft() {
     // Qt's pages count from the top left already.
@@ -121,7 +128,8 @@ void QtPdfKit::DrawLine(double x1, double y1, double x2, double y2) {
 }
 
 void QtPdfKit::SetLineDash(double dash, double gap) {
-    pen_.setDashPattern({dash * kDotsPerPoint / kLineWidth, gap * kDotsPerPoint / kLineWidth}); // in pen widths
+    pen_.setDashPattern(
+        {dash * kDotsPerPoint / kLineWidth, gap * kDotsPerPoint / kLineWidth}); // in pen widths
     if (painter_) {
         painter_->setPen(pen_);
     }

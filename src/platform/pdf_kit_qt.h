@@ -17,7 +17,7 @@ class QPdfWriter;
 namespace zapis {
 
 class QtPdfKit final : public PdfKit {
-public:
+  public:
     QtPdfKit();
     ~QtPdfKit() override;
 
@@ -35,7 +35,7 @@ public:
     void NewPage() override;
     bool Save(const QString& path) override;
 
-private:
+  private:
     // The painter of the document, begun (on the first page) when first needed.
     QPainter* Painter();
 

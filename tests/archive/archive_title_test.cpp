@@ -21,7 +21,8 @@ TEST_P(ArchiveTitleTest, TitleOfPath) {
 INSTANTIATE_TEST_SUITE_P(
     Paths, ArchiveTitleTest,
     ::testing::Values(TitleCase{"BackslashesAndCapitalEnding", "C:\\A\\B.TXT", "B"},
-                      TitleCase{"DriveOnly", "D:name.txt", "name"}, TitleCase{"MixedCaseEndingStays", "x.Txt", "x.Txt"},
+                      TitleCase{"DriveOnly", "D:name.txt", "name"},
+                      TitleCase{"MixedCaseEndingStays", "x.Txt", "x.Txt"},
                       TitleCase{"Slashes", "/home/jana/Archiv/Jana_Diktat_vtx.txt", "Jana_Diktat_vtx"},
                       TitleCase{"LastSeparatorWins", "/a\\b/c.txt", "c"},
                       TitleCase{"SlovakName", "/archiv/Nováková_vtx.TXT", "Nováková_vtx"},

@@ -18,7 +18,9 @@ using testing::RecordingPdfKit;
 
 const QString kPath = QStringLiteral("/archive/result.pdf");
 
-std::string Row(std::size_t length, char fill = 'x') { return std::string(length, fill); }
+std::string Row(std::size_t length, char fill = 'x') {
+    return std::string(length, fill);
+}
 
 // ---- the fitted size
 
@@ -43,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
     Widths, FitFontSizeTest,
     ::testing::Values(FitCase{"Short40", 40, 12, 100}, FitCase{"Default52", 52, 12, 100},
                       FitCase{"Centred70", 70, 12, 45}, FitCase{"Nine100", 100, 9, 27},
-                      FitCase{"FiveFitsExactly185", 185, 5, 20}, FitCase{"FourLessThanAPointLeft231", 231, 4, 20},
+                      FitCase{"FiveFitsExactly185", 185, 5, 20},
+                      FitCase{"FourLessThanAPointLeft231", 231, 4, 20},
                       // Wider than 4 points allow: the largest size that fits, in hundredths.
                       FitCase{"BelowFour255", 255, 3.62, 20}, FitCase{"BelowFour300", 300, 3.08, 20},
                       FitCase{"BelowFour520", 520, 1.77, 21}),
@@ -81,8 +84,8 @@ RecordingPdfKit NinePointKit() {
 
 TEST(PdfWriterLayout, HeaderLinesThenBodyLinesAfterTheSeparator) {
     RecordingPdfKit kit = NinePointKit();
-    ASSERT_EQ(CPdfWriter(kit).WriteLines({"Report 1", "Report 2", "==========", "Row 1\r\n", "Row 2\r\n"}, kPath,
-                                         "Title"),
+    ASSERT_EQ(CPdfWriter(kit).WriteLines({"Report 1", "Report 2", "==========", "Row 1\r\n", "Row 2\r\n"},
+                                         kPath, "Title"),
               CPdfWriter::kWritten);
     ExpectDrawn(kit.texts, {{"Title", 1, 12, 27, 40},
                             {"Report 1", 1, 12, 27, 62.5},
@@ -157,7 +160,8 @@ class PdfWriterSeparators : public ::testing::TestWithParam<SeparatorCase> {};
 
 TEST_P(PdfWriterSeparators, OnlyLinesLongerThanSixEqualsSignsAreSeparators) {
     RecordingPdfKit kit;
-    ASSERT_EQ(CPdfWriter(kit).WriteLines({"Report", GetParam().line, "Row"}, kPath, "Title"), CPdfWriter::kWritten);
+    ASSERT_EQ(CPdfWriter(kit).WriteLines({"Report", GetParam().line, "Row"}, kPath, "Title"),
+              CPdfWriter::kWritten);
     const bool drawn = std::any_of(kit.texts.begin(), kit.texts.end(), [](const DrawnText& text) {
         return text.text == QString::fromUtf8(PdfWriterSeparators::GetParam().line).toStdU16String();
     });
@@ -235,19 +239,20 @@ TEST_P(PdfCodeTable, ByteIsDrawnAs) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bytes, PdfCodeTable,
-    ::testing::Values(CodeCase{"Zero", 0x00, u' '}, CodeCase{"Tab", 0x09, u' '}, CodeCase{"CarriageReturn", 0x0D, u' '},
-                      CodeCase{"LineFeed", 0x0A, u' '}, CodeCase{"UnitSeparator", 0x1F, u' '},
-                      CodeCase{"Delete", 0x7F, u' '}, CodeCase{"Undefined81", 0x81, u' '},
-                      CodeCase{"Undefined83", 0x83, u' '}, CodeCase{"Undefined88", 0x88, u' '},
-                      CodeCase{"Undefined90", 0x90, u' '}, CodeCase{"Undefined98", 0x98, u' '},
-                      CodeCase{"NoBreakSpace", 0xA0, u' '}, CodeCase{"SoftHyphenAsEnDash", 0xAD, u'\u2013'},
-                      CodeCase{"DotAbove", 0xFF, u' '}, CodeCase{"Caron", 0xA1, u'\u02C7'},
-                      CodeCase{"Breve", 0xA2, u'\u02D8'}, CodeCase{"Euro", 0x80, u'\u20AC'},
-                      CodeCase{"SCaron", 0x8A, u'\u0160'}, CodeCase{"sCaron", 0x9A, u'\u0161'},
-                      CodeCase{"LineEndMark", 0xB6, u'\u00B6'}, CodeCase{"LeadingTabMark", 0xBB, u'\u00BB'},
-                      CodeCase{"MissingMark", 0xAC, u'\u00AC'}, CodeCase{"ExtraMark", 0xF7, u'\u00F7'},
-                      CodeCase{"ExtraBlankMark", 0x85, u'\u2026'}, CodeCase{"aAcute", 0xE1, u'\u00E1'},
-                      CodeCase{"Blank", 0x20, u' '}, CodeCase{"LetterA", 0x41, u'A'}),
+    ::testing::Values(CodeCase{"Zero", 0x00, u' '}, CodeCase{"Tab", 0x09, u' '},
+                      CodeCase{"CarriageReturn", 0x0D, u' '}, CodeCase{"LineFeed", 0x0A, u' '},
+                      CodeCase{"UnitSeparator", 0x1F, u' '}, CodeCase{"Delete", 0x7F, u' '},
+                      CodeCase{"Undefined81", 0x81, u' '}, CodeCase{"Undefined83", 0x83, u' '},
+                      CodeCase{"Undefined88", 0x88, u' '}, CodeCase{"Undefined90", 0x90, u' '},
+                      CodeCase{"Undefined98", 0x98, u' '}, CodeCase{"NoBreakSpace", 0xA0, u' '},
+                      CodeCase{"SoftHyphenAsEnDash", 0xAD, u'\u2013'}, CodeCase{"DotAbove", 0xFF, u' '},
+                      CodeCase{"Caron", 0xA1, u'\u02C7'}, CodeCase{"Breve", 0xA2, u'\u02D8'},
+                      CodeCase{"Euro", 0x80, u'\u20AC'}, CodeCase{"SCaron", 0x8A, u'\u0160'},
+                      CodeCase{"sCaron", 0x9A, u'\u0161'}, CodeCase{"LineEndMark", 0xB6, u'\u00B6'},
+                      CodeCase{"LeadingTabMark", 0xBB, u'\u00BB'}, CodeCase{"MissingMark", 0xAC, u'\u00AC'},
+                      CodeCase{"ExtraMark", 0xF7, u'\u00F7'}, CodeCase{"ExtraBlankMark", 0x85, u'\u2026'},
+                      CodeCase{"aAcute", 0xE1, u'\u00E1'}, CodeCase{"Blank", 0x20, u' '},
+                      CodeCase{"LetterA", 0x41, u'A'}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- failures
@@ -262,7 +267,8 @@ TEST(PdfWriterFailures, NoFixedPitchFaceGivesMinusTwoAndSavesNothing) {
     RecordingPdfKit kit;
     kit.fixedPitchFaces.clear();
     EXPECT_EQ(CPdfWriter(kit).WriteLines({"Row"}, kPath, "Title"), CPdfWriter::kNoFont);
-    EXPECT_EQ(kit.calls, QStringList({"create", "page size 595 842", "font Courier New", "font Fixedsys", "release"}));
+    EXPECT_EQ(kit.calls,
+              QStringList({"create", "page size 595 842", "font Courier New", "font Fixedsys", "release"}));
     EXPECT_TRUE(kit.texts.empty());
 }
 

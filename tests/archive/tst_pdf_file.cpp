@@ -56,8 +56,8 @@ QString Run(const QString& program, const QStringList& arguments) {
 }
 
 QString CollapsedText(const QString& pdf) {
-    return Run(QStringLiteral("pdftotext"),
-               {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")})
+    return Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"),
+                                             QStringLiteral("UTF-8"), pdf, QStringLiteral("-")})
         .simplified();
 }
 
@@ -91,7 +91,7 @@ std::string LongRow(int number) {
 class TestPdfFile : public QObject {
     Q_OBJECT
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void initTestCase() {
         QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(),
                  "poppler-utils missing: run scripts/install-deps.sh");
@@ -108,7 +108,8 @@ private Q_SLOTS:
 
         QVERIFY(ReadAll(pdf).startsWith("%PDF-"));
         const QString info = Run(QStringLiteral("pdfinfo"), {pdf});
-        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+595(\\.\\d+)? x 842(\\.\\d+)? pts \\(A4\\)"))),
+        QVERIFY2(info.contains(QRegularExpression(
+                     QStringLiteral("Page size:\\s+595(\\.\\d+)? x 842(\\.\\d+)? pts \\(A4\\)"))),
                  qPrintable(info));
         QCOMPARE(PageCount(pdf), 1);
 
@@ -127,11 +128,14 @@ private Q_SLOTS:
         const QString text = CollapsedText(pdf);
         for (const QString& expected :
              {kTitle.simplified(), QStringLiteral("Etalón: /home/ziak/Texty/Diktat.txt"),
-              QStringLiteral("Typ vyhodnotenia: Chybná šestica"), QStringLiteral("Rýchlosť: 127 čistých úderov za minútu"),
-              QStringLiteral("Najpomalšie znaky: p ň č"), QStringLiteral("1(1) Dnes je pekny slnečný deň.¶ 28"),
+              QStringLiteral("Typ vyhodnotenia: Chybná šestica"),
+              QStringLiteral("Rýchlosť: 127 čistých úderov za minútu"),
+              QStringLiteral("Najpomalšie znaky: p ň č"),
+              QStringLiteral("1(1) Dnes je pekny slnečný deň.¶ 28"),
               QStringLiteral("2(2) »Zajtra pôjdeeme do lesa na 58"), QStringLiteral("u …domov.¶"),
               QStringLiteral("Večer…budeme…čítať…knihy…a…piť…"), QStringLiteral("Značky: ¬ ÷ ˇ ¤")}) {
-            QVERIFY2(text.contains(expected), qPrintable(QStringLiteral("missing «%1» in «%2»").arg(expected, text)));
+            QVERIFY2(text.contains(expected),
+                     qPrintable(QStringLiteral("missing «%1» in «%2»").arg(expected, text)));
         }
         QVERIFY2(!text.contains(QStringLiteral("=====")), "the separator is drawn");
     }
@@ -147,10 +151,12 @@ private Q_SLOTS:
         const QString text = CollapsedText(pdf);
         for (int i = 0; i < 150; ++i) {
             const QString end = QStringLiteral("koniec%1 %2").arg(i).arg(1000 + i);
-            QVERIFY2(text.contains(end), qPrintable(QStringLiteral("missing «%1» in «%2»").arg(end, text.left(2000))));
+            QVERIFY2(text.contains(end),
+                     qPrintable(QStringLiteral("missing «%1» in «%2»").arg(end, text.left(2000))));
         }
         // Every word lies within the page.
-        const QString boxes = Run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+        const QString boxes =
+            Run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
         const QRegularExpression xMax(QStringLiteral("xMax=\"([0-9.]+)\""));
         int words = 0;
         for (auto match = xMax.globalMatch(boxes); match.hasNext(); ++words) {
@@ -210,7 +216,8 @@ private Q_SLOTS:
         QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         const QString pdf = dir.filePath(QStringLiteral("result.pdf"));
         QCOMPARE(zapis::WriteEvaluatedPdf(pdf, GoldenPdfLines(), kTitle), CPdfWriter::kSaveFailed);
-        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(dir.path(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QVERIFY(!QFileInfo::exists(pdf));
     }
 

@@ -40,7 +40,9 @@ TEST_P(SignatureCheckTest, StatusAndShownBytes) {
     EXPECT_EQ(Readable(check.shownText), Readable(GetParam().shown()));
 }
 
-std::string Signed2() { return Signed(kText, 2); }
+std::string Signed2() {
+    return Signed(kText, 2);
+}
 
 std::string WithByteChanged(std::string text, std::size_t position) {
     text[position] = static_cast<char>(text[position] ^ 0x01);
@@ -62,15 +64,19 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"MarginTwoValid", Signed2, SignatureStatus::valid, Signed2},
         CheckCase{"MarginZeroValid", [] { return Signed(kText, 0); }, SignatureStatus::valid,
                   [] { return Signed(kText, 0); }},
-        CheckCase{"KnownDigestMarginZero", [] { return std::string("abc\r\nPodpis: c13b6afecf97ea6b38d21a8f5167fa1e"); },
-                  SignatureStatus::valid, [] { return std::string("abc\r\nPodpis: c13b6afecf97ea6b38d21a8f5167fa1e"); }},
-        CheckCase{"KnownDigestMarginTwo", [] { return std::string("Text\r\n  Podpis: fe862e19ca4de90717bf1f690c87c653"); },
+        CheckCase{"KnownDigestMarginZero",
+                  [] { return std::string("abc\r\nPodpis: c13b6afecf97ea6b38d21a8f5167fa1e"); },
+                  SignatureStatus::valid,
+                  [] { return std::string("abc\r\nPodpis: c13b6afecf97ea6b38d21a8f5167fa1e"); }},
+        CheckCase{"KnownDigestMarginTwo",
+                  [] { return std::string("Text\r\n  Podpis: fe862e19ca4de90717bf1f690c87c653"); },
                   SignatureStatus::valid,
                   [] { return std::string("Text\r\n  Podpis: fe862e19ca4de90717bf1f690c87c653"); }},
         CheckCase{"LongTextValid", [] { return Signed(LongText(), 2); }, SignatureStatus::valid,
                   [] { return Signed(LongText(), 2); }},
-        CheckCase{"OnlyTheLineOfNothing", [] { return std::string("Podpis: d41d8cd98f00b204e9800998ecf8427e"); },
-                  SignatureStatus::valid, [] { return std::string("Podpis: d41d8cd98f00b204e9800998ecf8427e"); }},
+        CheckCase{
+            "OnlyTheLineOfNothing", [] { return std::string("Podpis: d41d8cd98f00b204e9800998ecf8427e"); },
+            SignatureStatus::valid, [] { return std::string("Podpis: d41d8cd98f00b204e9800998ecf8427e"); }},
         CheckCase{"BlankAfterTheLine", [] { return Signed2() + " "; }, SignatureStatus::invalid,
                   [] { return kText + "\r\n  " + kInvalid; }},
         CheckCase{"LineBreakAfterTheLine", [] { return Signed2() + "\r\n"; }, SignatureStatus::missing,
@@ -81,7 +87,9 @@ INSTANTIATE_TEST_SUITE_P(
                   [] {
                       std::string text = Signed2();
                       for (char& c : text) {
-                          c = (c >= 'a' && c <= 'f' && &c > &text[text.size() - 33]) ? static_cast<char>(c - 32) : c;
+                          c = (c >= 'a' && c <= 'f' && &c > &text[text.size() - 33])
+                                  ? static_cast<char>(c - 32)
+                                  : c;
                       }
                       return text;
                   },
@@ -101,7 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"OnlyBlanks", [] { return std::string("   "); }, SignatureStatus::missing,
                   [] { return "   \r\n" + kUnsigned; }},
         // A lone line feed breaks no line: the signature line is not the last line.
-        CheckCase{"LoneLineFeedBeforeTheLine", [] { return std::string("abc\nPodpis: c13b6afecf97ea6b38d21a8f5167fa1e"); },
+        CheckCase{"LoneLineFeedBeforeTheLine",
+                  [] { return std::string("abc\nPodpis: c13b6afecf97ea6b38d21a8f5167fa1e"); },
                   SignatureStatus::missing,
                   [] { return "abc\nPodpis: c13b6afecf97ea6b38d21a8f5167fa1e\r\n" + kUnsigned; }}),
     [](const auto& info) { return std::string(info.param.name); });

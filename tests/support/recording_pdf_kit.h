@@ -32,7 +32,7 @@ struct DrawnLine {
 };
 
 class RecordingPdfKit final : public PdfKit {
-public:
+  public:
     void CreateDocument() override {
         calls << QStringLiteral("create");
         open = true;
