@@ -2,6 +2,7 @@
 // field in focus, the "..." folder choice, and what is taken over after OK.
 
 #include "app/fake_modal_dialogs.h"
+#include "dialogs/number_fields.h"
 #include "dialogs/options_sheet.h"
 #include "dialogs/options_takeover.h"
 #include "dialogs/page_dir.h"
@@ -111,6 +112,24 @@ class OptionsSheetTest : public QObject {
         QCOMPARE(Edit(sheet, "1071")->text(), QStringLiteral("10"));
         QCOMPARE(Edit(sheet, "1058")->text(), QStringLiteral("160"));
         QCOMPARE(Edit(sheet, "1074")->text(), QStringLiteral("120"));
+    }
+
+    void limitsAreShownAsPrintfG_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("default") << 0.15 << "0.15";
+        QTest::newRow("zero") << 0.0 << "0";
+        QTest::newRow("whole") << 10.0 << "10";
+        QTest::newRow("six digits") << 0.123456789 << "0.123457";
+        QTest::newRow("small") << 0.00001 << "1e-05";
+        QTest::newRow("large") << 1234567.0 << "1.23457e+06";
+        QTest::newRow("float of 12.3 per hundred") << double(12.3f) / 100.0 << "0.123";
+    }
+    void limitsAreShownAsPrintfG() {
+        QFETCH(double, value);
+        QFETCH(QString, shown);
+        QCOMPARE(zapis::FormatDecimalNumber(value), shown);
+        QCOMPARE(zapis::ParseDecimalNumber(shown).has_value(), true);
     }
 
     void okChecksEveryLimitField_data() {
