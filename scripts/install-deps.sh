@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libx11-dev fonts-liberation2 locales-all poppler-utils
   tigervnc-standalone-server x11-xkb-utils xauth
+  clang libclang-rt-14-dev
 )
 
 missing=()

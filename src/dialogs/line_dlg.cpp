@@ -1,7 +1,7 @@
 #include "dialogs/line_dlg.h"
 
+#include "dialogs/number_fields.h"
 #include "dialogs/ok_cancel_buttons.h"
-#include "platform/messages.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -24,10 +24,6 @@ const QString kLeft = QStringLiteral("Ľavého:");
 const QString kRight = QStringLiteral("Pravého:");
 const QString kOk = QStringLiteral("OK");
 const QString kCancel = QStringLiteral("Storno");
-// The class library's own data-exchange messages, under the program's name.
-const QString kEnterInteger = QStringLiteral("Enter an integer.");
-const QString kEnterIntegerBetween = QStringLiteral("Enter an integer between %1 and %2.");
-const QString kMessageTitle = QStringLiteral("ZapisEditor");
 
 // 291 x 109 dialog units of "MS Shell Dlg" 8.
 constexpr int kWidth = 437;
@@ -99,31 +95,17 @@ void CLineDlg::LoadFields() {
 }
 
 bool CLineDlg::StoreFields() {
-    int maxChars = 0;
-    int left = 0;
-    int right = 0;
-    if (!ReadInteger(m_pMaxChars, 40, 300, maxChars) || !ReadInteger(m_pLeft, 0, 20, left) ||
-        !ReadInteger(m_pRight, 0, 20, right)) {
+    const std::optional<int> maxChars = zapis::ReadIntegerField(this, m_pMaxChars, 40, 300);
+    const std::optional<int> left = maxChars ? zapis::ReadIntegerField(this, m_pLeft, 0, 20) : std::nullopt;
+    const std::optional<int> right = left ? zapis::ReadIntegerField(this, m_pRight, 0, 20) : std::nullopt;
+    if (!right) {
         return false;
     }
     m_nLineLengthMode = m_pByCount->isChecked() ? 1 : 0;
-    m_nMaxLineChars = maxChars;
-    m_nLeftMargin = left;
-    m_nRightMargin = right;
+    m_nMaxLineChars = *maxChars;
+    m_nLeftMargin = *left;
+    m_nRightMargin = *right;
     return true;
-}
-
-bool CLineDlg::ReadInteger(QLineEdit* edit, int minimum, int maximum, int& value) {
-    bool ok = false;
-    value = QLocale::c().toInt(edit->text().trimmed(), &ok);
-    if (ok && value >= minimum && value <= maximum) {
-        return true;
-    }
-    const QString text = ok ? kEnterIntegerBetween.arg(minimum).arg(maximum) : kEnterInteger;
-    zapis::AppMessages().Show(this, QMessageBox::Warning, kMessageTitle, text);
-    edit->setFocus();
-    edit->selectAll();
-    return false;
 }
 
 void CLineDlg::accept() {

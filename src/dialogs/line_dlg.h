@@ -29,8 +29,6 @@ class CLineDlg final : public QDialog {
     void accept() override;
 
   private:
-    bool ReadInteger(QLineEdit* edit, int minimum, int maximum, int& value);
-
     QRadioButton* m_pByFont = nullptr;  // 1000
     QRadioButton* m_pByCount = nullptr; // 1002
     QLineEdit* m_pMaxChars = nullptr;   // 1011
