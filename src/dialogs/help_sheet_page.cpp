@@ -17,7 +17,7 @@ const QString kCancel = QStringLiteral("Storno");
 // Dialog units of "MS Shell Dlg" 8 in pixels, with room for the larger
 // fonts of this desktop.
 QSize PixelsOf(QSize dialogUnits) {
-    return {dialogUnits.width() * 7 / 4, dialogUnits.height() * 9 / 4};
+    return {dialogUnits.width() * 7 / 4, dialogUnits.height() * 27 / 10};
 }
 
 } // namespace
