@@ -70,7 +70,8 @@ void FindTheLastWordInTheEditor(benchmark::State& state) {
     QPlainTextEdit editor;
     editor.resize(800, 600);
     editor.show();
-    editor.setPlainText(zapis::EditorTextFromBytes(zapis::bench::MakeReference(11, kLimit - last.size()) + last));
+    editor.setPlainText(
+        zapis::EditorTextFromBytes(zapis::bench::MakeReference(11, kLimit - last.size()) + last));
     zapis::FindSettings settings;
     settings.SetFindText("KONIEC");
     for (auto _ : state) {

@@ -29,7 +29,8 @@ ChangedSpan SpanOfChange(std::string_view before, std::string_view after) {
         ++prefix;
     }
     std::size_t suffix = 0;
-    while (suffix < shorter - prefix && before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix]) {
+    while (suffix < shorter - prefix &&
+           before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix]) {
         ++suffix;
     }
     if (prefix > 0 && before[prefix - 1] == '\r') {
@@ -81,12 +82,14 @@ bool FindNextInEditor(QPlainTextEdit& editor, const FindSettings& settings) {
     return match.has_value();
 }
 
-EditorReplaceOutcome ReplaceSelectionInEditor(QPlainTextEdit& editor, const FindSettings& settings, int limit) {
+EditorReplaceOutcome ReplaceSelectionInEditor(QPlainTextEdit& editor, const FindSettings& settings,
+                                              int limit) {
     const std::string text = EditorBytes(*editor.document());
     const ReplaceStep step = ReplaceSelection(text, EditorSelection(editor), settings.FindText(),
                                               settings.ReplaceText(), settings.Options(), limit);
     if (step.edit) {
-        ReplaceBytes(editor, {step.edit->start, step.edit->start + step.edit->length}, step.edit->replacement);
+        ReplaceBytes(editor, {step.edit->start, step.edit->start + step.edit->length},
+                     step.edit->replacement);
     }
     SelectEditorBytes(editor, step.selection);
     return {step.edit.has_value(), step.notFound};
@@ -100,8 +103,8 @@ EditorReplaceOutcome ReplaceAllInEditor(QPlainTextEdit& editor, const FindSettin
     if (result.count > 0) {
         const ChangedSpan span = SpanOfChange(text, result.text);
         const int size = static_cast<int>(text.size());
-        const std::string_view inserted = std::string_view(result.text)
-                                              .substr(span.prefix, result.text.size() - span.prefix - span.suffix);
+        const std::string_view inserted =
+            std::string_view(result.text).substr(span.prefix, result.text.size() - span.prefix - span.suffix);
         ReplaceBytes(editor, {span.prefix, size - span.suffix}, inserted);
         PutCaretAtStart(editor);
     }

@@ -28,7 +28,8 @@ struct EditorReplaceOutcome {
 
 // "Nahradiť". A replacement that would make the text longer than `limit` is
 // not made.
-EditorReplaceOutcome ReplaceSelectionInEditor(QPlainTextEdit& editor, const FindSettings& settings, int limit);
+EditorReplaceOutcome ReplaceSelectionInEditor(QPlainTextEdit& editor, const FindSettings& settings,
+                                              int limit);
 
 // "Nahradiť vše": one edit, undone at once; the caret ends at the start of the text.
 EditorReplaceOutcome ReplaceAllInEditor(QPlainTextEdit& editor, const FindSettings& settings, int limit);

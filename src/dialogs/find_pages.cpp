@@ -26,7 +26,8 @@ const QString kReplace = QStringLiteral("Nahradiť");
 const QString kReplaceAll = QStringLiteral("Nahradiť vše");
 const QString kOk = QStringLiteral("OK");
 const QString kCancel = QStringLiteral("Storno");
-const QString kOptions = QStringLiteral("--- Možnosti ----------------------------------------------------------------------------");
+const QString kOptions = QStringLiteral(
+    "--- Možnosti ----------------------------------------------------------------------------");
 const QString kMatchCase = QStringLiteral("Rozlišovať malé a veľké písmená");
 const QString kDirection = QStringLiteral("Smer");
 const QString kUp = QStringLiteral("Nahor");

@@ -126,8 +126,8 @@ ReplaceStep ReplaceSelection(std::string_view text, TextRange selection, std::st
         return {std::nullopt, next.value_or(selection), !next};
     }
 
-    const long long grown = static_cast<long long>(text.size()) - selection.length() +
-                            static_cast<long long>(replacement.size());
+    const long long grown =
+        static_cast<long long>(text.size()) - selection.length() + static_cast<long long>(replacement.size());
     if (grown > limit && grown > static_cast<long long>(text.size())) {
         return {std::nullopt, selection, false};
     }
@@ -138,7 +138,8 @@ ReplaceStep ReplaceSelection(std::string_view text, TextRange selection, std::st
     const int caret = selection.start + static_cast<int>(replacement.size());
     const TextRange after{caret, caret};
     const std::optional<TextRange> next = FindNext(replaced, after, find, options);
-    return {TextEdit{selection.start, selection.length(), std::string(replacement)}, next.value_or(after), false};
+    return {TextEdit{selection.start, selection.length(), std::string(replacement)}, next.value_or(after),
+            false};
 }
 
 ReplaceAllResult ReplaceAll(std::string_view text, std::string_view find, std::string_view replacement,
@@ -175,7 +176,8 @@ ReplaceAllResult ReplaceAll(std::string_view text, std::string_view find, std::s
 }
 
 std::optional<int> ParseLineNumber(std::string_view field) {
-    if (field.empty() || !std::all_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    if (field.empty() ||
+        !std::all_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         return std::nullopt;
     }
     int number = 0;

@@ -21,7 +21,9 @@ class FindSettings {
     const std::string& ReplaceText() const { return replaceText_; }
     // The field's bytes; what lies beyond the limit is dropped.
     void SetFindText(std::string_view bytes) { findText_ = std::string(bytes.substr(0, kFindTextLimit)); }
-    void SetReplaceText(std::string_view bytes) { replaceText_ = std::string(bytes.substr(0, kFindTextLimit)); }
+    void SetReplaceText(std::string_view bytes) {
+        replaceText_ = std::string(bytes.substr(0, kFindTextLimit));
+    }
 
     bool MatchCase() const { return options_.matchCase; }
     bool SearchDown() const { return options_.searchDown; }

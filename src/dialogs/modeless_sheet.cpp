@@ -58,7 +58,8 @@ void ModelessSheet::Show(int page) {
 }
 
 void ModelessSheet::PostClose() {
-    QMetaObject::invokeMethod(this, [this] { OnClosed(kSheetCloseCommand); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { OnClosed(kSheetCloseCommand); }, Qt::QueuedConnection);
 }
 
 void ModelessSheet::OnClosed(int wParam) {

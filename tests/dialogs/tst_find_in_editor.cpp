@@ -117,7 +117,8 @@ class TestFindInEditor : public QObject {
 
     void goToCountsWrappedLines() {
         // The first paragraph wraps into several lines in a narrow editor.
-        SetText(std::string(200, 'w').replace(20, 1, " ").replace(60, 1, " ").replace(120, 1, " ") + "\r\nend");
+        SetText(std::string(200, 'w').replace(20, 1, " ").replace(60, 1, " ").replace(120, 1, " ") +
+                "\r\nend");
         editor_->resize(120, 300);
         QCoreApplication::processEvents();
         const QTextDocument& document = *editor_->document();

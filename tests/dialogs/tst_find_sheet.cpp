@@ -99,9 +99,10 @@ class TestFindSheet : public QObject {
         QCOMPARE(Control<QCheckBox>("matchCase")->text(), QStringLiteral("Rozlišovať malé a veľké písmená"));
         QCOMPARE(Control<QRadioButton>("searchUp")->text(), QStringLiteral("Nahor"));
         QCOMPARE(Control<QRadioButton>("searchDown")->text(), QStringLiteral("Nadol"));
-        QCOMPARE(Control<QLabel>("optionsSeparator")->text(),
-                 QStringLiteral("--- Možnosti -------------------------------------------------------------------"
-                                "---------"));
+        QCOMPARE(
+            Control<QLabel>("optionsSeparator")->text(),
+            QStringLiteral("--- Možnosti -------------------------------------------------------------------"
+                           "---------"));
         sheet_->Show(1);
         QCOMPARE(Button("replaceButton")->text(), QStringLiteral("Nahradiť"));
         QCOMPARE(Button("replaceAllButton")->text(), QStringLiteral("Nahradiť vše"));

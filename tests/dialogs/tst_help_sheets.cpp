@@ -54,7 +54,8 @@ class TestHelpSheets : public QObject {
         QTest::newRow("hands") << 0 << QStringLiteral("Poloha rukou")
                                << QStringList{QStringLiteral("Levá ruka"), QStringLiteral("Pravá ruka"),
                                               QStringLiteral("Pravá ruka (myš)")}
-                               << QStringList{QStringLiteral("CPageTxtLeftHand"), QStringLiteral("CPageTxtRightHand"),
+                               << QStringList{QStringLiteral("CPageTxtLeftHand"),
+                                              QStringLiteral("CPageTxtRightHand"),
                                               QStringLiteral("CPageTxtRightHandMouse")};
         QTest::newRow("cursor") << 1 << QStringLiteral("Posun kurzoru")
                                 << QStringList{QStringLiteral("Klávesnica"), QStringLiteral(" Myš")}
@@ -72,11 +73,12 @@ class TestHelpSheets : public QObject {
                                                   QStringLiteral("CPageTxtBoardMouse")};
         QTest::newRow("copy_move") << 5 << QStringLiteral("Kopírování a přesouvání")
                                    << QStringList{QStringLiteral("Kopírovanie"), QStringLiteral("Presúvanie")}
-                                   << QStringList{QStringLiteral("CPageTxtCopy"), QStringLiteral("CPageTxtMove")};
-        QTest::newRow("find_replace") << 6 << QStringLiteral("Hledání a nahrazování")
-                                      << QStringList{QStringLiteral("Hľadanie"), QStringLiteral("Nahradzovanie")}
-                                      << QStringList{QStringLiteral("CPageTxtFind"),
-                                                     QStringLiteral("CPageTxtReplace")};
+                                   << QStringList{QStringLiteral("CPageTxtCopy"),
+                                                  QStringLiteral("CPageTxtMove")};
+        QTest::newRow("find_replace")
+            << 6 << QStringLiteral("Hledání a nahrazování")
+            << QStringList{QStringLiteral("Hľadanie"), QStringLiteral("Nahradzovanie")}
+            << QStringList{QStringLiteral("CPageTxtFind"), QStringLiteral("CPageTxtReplace")};
     }
 
     void captionsAndPages() {
