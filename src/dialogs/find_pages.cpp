@@ -132,6 +132,7 @@ void CPageFind::OnSetActive() {
     findNext_->setEnabled(!settings.FindText().empty());
     ShowOptions({matchCase_, up_, down_}, settings);
     findNext_->setDefault(true);
+    findText_->setFocus();
 }
 
 void CPageFind::OnFindNext(zapis::FindSheetHost& view) {
@@ -210,6 +211,7 @@ void CPageReplace::OnSetActive() {
     ShowBytes(*replaceText_, settings.ReplaceText());
     ShowOptions({matchCase_, up_, down_}, settings);
     replace_->setDefault(true);
+    findText_->setFocus();
 }
 
 void CPageReplace::OnChangeFindText() {
@@ -267,6 +269,7 @@ CPageGoto::CPageGoto(zapis::FindSheetHost* view, zapis::ModelessSheet* sheet, QW
 
 void CPageGoto::OnSetActive() {
     ok_->setDefault(true);
+    lineNumber_->setFocus();
 }
 
 void CPageGoto::OnChangeLineNumber() {

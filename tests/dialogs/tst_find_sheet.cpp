@@ -115,6 +115,15 @@ class TestFindSheet : public QObject {
         QCOMPARE(labels, QStringList{QStringLiteral("Číslo riadku:")});
     }
 
+    void theActivePagesFieldTakesTheFocus() {
+        sheet_->Show(0);
+        QCOMPARE(sheet_->Window()->focusWidget(), Field("findText"));
+        sheet_->Show(2);
+        QCOMPARE(sheet_->Window()->focusWidget(), Field("lineNumber"));
+        sheet_->Show(1);
+        QCOMPARE(sheet_->Window()->focusWidget(), Field("findText"));
+    }
+
     void findButtonFollowsTheField() {
         sheet_->Show(0);
         QPushButton* findNext = Button("findNextButton");
