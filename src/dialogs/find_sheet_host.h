@@ -1,0 +1,32 @@
+#pragma once
+// What the find sheet "Najít a nahradit" needs from its owner, the typing
+// view: the texts and switches the pages keep, and the four operations behind
+// the pages' buttons. The owner also decides when the sheet may open (the
+// Editor category only) and who owns the "not found" box.
+
+namespace zapis {
+
+class FindSettings;
+
+class FindSheetHost {
+  public:
+    virtual ~FindSheetHost() = default;
+
+    // The texts and switches the pages read on activation and write as they change.
+    virtual FindSettings& Settings() = 0;
+
+    // "Nájsť ďalší" of the find and replace pages (also F3): the next match
+    // with the kept text and switches, or the "not found" box.
+    virtual void FindNext() = 0;
+    // "Nahradiť".
+    virtual void ReplaceSelection() = 0;
+    // "Nahradiť vše".
+    virtual void ReplaceAll() = 0;
+    // "OK" of the go-to page: the caret to line Settings().GotoLine().
+    virtual void GoToLine() = 0;
+
+    // The sheet's window was closed with "Storno"; its place is remembered.
+    virtual void OnFindSheetClosed() {}
+};
+
+} // namespace zapis

@@ -1,0 +1,114 @@
+#include "dialogs/modeless_sheet.h"
+
+#include <QDialog>
+#include <QKeyEvent>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <functional>
+#include <utility>
+
+namespace zapis {
+
+namespace {
+
+// The sheet's window. Esc is the pages' "Storno"; the close box closes the
+// window without it.
+class SheetWindow final : public QDialog {
+  public:
+    SheetWindow(QWidget* parent, std::function<void()> onEscape)
+        : QDialog(parent), onEscape_(std::move(onEscape)) {}
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+            onEscape_();
+            return;
+        }
+        QDialog::keyPressEvent(event);
+    }
+
+  private:
+    std::function<void()> onEscape_;
+};
+
+} // namespace
+
+ModelessSheet::ModelessSheet(const QString& caption, QWidget* owner) : caption_(caption), owner_(owner) {}
+
+ModelessSheet::~ModelessSheet() {
+    delete window_.data();
+}
+
+QDialog* ModelessSheet::Window() const {
+    return window_.data();
+}
+
+void ModelessSheet::Show(int page) {
+    page_ = page;
+    if (window_) {
+        tabs_->setCurrentIndex(page);
+        return;
+    }
+    QDialog* window = CreateWindow();
+    if (remembered_.top() != 0) {
+        window->move(remembered_.topLeft());
+    }
+    window->show();
+}
+
+void ModelessSheet::PostClose() {
+    QMetaObject::invokeMethod(
+        this, [this] { OnClosed(kSheetCloseCommand); }, Qt::QueuedConnection);
+}
+
+void ModelessSheet::OnClosed(int wParam) {
+    // A second "Storno" posted before the first was handled finds no window.
+    if (wParam != kSheetCloseCommand || !window_) {
+        return;
+    }
+    QDialog* window = window_.data();
+    remembered_ = window->frameGeometry();
+    window_ = nullptr;
+    tabs_ = nullptr;
+    window->disconnect(this);
+    window->hide();
+    window->deleteLater();
+    Q_EMIT closedByStorno();
+}
+
+void ModelessSheet::OnPageActivated(int) {}
+
+QDialog* ModelessSheet::CreateWindow() {
+    auto* window = new SheetWindow(owner_.data(), [this] { PostClose(); });
+    window->setWindowTitle(caption_);
+    window->setModal(false);
+
+    auto* tabs = new QTabWidget(window);
+    AddPages(*tabs);
+    tabs->setCurrentIndex(page_);
+
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(tabs);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    window_ = window;
+    tabs_ = tabs;
+    connect(tabs, &QTabWidget::currentChanged, this, [this](int index) {
+        page_ = index;
+        OnPageActivated(index);
+    });
+    // The close box, or anything else that ends the window: no place is remembered.
+    connect(window, &QDialog::finished, this, [this, window] {
+        if (window_ == window) {
+            window_ = nullptr;
+            tabs_ = nullptr;
+        }
+        window->deleteLater();
+    });
+    OnPageActivated(tabs->currentIndex());
+    return window;
+}
+
+} // namespace zapis
