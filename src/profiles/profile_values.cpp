@@ -1,6 +1,6 @@
 #include "profiles/profile_values.h"
 
-#include "document/editor_font.h"
+#include "platform/editor_font.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 // the frame own the live settings; this record only carries them to and from
 // the file.
 
-#include "frame/log_font.h"
+#include "platform/log_font.h"
 
 #include <array>
 #include <cstdint>
