@@ -1,6 +1,7 @@
 #include "app/zapis_editor_view_factory.h"
 
 #include "app/zapis_editor_app.h"
+#include "archive/pdf_file.h"
 #include "frame/frame_typing_view_host.h"
 #include "document/zapis_editor_doc.h"
 #include "session/exercise_session.h"
@@ -21,6 +22,7 @@ TypingViewParts MakeZapisEditorView(CMainFrame& frame, ExerciseSession& session)
 void WireZapisEditorView(CMainFrame& frame, ExerciseSession& session, CZapisEditorView& view) {
     auto* host = new FrameTypingViewHost(frame, &view);
     auto* doc = new CZapisEditorDoc(&view);
+    doc->SetPdfWriter(&WriteEvaluatedPdf);
     view.SetHost(host);
     view.SetDocument(doc);
     session.FollowDocument(doc);

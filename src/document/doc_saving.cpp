@@ -125,13 +125,16 @@ void CZapisEditorDoc::OnSaveEvaluation() {
         return;
     }
     if (pdf && m_writePdf && m_links.pdfLines && m_links.pdfTitle) {
-        // A failed PDF is not reported.
+        // Only a PDF written whole is opened; a failure leaves any older file
+        // of that name as it was, and is reported.
         if (m_writePdf(path, m_links.pdfLines(), m_links.pdfTitle()) > 0) {
             if (m_openFile) {
                 m_openFile(path);
             } else {
                 QDesktopServices::openUrl(QUrl::fromLocalFile(path));
             }
+        } else {
+            zapis::ShowError(DialogParent(), kFileCannotSave);
         }
     } else {
         SaveTextDocument(path);

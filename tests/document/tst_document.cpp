@@ -274,6 +274,26 @@ class DocumentTest : public QObject {
         QCOMPARE(f.host.archiveRefills, 1);
     }
 
+    void failedPdfIsReportedAndNothingOpened_data() {
+        QTest::addColumn<int>("result");
+        QTest::newRow("not_saved") << -3;
+        QTest::newRow("no_lines") << 0;
+        QTest::newRow("no_fixed_pitch_font") << -2;
+    }
+    void failedPdfIsReportedAndNothingOpened() {
+        QFETCH(int, result);
+        auto& f = *fixture_;
+        f.doc.SetPdfWriter([&](const QString&, const std::vector<std::string>&, const QString&) { return result; });
+        bool opened = false;
+        f.doc.SetFileOpener([&](const QString&) { opened = true; });
+        SetDocumentTitle(QStringLiteral("x_vtx"), f.doc);
+        dialogs_->paths.push_back(zapis::g_strArchiveDir + QStringLiteral("/v.pdf"));
+        f.doc.OnSaveEvaluation();
+        QVERIFY(!opened);
+        QCOMPARE(f.messages.Texts(), QStringList{QStringLiteral("Súbor nie je možné uložiť")});
+        QCOMPARE(f.messages.shown.front().title, QStringLiteral("ZAPIS: CHYBA"));
+    }
+
     void cancelledSaveChangesNothing() {
         auto& f = *fixture_;
         TypeText(&f.view, QStringLiteral("a"));

@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QTest>
 
 using namespace zapis;
@@ -130,6 +131,23 @@ class TestEvaluationDrivers : public QObject {
         // The evaluation came from keys, not a command: the ribbon still learns
         // that the result may now be archived.
         QTRY_VERIFY(ex_->frame->Commands().Action(cmd::SaveArchive)->isEnabled());
+    }
+
+    void theResultIsArchivedAsAPdfOfTheProgramsOwnWriter() {
+        OpenEtalon();
+        TypeExercise(kTypingMs);
+        ex_->dialogs.answers = {QStringLiteral("evaluateButton"), QStringLiteral("previewButton")};
+        ThreeEnters();
+        QString opened;
+        ex_->doc->SetFileOpener([&](const QString& path) { opened = path; });
+        const QString path = ex_->files.filePath(QStringLiteral("vysledok.pdf"));
+        ex_->fileDialogs.paths = {path};
+        ex_->frame->Commands().Execute(cmd::SaveArchive);
+        QCOMPARE(opened, path);
+        QFile pdf(path);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.read(5) == "%PDF-");
+        QVERIFY(ex_->messages.shown.empty());
     }
 
     void evaluateCommandThenPreview() {
