@@ -166,9 +166,7 @@ void CZapisEditorApp::StopWritingClock() {
     if (CMainFrame* frame = MainFrame()) {
         frame->StopWritingTimer();
     }
-    if (CZapisEditorView* view = ActiveView()) {
-        view->m_keyStats.Clear();
-    }
+    m_session.ClearKeyStats();
 }
 
 void CZapisEditorApp::ActivateEditorCategory() {

@@ -49,6 +49,14 @@ void ExerciseSession::CaptureKeyboardLayout() {
     layouts.SelectStrokeTable(index);
 }
 
+void ExerciseSession::SetLineMetrics(const LineMetricsState& metrics) {
+    m_metrics = metrics;
+    m_lineWrapper.charWidth = metrics.charWidth;
+    m_lineWrapper.charHeight = metrics.charHeight;
+    m_lineWrapper.editorLineChars = metrics.editorLineChars;
+    m_lineWrapper.lineWidth = metrics.lineWidth;
+}
+
 void ExerciseSession::SetTimedWriting(bool on) {
     m_timer.timedWriting = on;
 }

@@ -6,11 +6,24 @@
 // follow its signals. Every signal is emitted where the change happens, on
 // the calling thread, so whoever follows it runs before the caller goes on.
 //
+// It also owns the evaluation: the keystroke statistics, the comparison of
+// the typed text with the reference text, the display lines, the result
+// record and the evaluated text composed from them; results leave it as
+// values.
+//
 // Implementation files: exercise_session.cpp (typing state, line metrics),
 // session_etalon.cpp (choosing, reading and closing the etalon),
-// session_archive.cpp (the archived text), timed_writing.* (the clock of a
-// timed exercise).
+// session_archive.cpp (the archived text), session_evaluation.cpp (keystrokes,
+// the typed text, the comparison, the result and the evaluated text),
+// timed_writing.* (the clock of a timed exercise).
 
+#include "evaluation/evaluated_text.h"
+#include "evaluation/evaluator.h"
+#include "evaluation/key_stats.h"
+#include "evaluation/line_wrapper.h"
+#include "evaluation/report_lines.h"
+#include "evaluation/result_record.h"
+#include "evaluation/typed_text_header.h"
 #include "session/timed_writing.h"
 
 #include <QObject>
@@ -18,6 +31,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class CZapisEditorDoc;
 class QWidget;
@@ -46,12 +60,13 @@ struct TypedTextState {
     int keyboardLayout = 0; // KeyboardLayoutIndex captured for the text
 };
 
-// What the editor's width and font give: characters per editor line and the
-// size of one character, in pixels.
+// What the editor's width and font give: characters per editor line, the
+// size of one character in pixels and the width of an evaluated line.
 struct LineMetricsState {
     int editorLineChars = 0;
     int charWidth = 0;
     int charHeight = 0;
+    int lineWidth = 0;
 };
 
 // An etalon as chosen: its file, the answer file of a grammar exercise (empty
@@ -97,7 +112,52 @@ class ExerciseSession final : public QObject {
 
     // ---- line metrics --------------------------------------------------------
     const LineMetricsState& LineMetrics() const { return m_metrics; }
-    void SetLineMetrics(const LineMetricsState& metrics) { m_metrics = metrics; }
+    // Also the widths the display lines of the next evaluation are cut at.
+    void SetLineMetrics(const LineMetricsState& metrics);
+
+    // ---- keystrokes (session_evaluation.cpp) -----------------------------------
+    const CKeyStats& KeyStats() const { return m_keyStats; }
+    void StartKeyStats() { m_keyStats.Start(); }
+    void ClearKeyStats() { m_keyStats.Clear(); }
+    void RecordKey(unsigned char c) { m_keyStats.AddKey(c); }
+    void StopKeyStats() { m_keyStats.Stop(); }
+    // The errors counted by the previous evaluation are forgotten.
+    void ClearKeyErrors() { m_keyStats.ClearErrors(); }
+    // The typing time; CKeyStats::kNotMeasured when none was measured.
+    int ElapsedMs() const { return m_keyStats.elapsedMs; }
+    void SetElapsedMs(int elapsedMs) { m_keyStats.elapsedMs = elapsedMs; }
+    // The typing time ends at `firstEnterMs` (steady milliseconds), at least 1.
+    void EndTypingAt(std::int64_t firstEnterMs);
+
+    // ---- the typed text and the evaluation (session_evaluation.cpp) ------------
+    // The typed text as taken for the evaluation (kept across re-evaluations).
+    const std::string& RawTypedText() const { return m_lineWrapper.rawTypedText; }
+    void KeepTypedText(std::string text) { m_lineWrapper.rawTypedText = std::move(text); }
+    // Takes the saved header out of `text`, keeping its two lines.
+    void CutSavedHeader(std::string& text);
+    // The two kept header lines joined by CR LF.
+    std::string SavedHeaderLines() const;
+    // The kept typed text, trimmed and normalised, is what gets compared.
+    void PrepareTypedText();
+    const std::string& TypedTextForComparison() const { return m_evaluator.typedText; }
+    // Aligns the typed text with the reference text.
+    void CompareWithReference();
+    // Display lines, counts, keystrokes, speed and grade in the unit
+    // `evalType`; `again` when the same result is laid out once more.
+    void ComputeResult(int evalType, bool again);
+    const CLineWrapper& DisplayLines() const { return m_lineWrapper; }
+    const CResultRecord& Result() const { return m_result; }
+    void SetGradeThresholds(const GradeThresholds& thresholds) { m_result.gradeThresholds = thresholds; }
+    // The report lines (and the result dialog's texts) of the last result.
+    void BuildReportLines(const ReportInputs& inputs, ResultDialogTexts& texts);
+    // Composes the evaluated text of the last result; the author name, margins
+    // and switches come in `settings`, the typing time is the session's.
+    const std::string& ComposeEvaluatedText(EvaluatedTextSettings settings);
+    const std::string& EvaluatedText() const { return m_strEvaluatedText; }
+    const std::vector<std::string>& EvaluatedLines() const { return m_evaluatedLines; }
+    const QString& PdfTitle() const { return m_strPdfTitle; }
+    // The header of a typed text shown without evaluation.
+    std::string TypedTextHeader(TypedTextHeaderSource source);
 
     // ---- the etalon (session_etalon.cpp) -------------------------------------
     // Choosing: 2 an etalon with its answer file, 1 an etalon alone, -1
@@ -161,6 +221,8 @@ class ExerciseSession final : public QObject {
     void etalonClosed();
     void etalonCaptionChanged(const QString& caption);
     void typingStateChanged(int state);
+    // An evaluation produced a result (counts and grade).
+    void resultReady();
 
   private:
     void ClearEtalonTexts();
@@ -182,6 +244,14 @@ class ExerciseSession final : public QObject {
     QString m_strArchiveTitle;
 
     TimedWritingState m_timer;
+
+    CKeyStats m_keyStats;
+    CEvaluator m_evaluator;
+    CLineWrapper m_lineWrapper;
+    CResultRecord m_result;
+    std::string m_strEvaluatedText; // Windows-1250, CR LF
+    std::vector<std::string> m_evaluatedLines;
+    QString m_strPdfTitle;
 };
 
 } // namespace zapis

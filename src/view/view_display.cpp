@@ -94,8 +94,8 @@ void CZapisEditorView::SetDocument(CZapisEditorDoc* doc) {
         QWidget* parent = m_pHost ? m_pHost->DialogParent() : nullptr;
         return parent ? parent : this;
     };
-    links.pdfLines = [this] { return m_evaluatedLines; };
-    links.pdfTitle = [this] { return m_strPdfTitle; };
+    links.pdfLines = [this] { return m_pSession->EvaluatedLines(); };
+    links.pdfTitle = [this] { return m_pSession->PdfTitle(); };
     doc->SetLinks(std::move(links));
 }
 
@@ -145,7 +145,7 @@ void CZapisEditorView::OnInitialUpdate() {
     m_szReplaceText.clear();
     m_bMatchCase = 0;
     m_bSearchDown = 1;
-    m_keyStats.elapsedMs = CKeyStats::kNotMeasured;
+    m_pSession->SetElapsedMs(CKeyStats::kNotMeasured);
     m_nPasteOrigin = poNothing;
     m_nEnterCount = 0;
     m_deadKeyMark = 0;

@@ -30,20 +30,13 @@ void CZapisEditorView::ComposeEvaluatedText() {
     const std::string author = zapis::ToWindows1250(TextAuthor());
     zapis::EvaluatedTextSettings settings;
     settings.authorName = author;
-    settings.elapsedMs = m_keyStats.elapsedMs;
     settings.leftMargin = m_nLeftMargin;
     settings.evalType = m_nEvalType;
     settings.showUntyped = m_bShowUntyped != 0;
     settings.signature = m_bSignature == 1;
     settings.openedFromFile = m_pSession->TypedText().openedFromFile;
     settings.pasteOrigin = m_nPasteOrigin;
-    zapis::EvaluatedText composed =
-        zapis::ComposeEvaluatedText(m_lineWrapper.textLines, m_lineWrapper.markLines, m_result, settings);
-    m_evaluatedLines = std::move(composed.pdfLines);
-    m_strPdfTitle = zapis::FromWindows1250(composed.pdfTitle);
-    m_strEvaluatedText = std::move(composed.text);
-
-    SetTextBytes(m_strEvaluatedText);
+    SetTextBytes(m_pSession->ComposeEvaluatedText(settings));
     ensureCursorVisible();
     m_pSession->SetTypingState(tsEvaluated);
     SetDocumentTitle(DisplayTitle(zapis::kEvaluatedTitleSuffix), *m_pDocument);
@@ -62,17 +55,13 @@ void CZapisEditorView::ShowTypedTextWithHeader(int withHeader) {
         source.headerKind = m_pSession->TypedText().headerKind;
         // An opened text typed into, or saved without a time, has no time of its own.
         source.timeKnown = !(m_pSession->TypedText().openedFromFile && m_pSession->TypedText().timeMeasured != 1);
-        source.savedLine1 = m_lineWrapper.savedHeaderLine1;
-        source.savedLine2 = m_lineWrapper.savedHeaderLine2;
         source.authorName = author;
-        source.elapsedMs = m_keyStats.elapsedMs;
-        source.editorLineChars = m_lineWrapper.editorLineChars;
-        shown = zapis::BuildTypedTextHeader(m_result.report, source);
+        shown = m_pSession->TypedTextHeader(source);
     }
     if (m_pSession->GetTypingState() == tsEmpty || m_pSession->GetTypingState() == tsTyping) {
         return; // nothing is shown while the student is typing
     }
-    shown += m_lineWrapper.rawTypedText;
+    shown += m_pSession->RawTypedText();
     SetTextBytes(shown);
     ensureCursorVisible();
     setReadOnly(true);

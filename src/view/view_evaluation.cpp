@@ -80,7 +80,7 @@ void CZapisEditorView::EvaluateFromMenu() {
         return;
     }
     if (m_pSession->GetTypingState() == tsTyping) {
-        m_keyStats.Stop();
+        m_pSession->StopKeyStats();
     }
     EvaluateTypedText();
 }
@@ -125,14 +125,12 @@ void CZapisEditorView::EvaluateAgainstEtalon() {
         return;
     }
 
-    m_evaluator.referenceText = m_pSession->ReferenceText();
     if (m_pSession->GetTypingState() > tsTyping) {
-        m_keyStats.ClearErrors(); // the errors of the previous evaluation
+        m_pSession->ClearKeyErrors(); // the errors of the previous evaluation
     }
     m_pSession->SetResultShown(false);
     m_pSession->SetTypingState(tsEvaluated);
-    m_evaluator.Compare();
-    m_evaluator.MergeSubstitutions();
+    m_pSession->CompareWithReference();
     RunEvaluation();
 
     if (temporary) {

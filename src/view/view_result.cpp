@@ -20,14 +20,7 @@ void CZapisEditorView::RunEvaluation() {
     }
     const bool relayout = m_pSession->TypedText().resultShown;
     UpdateLineMetrics();
-    m_lineWrapper.Wrap(m_evaluator);
-    if (relayout) {
-        // Each pass counts the substituted characters again.
-        m_keyStats.ClearErrors();
-    }
-    zapis::ComputeStatistics(m_result, m_keyStats, m_lineWrapper, m_pSession->TypedText().keyboardLayout,
-                             m_nEvalType);
-    zapis::ClassifyGrade(m_result.gradeThresholds, m_result.speed, m_result.countedErrors, m_result.strokes);
+    m_pSession->ComputeResult(m_nEvalType, relayout);
     if (relayout) {
         ComposeEvaluatedText();
         return;
@@ -58,14 +51,14 @@ void CZapisEditorView::ShowResultDialog() {
         // No dialog here, but the evaluated text shown later carries the
         // report lines of this evaluation, not those of the one before.
         zapis::ResultDialogTexts unused;
-        zapis::BuildReportLines(m_result, m_result.gradeThresholds, inputs, unused);
+        m_pSession->BuildReportLines(inputs, unused);
         return;
     }
 
     bool preview = false;
     {
         CResultDlg dialog(this);
-        zapis::BuildReportLines(m_result, m_result.gradeThresholds, inputs, dialog.results);
+        m_pSession->BuildReportLines(inputs, dialog.results);
         dialog.previewRequested = false;
         zapis::ExecModal(dialog);
         preview = dialog.previewRequested;

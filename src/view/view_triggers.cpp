@@ -31,8 +31,7 @@ void CZapisEditorView::EvaluateOnTripleEnter() {
         RemoveLineBreaksOfEnters();
         EmptyClipboard();
         // The typing time ends at the first of the three Enters.
-        const auto elapsed = static_cast<std::int32_t>(m_tbFirstEnter - m_keyStats.startTime);
-        m_keyStats.elapsedMs = elapsed <= 0 ? 1 : elapsed;
+        m_pSession->EndTypingAt(m_tbFirstEnter);
     }
     EvaluateTypedText();
 }
@@ -51,7 +50,7 @@ void CZapisEditorView::EvaluateOnTimeout() {
     }
     if (m_pSession->GetTypingState() == tsTyping) {
         EmptyClipboard();
-        m_keyStats.Stop();
+        m_pSession->StopKeyStats();
     }
     EvaluateTypedText();
 }
@@ -64,7 +63,7 @@ bool CZapisEditorView::RefuseEmptyExercise() {
         return false;
     }
     zapis::ShowError(this, kNothingTyped);
-    m_keyStats.elapsedMs = CKeyStats::kNotMeasured;
+    m_pSession->SetElapsedMs(CKeyStats::kNotMeasured);
     m_pSession->SetTimeMeasured(-1);
     return true;
 }

@@ -44,18 +44,13 @@ void CZapisEditorView::UpdateLineMetrics() {
     input.rightMargin = m_nRightMargin;
     const zapis::LineMetrics result = zapis::ComputeLineMetrics(input);
 
-    m_lineWrapper.charWidth = result.charWidth;
-    m_lineWrapper.charHeight = metrics.height();
-    m_lineWrapper.editorLineChars = result.editorLineChars;
-    m_lineWrapper.lineWidth = result.lineWidth;
-    m_pSession->SetLineMetrics({result.editorLineChars, result.charWidth, metrics.height()});
+    m_pSession->SetLineMetrics({result.editorLineChars, result.charWidth, metrics.height(), result.lineWidth});
 }
 
 int CZapisEditorView::PrepareTypedText() {
     if (!m_pDocument) {
         return -1;
     }
-    CZapisEditorDoc& doc = *m_pDocument;
     std::string text = TextBytes();
     if (text.empty()) {
         zapis::ShowError(this, kMsgTypedTextEmpty);
@@ -72,31 +67,29 @@ int CZapisEditorView::PrepareTypedText() {
     }
     if (BeforeFirstEvaluation(m_pSession->GetTypingState())) {
         if (m_pSession->TypedText().headerKind == hkTimed && !headerRemoved) {
-            zapis::CutTypedTextHeader(text, m_lineWrapper.savedHeaderLine1, m_lineWrapper.savedHeaderLine2);
+            m_pSession->CutSavedHeader(text);
             SetTextBytes(text);
         }
-        m_lineWrapper.rawTypedText = std::move(text);
+        m_pSession->KeepTypedText(std::move(text));
     }
     // On a re-evaluation the editor shows a display: the text kept at the first one is used.
-    m_evaluator.typedText = m_lineWrapper.rawTypedText;
-    zapis::TrimTextEnd(m_evaluator.typedText);
-    zapis::NormalizeText(m_evaluator.typedText);
+    m_pSession->PrepareTypedText();
     return 1;
 }
 
 bool CZapisEditorView::CheckOpenedTextHeader() {
-    CZapisEditorDoc& doc = *m_pDocument;
-    zapis::OpenedTextTiming timing{m_pSession->TypedText().timeMeasured, m_pSession->TypedText().evaluatedLater, m_keyStats.elapsedMs};
+    const zapis::TypedTextState& typed = m_pSession->TypedText();
+    zapis::OpenedTextTiming timing{typed.timeMeasured, typed.evaluatedLater, m_pSession->ElapsedMs()};
     // A header already taken out of the editor is read again from its kept lines.
     const std::string text = m_pSession->TypedText().headerKind == hkTimed
-                                 ? m_lineWrapper.savedHeaderLine1 + "\r\n" + m_lineWrapper.savedHeaderLine2
+                                 ? m_pSession->SavedHeaderLines()
                                  : TextBytes();
     const zapis::TypedTextHeader header =
         zapis::CheckOpenedTextHeader(text, m_pSession->GetTypingState() == tsTyping, timing);
     m_pSession->SetHeaderKind(header.kind);
     m_pSession->SetTimeMeasured(timing.timeMeasured);
     m_pSession->SetEvaluatedLater(timing.evaluatedLater != 0);
-    m_keyStats.elapsedMs = timing.elapsedMs;
+    m_pSession->SetElapsedMs(timing.elapsedMs);
     // The header names the author of this text; the open profile stays as it is.
     m_strTextAuthor = header.kind == hkTimed ? zapis::FromWindows1250(header.authorName) : QString();
     return header.kind != hkBad;

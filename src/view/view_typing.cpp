@@ -177,7 +177,7 @@ void CZapisEditorView::OnChar(const TypedChar& received, QKeyEvent* event) {
         }
     } else {
         m_nEnterCount = 0;
-        m_keyStats.AddKey(typed.byte);
+        m_pSession->RecordKey(typed.byte);
     }
 
     SyncEtalonSelection(typed.kind == TypedChar::enter ? kEnterCode : typed.byte);
@@ -287,7 +287,7 @@ bool CZapisEditorView::BeginTyping() {
     if (!m_pSession->TypedText().openedFromFile) {
         m_pSession->SetTimeMeasured(1); // a refused evaluation left "nothing typed" behind
     }
-    m_keyStats.Start();
+    m_pSession->StartKeyStats();
     m_nEnterCount = 0;
     if (m_pHost) {
         m_pHost->StartWritingTimer();

@@ -2,7 +2,7 @@
 // CZapisEditorView: the program's only view, the editor in which the student
 // types and in which the program shows the etalon, the evaluated text, the
 // typed text with its header and archived texts (read-only). It owns the
-// evaluation context and the per-student settings.
+// per-student settings; the exercise and its evaluation are the session's.
 //
 // Implementation files: view_typing.cpp (keys, input method, the stopwatch,
 // the Enter count, the layout guard), view_clipboard.cpp (cut, copy, paste
@@ -18,10 +18,6 @@
 // (the editor's content by ribbon category), view_new_etalon.cpp (a new etalon
 // while a result is shown), view_pending.cpp (the find sheet, not built yet).
 
-#include "evaluation/evaluator.h"
-#include "evaluation/key_stats.h"
-#include "evaluation/line_wrapper.h"
-#include "evaluation/result_record.h"
 #include "platform/log_font.h"
 
 #include <QByteArray>
@@ -191,8 +187,6 @@ class CZapisEditorView : public QPlainTextEdit {
 
     // ---- members read and written by the program ---------------------------
     zapis::LogFont m_lfViewFont;               // the font given at creation
-    QString m_strPdfTitle;                     // title of the evaluated text for the PDF
-    std::vector<std::string> m_evaluatedLines; // evaluated text for the PDF
     int m_nProfileHead = 0;
     int m_bEvaluationOn = 0;
     int m_bShowUntyped = 0;
@@ -205,15 +199,11 @@ class CZapisEditorView : public QPlainTextEdit {
     QString m_strProfilePath;
     std::uint8_t m_bPreviewRequested = 0;
     int m_nEnterCount = 0;
-    CKeyStats m_keyStats;
     std::int64_t m_tbFirstEnter = 0; // steady milliseconds of the program clock
     int m_nLook = 0;
     int m_bShowHeader = 0;
     int m_bEtalonSync = 0;
     int m_bSignature = 0;
-    CEvaluator m_evaluator;
-    CLineWrapper m_lineWrapper;
-    CResultRecord m_result;
     int m_nLastEtalonLine = 0;
     int m_nEditorWidth = 0;
     int m_nResultWidth = 0;
@@ -227,7 +217,6 @@ class CZapisEditorView : public QPlainTextEdit {
     QRect m_rcFindSheet;
     std::string m_strKeptTyped;
     QString m_strTextAuthor;        // the name in the header of an opened typed text
-    std::string m_strEvaluatedText; // the evaluated text as composed: Windows-1250, CR LF
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -81,7 +81,7 @@ class AppInFrame : public ProgramSandbox {
     // Keystrokes recorded in the view's statistics.
     int RecordedStrokes() const {
         int strokes = 0;
-        for (const auto& record : view->m_keyStats.chars) {
+        for (const auto& record : session->KeyStats().chars) {
             strokes += record.count;
         }
         return strokes;

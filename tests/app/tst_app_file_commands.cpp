@@ -379,7 +379,10 @@ void TestAppFileCommands::tooLongFileLeavesANewDocument() {
 void TestAppFileCommands::newOnAnUntouchedDocumentAsksNothing() {
     AppInFrame f;
     f.frame->ActivateCategory(rcResult);
-    f.view->m_keyStats.chars['x'].count = 2;
+    f.session->StartKeyStats();
+    f.session->RecordKey('x');
+    f.session->RecordKey('x');
+    QCOMPARE(f.RecordedStrokes(), 2);
     f.view->m_strKeptTyped = "stary";
 
     f.app->OnFileNew();

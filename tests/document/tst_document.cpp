@@ -256,7 +256,13 @@ class DocumentTest : public QObject {
         QFETCH(QString, chosen);
         QFETCH(bool, pdf);
         auto& f = *fixture_;
-        f.view.m_evaluatedLines = {"line 1", "line 2"};
+        CZapisEditorDoc::Links links;
+        links.contentBytes = [&f] { return f.view.TextBytes(); };
+        links.editorCategoryActive = [] { return true; };
+        links.dialogParent = [&f]() -> QWidget* { return &f.view; };
+        links.pdfLines = [] { return std::vector<std::string>{"line 1", "line 2"}; };
+        links.pdfTitle = [] { return QString(); };
+        f.doc.SetLinks(std::move(links));
         int written = 0;
         QString opened;
         f.doc.SetPdfWriter([&](const QString&, const std::vector<std::string>& lines, const QString&) {

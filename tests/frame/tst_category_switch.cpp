@@ -86,7 +86,7 @@ class CategorySwitchTest : public QObject {
         if (composed) {
             QCOMPARE(s_->session.GetTypingState(), int(tsEvaluated));
             QVERIFY(!s_->Text().empty());
-            QCOMPARE(s_->Text(), s_->view->m_strEvaluatedText);
+            QCOMPARE(s_->Text(), s_->session.EvaluatedText());
             QVERIFY(s_->doc->GetTitle().endsWith(QStringLiteral("_vtx")));
         } else {
             QCOMPARE(s_->session.GetTypingState(), state);

@@ -52,16 +52,18 @@ std::string Normalised(std::string text) {
     return text;
 }
 
-// One display line "abc" typed as "axc", with counts and report lines.
-void FillResult(CZapisEditorView& view) {
-    view.m_lineWrapper.textLines = {"abc"};
-    view.m_lineWrapper.markLines = {" x "};
-    view.m_result.rawErrorsPerLine = {1};
-    view.m_result.countedErrorsPerLine = {1};
-    view.m_result.cumulativeStrokesPerLine = {3};
-    for (std::size_t k = 0; k < ReportBlock::kLineCount; ++k) {
-        zapis::StoreField(view.m_result.report.reportLines[k], "line " + std::to_string(k + 1));
-    }
+// One display line "abc" typed as "axc", evaluated against the etalon "abc"
+// of "Diktat.txt", which is then forgotten, as after an etalon chosen for
+// this evaluation only.
+void FillResult(ViewInFrame& f) {
+    QCOMPARE(f.session.SetEtalonFile(f.Write(QStringLiteral("Diktat.txt"), "abc")), 1);
+    QCOMPARE(f.session.LoadEtalonText(), 1);
+    f.session.KeepTypedText("axc");
+    f.session.PrepareTypedText();
+    f.session.CompareWithReference();
+    f.session.ComputeResult(0, false);
+    f.session.ForgetEtalonTexts();
+    QCOMPARE(f.session.DisplayLines().textLines.size(), std::size_t{1});
 }
 
 } // namespace
@@ -99,7 +101,7 @@ class TestEvaluatedTextView : public QObject {
         input.lineLengthMode = mode;
         input.maxLineChars = 60;
         const zapis::LineMetrics expected = zapis::ComputeLineMetrics(input);
-        const CLineWrapper& wrapper = f.view->m_lineWrapper;
+        const CLineWrapper& wrapper = f.session.DisplayLines();
         QCOMPARE(wrapper.lineWidth, expected.lineWidth);
         QCOMPARE(wrapper.editorLineChars, expected.editorLineChars);
         QCOMPARE(wrapper.charHeight, metrics.height());
@@ -129,8 +131,8 @@ class TestEvaluatedTextView : public QObject {
         f.session.SetTypingState(tsTyping);
         QCOMPARE(f.view->PrepareTypedText(), 1);
         QCOMPARE(f.session.TypedText().headerKind, int(hkNotExamined));
-        QCOMPARE(f.view->m_lineWrapper.rawTypedText, f.view->TextBytes());
-        QCOMPARE(f.view->m_evaluator.typedText, Normalised(f.view->TextBytes()));
+        QCOMPARE(f.session.DisplayLines().rawTypedText, f.view->TextBytes());
+        QCOMPARE(f.session.TypedTextForComparison(), Normalised(f.view->TextBytes()));
     }
 
     void openedTextWithHeader() {
@@ -141,12 +143,12 @@ class TestEvaluatedTextView : public QObject {
         QCOMPARE(f.session.TypedText().headerKind, int(hkTimed));
         QCOMPARE(f.session.TypedText().timeMeasured, 1);
         QCOMPARE(int(f.session.TypedText().evaluatedLater), 1);
-        QCOMPARE(f.view->m_keyStats.elapsedMs, 12300);
+        QCOMPARE(f.session.KeyStats().elapsedMs, 12300);
         QCOMPARE(f.view->TextBytes(), kBody);
-        QCOMPARE(f.view->m_lineWrapper.rawTypedText, kBody);
-        QCOMPARE(f.view->m_lineWrapper.savedHeaderLine1, std::string("Doba: 12.3 [s]"));
-        QCOMPARE(f.view->m_lineWrapper.savedHeaderLine2, kRule);
-        QCOMPARE(f.view->m_evaluator.typedText, Normalised(kBody));
+        QCOMPARE(f.session.DisplayLines().rawTypedText, kBody);
+        QCOMPARE(f.session.DisplayLines().savedHeaderLine1, std::string("Doba: 12.3 [s]"));
+        QCOMPARE(f.session.DisplayLines().savedHeaderLine2, kRule);
+        QCOMPARE(f.session.TypedTextForComparison(), Normalised(kBody));
         // The header names the author of the text; the open profile stays.
         QCOMPARE(f.view->TextAuthor(), QStringLiteral("xy"));
         QCOMPARE(f.view->m_strStudentName, QStringLiteral("ZapisEditor"));
@@ -195,7 +197,7 @@ class TestEvaluatedTextView : public QObject {
         QCOMPARE(f.view->PrepareTypedText(), 1);
         QCOMPARE(f.session.TypedText().headerKind, kind);
         QCOMPARE(f.session.TypedText().timeMeasured, timeMeasured);
-        QCOMPARE(f.view->m_keyStats.elapsedMs, elapsedMs);
+        QCOMPARE(f.session.KeyStats().elapsedMs, elapsedMs);
         QCOMPARE(QByteArray::fromStdString(f.view->TextBytes()), left);
         QCOMPARE(f.view->TextAuthor(), author);
     }
@@ -228,7 +230,7 @@ class TestEvaluatedTextView : public QObject {
         QVERIFY(zapis::WrappedLineCount(*f.view->document()) > 5);
         QCOMPARE(f.view->PrepareTypedText(), 1);
         QCOMPARE(f.view->TextBytes(), kBody);
-        QCOMPARE(f.view->m_lineWrapper.savedHeaderLine2, longRule);
+        QCOMPARE(f.session.DisplayLines().savedHeaderLine2, longRule);
     }
 
     // The first attempt removed the header, then stopped before evaluating (the
@@ -256,12 +258,12 @@ class TestEvaluatedTextView : public QObject {
         QCOMPARE(f.session.TypedText().headerKind, int(hkTimed));
         QCOMPARE(f.session.TypedText().timeMeasured, timeMeasured);
         QCOMPARE(int(f.session.TypedText().evaluatedLater), 1);
-        QCOMPARE(f.view->m_keyStats.elapsedMs, 12300);
+        QCOMPARE(f.session.KeyStats().elapsedMs, 12300);
         QCOMPARE(f.view->TextAuthor(), QStringLiteral("xy"));
         QCOMPARE(f.view->TextBytes(), kBody);
-        QCOMPARE(f.view->m_lineWrapper.rawTypedText, kBody);
-        QCOMPARE(f.view->m_lineWrapper.savedHeaderLine1, std::string("Doba: 12.3 [s]"));
-        QCOMPARE(f.view->m_lineWrapper.savedHeaderLine2, kRule);
+        QCOMPARE(f.session.DisplayLines().rawTypedText, kBody);
+        QCOMPARE(f.session.DisplayLines().savedHeaderLine1, std::string("Doba: 12.3 [s]"));
+        QCOMPARE(f.session.DisplayLines().savedHeaderLine2, kRule);
         QVERIFY(f.messages.shown.empty());
     }
 
@@ -273,7 +275,7 @@ class TestEvaluatedTextView : public QObject {
         f.view->SetTextBytes("the evaluated text");
         f.session.SetHeaderKind(hkTimed);
         QCOMPARE(f.view->PrepareTypedText(), 1);
-        QCOMPARE(f.view->m_lineWrapper.rawTypedText, kBody);
+        QCOMPARE(f.session.DisplayLines().rawTypedText, kBody);
         QCOMPARE(f.view->TextBytes(), std::string("the evaluated text"));
         QVERIFY(f.messages.shown.empty());
     }
@@ -285,23 +287,23 @@ class TestEvaluatedTextView : public QObject {
         ViewInFrame f;
         f.session.SetEtalonFile(QStringLiteral("/texty/Diktat.txt"));
         f.session.ForgetEtalonTexts(); // the title alone, as after an etalon chosen for one evaluation
-        f.view->m_keyStats.elapsedMs = 12300;
+        f.session.SetElapsedMs(12300);
         f.view->m_nEvalType = 1;
-        FillResult(*f.view);
+        FillResult(f);
 
         f.view->ComposeEvaluatedText();
 
-        CResultRecord expectedRecord = f.view->m_result;
+        CResultRecord expectedRecord = f.session.Result();
         zapis::EvaluatedTextSettings settings;
         settings.authorName = "ZapisEditor";
         settings.elapsedMs = 12300;
         settings.evalType = 1;
         const zapis::EvaluatedText expected = zapis::ComposeEvaluatedText(
-            f.view->m_lineWrapper.textLines, f.view->m_lineWrapper.markLines, expectedRecord, settings);
-        QCOMPARE(f.view->m_strEvaluatedText, expected.text);
+            f.session.DisplayLines().textLines, f.session.DisplayLines().markLines, expectedRecord, settings);
+        QCOMPARE(f.session.EvaluatedText(), expected.text);
         QCOMPARE(f.view->TextBytes(), expected.text);
-        QVERIFY(f.view->m_evaluatedLines == expected.pdfLines);
-        QCOMPARE(f.view->m_strPdfTitle, QStringLiteral(" ZapisEditor: 2024/05/17 13:45:09 "));
+        QVERIFY(f.session.EvaluatedLines() == expected.pdfLines);
+        QCOMPARE(f.session.PdfTitle(), QStringLiteral(" ZapisEditor: 2024/05/17 13:45:09 "));
         QCOMPARE(f.session.GetTypingState(), int(tsEvaluated));
         QCOMPARE(f.doc->GetTitle(), QStringLiteral("ZapisEditor_Diktat_vtx"));
         QVERIFY(f.doc->GetPathName().isEmpty());
@@ -315,7 +317,7 @@ class TestEvaluatedTextView : public QObject {
         f.session.ForgetEtalonTexts(); // the title alone, as after an etalon chosen for one evaluation
         OpenText(f, kTimedFile);
         QCOMPARE(f.view->PrepareTypedText(), 1);
-        FillResult(*f.view);
+        FillResult(f);
         f.view->ComposeEvaluatedText();
         QCOMPARE(f.doc->GetTitle(), QStringLiteral("xy_Diktat_vtx"));
         QVERIFY(f.view->TextBytes().find(" xy: 2024/05/17 13:45:09 ") != std::string::npos);
@@ -329,7 +331,7 @@ class TestEvaluatedTextView : public QObject {
         f.view->SetTextBytes("typing");
         f.session.SetTypingState(tsTyping);
         const QString title = f.doc->GetTitle();
-        f.view->m_lineWrapper.rawTypedText = "kept";
+        f.session.KeepTypedText("kept");
         f.view->ShowTypedTextWithHeader(1);
         QCOMPARE(f.view->TextBytes(), std::string("typing"));
         QCOMPARE(f.doc->GetTitle(), title);
@@ -373,7 +375,7 @@ class TestEvaluatedTextView : public QObject {
             OpenText(f, kTimedFile);
         } else {
             f.view->SetTextBytes(kBody);
-            f.view->m_keyStats.elapsedMs = 12300;
+            f.session.SetElapsedMs(12300);
         }
         f.session.SetTypingState(typedInto || !opened ? tsTyping : tsEmpty);
         f.session.SetTypingStarted(1);

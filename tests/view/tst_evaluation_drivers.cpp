@@ -121,8 +121,8 @@ class TestEvaluationDrivers : public QObject {
 
         QCOMPARE(ex_->dialogs.ClassNames(), QStringList({"CCheckEtalonDlg", "CResultDlg"}));
         QVERIFY(!ex_->session.TimedWriting().timerRunning);
-        QCOMPARE(ex_->view->m_keyStats.elapsedMs, kTypingMs);
-        QCOMPARE(ex_->view->m_lineWrapper.rawTypedText, ToWindows1250(kTyped)); // no line break left
+        QCOMPARE(ex_->session.KeyStats().elapsedMs, kTypingMs);
+        QCOMPARE(ex_->session.DisplayLines().rawTypedText, ToWindows1250(kTyped)); // no line break left
         VerifyResultDialog(150);
         VerifyEvaluatedTextShown(QStringLiteral("lekcia"));
         QCOMPARE(ex_->view->m_bPreviewRequested, std::uint8_t{1});
@@ -158,7 +158,7 @@ class TestEvaluationDrivers : public QObject {
 
         QCOMPARE(ex_->dialogs.ClassNames(), QStringList({"CCheckEtalonDlg", "CResultDlg"}));
         QVERIFY(!ex_->session.TimedWriting().timerRunning);
-        QCOMPARE(ex_->view->m_keyStats.elapsedMs, kTypingMs);
+        QCOMPARE(ex_->session.KeyStats().elapsedMs, kTypingMs);
         VerifyResultDialog(150);
         VerifyEvaluatedTextShown(QStringLiteral("lekcia"));
     }
@@ -206,7 +206,7 @@ class TestEvaluationDrivers : public QObject {
 
         // The typed text is evaluated, never the etalon the other category showed.
         QCOMPARE(ex_->dialogs.ClassNames(), QStringList({"CCheckEtalonDlg", "CResultDlg"}));
-        QCOMPARE(ex_->view->m_keyStats.elapsedMs, 60'000 + kStopwatchLead);
+        QCOMPARE(ex_->session.KeyStats().elapsedMs, 60'000 + kStopwatchLead);
         VerifyResultDialog(279); // 280 net strokes in 60.002 s
         VerifyEvaluatedTextShown(QStringLiteral("lekcia"));
         QVERIFY(!ex_->session.TimedWriting().timerRunning);
@@ -318,7 +318,7 @@ class TestEvaluationDrivers : public QObject {
         QCOMPARE(ex_->messages.Texts(), QStringList({QStringLiteral("Nebol napísaný ani jeden znak")}));
         QCOMPARE(ex_->messages.shown.front().title, QStringLiteral("ZAPIS: CHYBA"));
         QCOMPARE(ex_->messages.shown.front().icon, QMessageBox::Critical);
-        QCOMPARE(ex_->view->m_keyStats.elapsedMs, CKeyStats::kNotMeasured);
+        QCOMPARE(ex_->session.KeyStats().elapsedMs, CKeyStats::kNotMeasured);
         QCOMPARE(ex_->session.TypedText().timeMeasured, -1);
         QCOMPARE(ex_->frame->m_pProgressBar->GetPos(), 0);
         QVERIFY(ex_->dialogs.ClassNames().isEmpty());
@@ -379,7 +379,7 @@ class TestEvaluationDrivers : public QObject {
         ex_->dialogs.answers = {QStringLiteral("evaluateButton"), QStringLiteral("previewButton")};
         ThreeEnters();
         const auto errorsOf = [this](char c) {
-            return ex_->view->m_keyStats.chars[static_cast<unsigned char>(c)].errors;
+            return ex_->session.KeyStats().chars[static_cast<unsigned char>(c)].errors;
         };
         QCOMPARE(errorsOf('u'), 1);
         QCOMPARE(errorsOf('e'), 1);
@@ -387,7 +387,7 @@ class TestEvaluationDrivers : public QObject {
         ex_->view->RunEvaluation();
         QCOMPARE(errorsOf('u'), 1);
         QCOMPARE(errorsOf('e'), 1);
-        QCOMPARE(ex_->view->m_result.countedErrors, 2);
+        QCOMPARE(ex_->session.Result().countedErrors, 2);
     }
 };
 

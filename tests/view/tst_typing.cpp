@@ -74,12 +74,12 @@ class TypingTest : public QObject {
         QCOMPARE(f.session.GetTypingState(), int(tsTyping));
         QCOMPARE(int(int(f.session.TypedText().typingStarted)), 1);
         QCOMPARE(f.host.timerStarts, 1);
-        QCOMPARE(f.view.m_keyStats.startTime, start - 2);
+        QCOMPARE(f.session.KeyStats().startTime, start - 2);
         QCOMPARE(f.session.TypedText().keyboardLayout, 0);
         clock_->Advance(500);
         TypeText(&f.view, QStringLiteral("bc"));
         QCOMPARE(f.host.timerStarts, 1);
-        QCOMPARE(f.view.m_keyStats.startTime, start - 2);
+        QCOMPARE(f.session.KeyStats().startTime, start - 2);
     }
 
     void keysAreRecordedWithTheirTimes() {
@@ -91,7 +91,7 @@ class TypingTest : public QObject {
         PressEnter(&f.view);
         clock_->Advance(100);
         TypeText(&f.view, QStringLiteral("b"));
-        const auto& stats = f.view.m_keyStats;
+        const auto& stats = f.session.KeyStats();
         QCOMPARE(stats.chars['a'].count, 1);
         QCOMPARE(stats.chars['a'].timeMs, 2);
         QCOMPARE(stats.chars['b'].count, 2);
@@ -106,7 +106,7 @@ class TypingTest : public QObject {
         auto& f = *fixture_;
         TypeText(&f.view, QStringLiteral("ab"));
         SendKey(&f.view, Qt::Key_Backspace, QStringLiteral("\b"));
-        QCOMPARE(f.view.m_keyStats.chars[8].count, 1);
+        QCOMPARE(f.session.KeyStats().chars[8].count, 1);
         QVERIFY(f.host.timerRunning);
         SendKey(&f.view, Qt::Key_Backspace, QStringLiteral("\b"));
         QCOMPARE(f.view.TextBytes(), std::string());
@@ -116,8 +116,8 @@ class TypingTest : public QObject {
         clock_->Advance(1000);
         TypeText(&f.view, QStringLiteral("x"));
         QCOMPARE(f.host.timerStarts, 2);
-        QCOMPARE(f.view.m_keyStats.startTime, clock_->SteadyMs() - 2);
-        QCOMPARE(f.view.m_keyStats.chars['a'].count, 1); // the statistics remain
+        QCOMPARE(f.session.KeyStats().startTime, clock_->SteadyMs() - 2);
+        QCOMPARE(f.session.KeyStats().chars['a'].count, 1); // the statistics remain
     }
 
     void thirdEnterEvaluates_data() {
@@ -149,8 +149,8 @@ class TypingTest : public QObject {
         QCOMPARE(f.view.evaluations, 1);
         QCOMPARE(f.view.evaluatedText, expected.toStdString());
         QVERIFY(!f.host.timerRunning);
-        QCOMPARE(f.view.evaluatedElapsedMs, int(firstEnter - f.view.m_keyStats.startTime));
-        QCOMPARE(f.view.m_keyStats.chars[13].count, 0);
+        QCOMPARE(f.view.evaluatedElapsedMs, int(firstEnter - f.session.KeyStats().startTime));
+        QCOMPARE(f.session.KeyStats().chars[13].count, 0);
         QCOMPARE(f.view.m_nEnterCount, 0);
         QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
     }
@@ -222,7 +222,7 @@ class TypingTest : public QObject {
         SendKey(&f.view, Qt::Key_G, QStringLiteral("\x07"), Qt::ControlModifier);
         QCOMPARE(f.view.findPages, (std::vector<int>{1, 0, 2}));
         QCOMPARE(f.view.TextBytes(), std::string("ab"));
-        QCOMPARE(f.view.m_keyStats.chars[8].count, 0);
+        QCOMPARE(f.session.KeyStats().chars[8].count, 0);
     }
 
     void readOnlyTextDropsCharacters() {
@@ -245,7 +245,7 @@ class TypingTest : public QObject {
         TypeText(&f.view, typed);
         QCOMPARE(f.view.TextBytes(), zapis::ToWindows1250(typed));
         for (const QChar c : typed) {
-            QCOMPARE(f.view.m_keyStats.chars[Byte(c.unicode())].count, 1);
+            QCOMPARE(f.session.KeyStats().chars[Byte(c.unicode())].count, 1);
         }
     }
 
@@ -274,10 +274,10 @@ class TypingTest : public QObject {
         TypeText(&f.view, letter);
         QCOMPARE(f.view.TextBytes(), zapis::ToWindows1250(QStringLiteral("x") + expected));
         const auto last = Byte(expected.back().unicode());
-        QCOMPARE(f.view.m_keyStats.chars[last].count, 1);
+        QCOMPARE(f.session.KeyStats().chars[last].count, 1);
         // After the caron or the acute the interval of both keys is halved;
         // the circumflex is a key of its own. Either way 200 ms here.
-        QCOMPARE(f.view.m_keyStats.chars[last].timeMs, 200);
+        QCOMPARE(f.session.KeyStats().chars[last].timeMs, 200);
     }
 
     void composedInputCountsAsAccentAndLetter() {
@@ -288,9 +288,9 @@ class TypingTest : public QObject {
         commit.setCommitString(QStringLiteral("š"));
         QApplication::sendEvent(&f.view, &commit);
         QCOMPARE(f.view.TextBytes(), zapis::ToWindows1250(QStringLiteral("xš")));
-        QCOMPARE(f.view.m_keyStats.chars[Byte(u'š')].count, 1);
-        QCOMPARE(f.view.m_keyStats.chars[Byte(u'š')].timeMs, 200); // halved like a typed caron
-        QCOMPARE(f.view.m_keyStats.chars[0xA1].count, 0);
+        QCOMPARE(f.session.KeyStats().chars[Byte(u'š')].count, 1);
+        QCOMPARE(f.session.KeyStats().chars[Byte(u'š')].timeMs, 200); // halved like a typed caron
+        QCOMPARE(f.session.KeyStats().chars[0xA1].count, 0);
     }
 
     void layoutChangeWhileTypingIsRefused() {
@@ -348,7 +348,7 @@ class TypingTest : public QObject {
         f.view.EvaluateOnTimeout();
         QCOMPARE(f.messages.Texts(), QStringList{QStringLiteral("Nebol napísaný ani jeden znak")});
         QCOMPARE(f.view.evaluations, 0);
-        QCOMPARE(f.view.m_keyStats.elapsedMs, CKeyStats::kNotMeasured);
+        QCOMPARE(f.session.KeyStats().elapsedMs, CKeyStats::kNotMeasured);
         QCOMPARE(f.session.TypedText().timeMeasured, -1);
     }
 

@@ -68,7 +68,7 @@ class ViewTest : public QObject {
         QCOMPARE(view.m_lfViewFont.weight, 700);
         QCOMPARE(int(view.m_lfViewFont.charSet), 238);
         QVERIFY(view.font().bold());
-        QCOMPARE(view.m_result.gradeThresholds.lastGrade, 6);
+        QCOMPARE(session.Result().gradeThresholds.lastGrade, 6);
     }
 
     void initialUpdateResetsTheTextState() {
@@ -78,7 +78,7 @@ class ViewTest : public QObject {
         f.view.m_szReplaceText = "x";
         f.view.m_bMatchCase = 1;
         f.view.m_bSearchDown = 0;
-        f.view.m_keyStats.elapsedMs = 1234;
+        f.session.SetElapsedMs(1234);
         f.view.m_nPasteOrigin = poForeignText;
         f.view.m_nLook = 32988;
         f.host.font.faceName = "Liberation Mono";
@@ -90,7 +90,7 @@ class ViewTest : public QObject {
         QVERIFY(f.view.m_szReplaceText.empty());
         QCOMPARE(f.view.m_bMatchCase, 0);
         QCOMPARE(f.view.m_bSearchDown, 1);
-        QCOMPARE(f.view.m_keyStats.elapsedMs, CKeyStats::kNotMeasured);
+        QCOMPARE(f.session.KeyStats().elapsedMs, CKeyStats::kNotMeasured);
         QCOMPARE(f.view.m_nPasteOrigin, int(poNothing));
         QCOMPARE(f.host.appLook, 32988);
         QCOMPARE(f.view.font().family(), QStringLiteral("Liberation Mono"));

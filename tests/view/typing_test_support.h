@@ -25,12 +25,13 @@ namespace zapis::testing {
 // A view that records what it hands over to the evaluation.
 class RecordingView final : public CZapisEditorView {
   public:
-    using CZapisEditorView::CZapisEditorView;
+    RecordingView(ExerciseSession& session, TypingViewHost* host, QWidget* parent = nullptr)
+        : CZapisEditorView(session, host, parent), session_(session) {}
 
     void EvaluateTypedText() override {
         ++evaluations;
         evaluatedText = TextBytes();
-        evaluatedElapsedMs = m_keyStats.elapsedMs;
+        evaluatedElapsedMs = session_.ElapsedMs();
     }
     void ShowFindSheet(int page) override { findPages.push_back(page); }
     void RunEvaluation() override { ++runEvaluations; }
@@ -48,6 +49,9 @@ class RecordingView final : public CZapisEditorView {
     std::string evaluatedText;
     int evaluatedElapsedMs = 0;
     std::vector<int> findPages;
+
+  private:
+    const ExerciseSession& session_;
 };
 
 // A document and its view, wired as the program wires them, with a new
