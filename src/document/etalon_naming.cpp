@@ -1,5 +1,7 @@
 #include "document/etalon_naming.h"
 
+#include "platform/regular_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,8 +25,8 @@ bool CutSuffix(QString& name, const QString& lower, const QString& upper) {
 }
 
 bool CanRead(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly);
+    QFile file;
+    return OpenRegularFile(file, path);
 }
 
 } // namespace
