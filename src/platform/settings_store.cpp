@@ -29,7 +29,12 @@ std::optional<QByteArray> ReadStoreBytes(const QString& path) {
     if (!OpenRegularFile(file, path)) {
         return std::nullopt;
     }
-    QByteArray bytes = file.read(kStoreSizeLimit + 1);
+    // Sized first: reading up to the limit would take a buffer of the limit's
+    // size for every value looked up. What is read is checked again.
+    if (file.size() > kStoreSizeLimit) {
+        return std::nullopt;
+    }
+    QByteArray bytes = file.readAll();
     if (bytes.size() > kStoreSizeLimit || file.error() != QFileDevice::NoError) {
         return std::nullopt;
     }
