@@ -7,7 +7,8 @@
 #
 # ZAPIS_FUZZ_JOBS targets run at once (default 3). Each target keeps its corpus
 # in build/fuzz/corpus/<target>, its log in build/fuzz/logs/<target>.log and
-# what it finds (crash-*, leak-*, timeout-*) in build/fuzz/findings/<target>/.
+# what it finds (crash-*, leak-*, timeout-*) in build/fuzz/findings/<target>/,
+# and takes the words of fuzz/<target>.dict when there is one.
 # A summary per target follows: executions, edges covered, findings of this
 # run; the exit status is 1 when anything was found.
 set -euo pipefail
@@ -43,12 +44,17 @@ max_len() {
 }
 
 run_target() {
-  local target=$1
+  local target=$1 dict=()
   mkdir -p "$build/corpus/$target" "$build/findings/$target" "$build/logs"
+  # The words a target's format is made of, which the fuzzer cannot learn
+  # from comparisons inside Qt (not instrumented).
+  if [ -f "fuzz/$target.dict" ]; then
+    dict=(-dict="fuzz/$target.dict")
+  fi
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     LSAN_OPTIONS=suppressions="$PWD/scripts/lsan.supp" \
     nice -n 19 "$build/fuzz/$target" -max_total_time="$seconds" -max_len="$(max_len "$target")" \
-    -timeout=30 -rss_limit_mb=4096 -print_final_stats=1 \
+    -timeout=30 -rss_limit_mb=4096 -print_final_stats=1 "${dict[@]}" \
     -artifact_prefix="$build/findings/$target/" "$build/corpus/$target" \
     >"$build/logs/$target.log" 2>&1 || true
 }
