@@ -6,6 +6,7 @@
 #include "document/etalon_naming.h"
 #include "document/text_file_reader.h"
 #include "platform/settings_store.h"
+#include "support/fake_seams.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,6 +42,12 @@ class FifoFilesTest : public ::testing::Test {
 
 TEST_F(FifoFilesTest, TextFileReaderCannotOpenAFifo) {
     EXPECT_EQ(ReadTextFile(Fifo(QStringLiteral("etalon.txt"))).status, TextFileStatus::cannotOpen);
+}
+
+TEST_F(FifoFilesTest, FifoChosenAsEtalonGetsTheCannotOpenMessage) {
+    testing::FakeMessages messages;
+    EXPECT_FALSE(LoadTextFile(Fifo(QStringLiteral("etalon.txt")), nullptr, kMsgEtalonCannotOpen).has_value());
+    EXPECT_EQ(messages.Texts(), QStringList{kMsgEtalonCannotOpen});
 }
 
 TEST_F(FifoFilesTest, TextFileReaderCannotOpenAFolder) {
