@@ -11,13 +11,17 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
 namespace zapis::fuzz {
 
-inline void Check(bool condition) {
+// Names the harness line of the broken promise: the checks are inlined, so
+// the crash's stack alone does not tell them apart.
+inline void Check(bool condition, const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
     if (!condition) {
+        std::fprintf(stderr, "check failed at %s:%d\n", file, line);
         std::abort();
     }
 }

@@ -6,6 +6,7 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -18,22 +19,20 @@ QString Text(FuzzedDataProvider& input) {
     return QString::fromUtf8(input.ConsumeRandomLengthString(24));
 }
 
-// Whether `after` holds every line of `before` but at most one, byte for byte
-// and in their order: a write changes or adds only the value's own lines.
+// Whether `after` is `before` with bytes added, or changed within one line
+// only: what lies between their common start and their common end holds no
+// line break of `before`.
 bool KeepsOtherLines(const QByteArray& before, const QByteArray& after) {
-    const QList<QByteArray> old = before.split('\n');
-    const QList<QByteArray> now = after.split('\n');
-    qsizetype missing = 0;
-    qsizetype at = 0;
-    for (const QByteArray& line : old) {
-        const qsizetype found = now.indexOf(line, at);
-        if (found < 0) {
-            ++missing;
-        } else {
-            at = found + 1;
-        }
+    const qsizetype shorter = std::min(before.size(), after.size());
+    qsizetype start = 0;
+    while (start < shorter && before[start] == after[start]) {
+        ++start;
     }
-    return missing <= 1;
+    qsizetype end = 0;
+    while (end < shorter - start && before[before.size() - 1 - end] == after[after.size() - 1 - end]) {
+        ++end;
+    }
+    return !before.mid(start, before.size() - end - start).contains('\n');
 }
 
 QByteArray Contents(const QString& path) {
