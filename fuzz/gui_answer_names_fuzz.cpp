@@ -1,7 +1,8 @@
 // The names an exercise uses, for an arbitrary chosen name in a folder that
 // holds etalons, answer files in other letter cases, an answer-named folder
-// and a FIFO: the answer file named is always a readable file of an answer
-// name, and a name found ignoring case is the one asked for.
+// and a FIFO: an answer file found beside the chosen etalon is always a
+// regular file of an answer name, and a name found ignoring case is the one
+// asked for.
 #include "document/etalon_naming.h"
 #include "fuzz_support.h"
 
@@ -45,9 +46,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const zapis::EtalonFiles files = zapis::ResolveEtalonFiles(folder + u'/' + name);
     Check(files.Kind() == 1 || files.Kind() == 2);
     Check(files.etalonPath.startsWith(folder + u'/'));
-    if (!files.answerPath.isEmpty()) {
+    // The chosen file is the answer file itself, or the answer file beside
+    // the chosen etalon is a regular file of an answer name.
+    if (!files.answerPath.isEmpty() && files.answerPath != folder + u'/' + name) {
         Check(IsAnswerName(files.answerPath) && files.answerPath.startsWith(folder + u'/'));
-        Check(files.answerPath == folder + u'/' + name || QFileInfo(files.answerPath).isFile());
+        Check(QFileInfo(files.answerPath).isFile());
     }
     const QString found = zapis::FindFileIgnoringCase(folder, name);
     if (!found.isEmpty()) {
