@@ -37,7 +37,8 @@ QString FindFileIgnoringCase(const QString& folder, const QString& name) {
         return prefix + name;
     }
     const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
-    const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    // Without QDir::System: FIFOs, sockets and devices are no text files.
+    const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden, QDir::Name);
     for (const QString& entry : entries) {
         if (entry.compare(name, Qt::CaseInsensitive) == 0) {
             return prefix + entry;

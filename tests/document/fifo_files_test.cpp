@@ -70,6 +70,18 @@ TEST_F(FifoFilesTest, FifoBesideAnEtalonIsNoAnswerFile) {
     EXPECT_EQ(files.Kind(), 1);
 }
 
+TEST_F(FifoFilesTest, LookUpIgnoringCaseSkipsAFifo) {
+    Fifo(QStringLiteral("lekcia_ok.txt"));
+    EXPECT_EQ(FindFileIgnoringCase(dir_.path(), QStringLiteral("LEKCIA_OK.TXT")), QString());
+}
+
+TEST_F(FifoFilesTest, AnswerFileInAnotherCaseIsFoundPastAFifo) {
+    const QString etalon = Text(QStringLiteral("lekcia.txt"));
+    Fifo(QStringLiteral("LEKCIA_OK.txt")); // sorts first
+    const QString answer = Text(QStringLiteral("lekcia_OK.TXT"));
+    EXPECT_EQ(ResolveEtalonFiles(etalon).answerPath, answer);
+}
+
 TEST_F(FifoFilesTest, MachineSettingsFifoIsNeitherReadNorReplaced) {
     const QString path = Fifo(QStringLiteral("ZapisEditor.ini"));
     IniSettingsStore store(path);
