@@ -77,8 +77,8 @@ status=0
 printf '%-34s %14s %8s %9s %10s\n' target executions edges findings slow-units
 for target in "${targets[@]}"; do
   log="$build/logs/$target.log"
-  executions=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' | tail -1)
-  edges=$(grep -o 'cov: [0-9]*' "$log" | tail -1 | grep -o '[0-9]*')
+  executions=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' | tail -1 || true)
+  edges=$(grep -o 'cov: [0-9]*' "$log" | tail -1 | grep -o '[0-9]*' || true)
   # Slow units are inputs that took over 10 s, kept for a look, not faults.
   findings=$(find "$build/findings/$target" -type f -newer "$stamp" ! -name 'slow-unit-*' | wc -l)
   slow=$(find "$build/findings/$target" -type f -newer "$stamp" -name 'slow-unit-*' | wc -l)
