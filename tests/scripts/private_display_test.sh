@@ -39,9 +39,6 @@ offered_security_types() {
   exec 3<&-
 }
 
-info=$(mktemp)
-trap 'rm -f "$info"' EXIT
-
 # The display lives in a shell of its own; the checks run while it waits.
 started=$(mktemp -u)
 mkfifo "$started"
@@ -54,6 +51,8 @@ bash -c '
   read -r _ <"$2"
 ' _ "$started" "$release" &
 holder=$!
+# Should this script end early, the display still goes (its shell cleans up on TERM).
+trap 'kill "$holder" 2>/dev/null; wait "$holder" 2>/dev/null; rm -f "$started" "$release"' EXIT
 read -r display xauthority port dir password pids <"$started"
 rm -f "$started"
 if [ "$display" = failed ]; then
