@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs, with apt-get, whatever the build, the tests and the program need and
 # the machine does not have yet. Does nothing when everything is present.
+# Packages given as arguments are wanted too (scripts/fuzz.sh adds clang's).
 set -euo pipefail
 
 packages=(
@@ -8,8 +9,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libx11-dev fonts-liberation2 locales-all poppler-utils
-  tigervnc-standalone-server x11-xkb-utils xauth
-  clang libclang-rt-14-dev
+  tigervnc-standalone-server tigervnc-tools x11-xkb-utils xauth x11-utils openbox
+  "$@"
 )
 
 missing=()

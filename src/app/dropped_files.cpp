@@ -1,5 +1,6 @@
 #include "app/dropped_files.h"
 
+#include <QDir>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QTimer>
@@ -8,13 +9,33 @@
 
 namespace zapis {
 
+namespace {
+
+// The file of this machine that `url` names in full; empty for anything else.
+// A relative name ("file:a.txt") would depend on the current folder, and a
+// file URL with a host names another machine's file, which as "//host/..."
+// would open a file of this one.
+QString LocalFilePath(const QUrl& url) {
+    if (!url.isLocalFile()) {
+        return {};
+    }
+    const QString host = url.host();
+    if (!host.isEmpty() && host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) != 0) {
+        return {};
+    }
+    const QString path = url.path(QUrl::FullyDecoded);
+    return QDir::isAbsolutePath(path) ? path : QString();
+}
+
+} // namespace
+
 QString DroppedFilePath(const QMimeData* data) {
     if (!data || !data->hasUrls()) {
         return {};
     }
     for (const QUrl& url : data->urls()) {
-        if (url.isLocalFile() && !url.toLocalFile().isEmpty()) {
-            return url.toLocalFile();
+        if (const QString path = LocalFilePath(url); !path.isEmpty()) {
+            return path;
         }
     }
     return {};

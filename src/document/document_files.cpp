@@ -1,17 +1,18 @@
 #include "document/document_files.h"
 
 #include "document/editor_text.h"
+#include "platform/regular_file.h"
+#include "platform/whole_file.h"
 
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace zapis {
 
 DocumentReadStatus ReadDocumentBytes(const QString& path, std::string& bytes) {
     bytes.clear();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (!OpenRegularFile(file, path)) {
         return DocumentReadStatus::cannotOpen;
     }
     // One byte more than the limit tells a file that is too long.
@@ -27,17 +28,7 @@ DocumentReadStatus ReadDocumentBytes(const QString& path, std::string& bytes) {
 }
 
 bool WriteDocumentBytes(const QString& path, const std::string& bytes) {
-    QSaveFile file(path);
-    // Unbuffered, so that a short write (a full disk, a size limit) shows in
-    // write()'s answer; buffered, it can pass unnoticed into commit().
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        return false;
-    }
-    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return ReplaceFileWhole(path, QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
 
 QString SaveNameFromTitle(const QString& title) {

@@ -1,5 +1,7 @@
 #include "document/etalon_naming.h"
 
+#include "platform/regular_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,8 +25,8 @@ bool CutSuffix(QString& name, const QString& lower, const QString& upper) {
 }
 
 bool CanRead(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly);
+    QFile file;
+    return OpenRegularFile(file, path);
 }
 
 } // namespace
@@ -35,7 +37,8 @@ QString FindFileIgnoringCase(const QString& folder, const QString& name) {
         return prefix + name;
     }
     const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
-    const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    // Without QDir::System: FIFOs, sockets and devices are no text files.
+    const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden, QDir::Name);
     for (const QString& entry : entries) {
         if (entry.compare(name, Qt::CaseInsensitive) == 0) {
             return prefix + entry;

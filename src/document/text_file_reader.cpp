@@ -1,6 +1,7 @@
 #include "document/text_file_reader.h"
 
 #include "platform/messages.h"
+#include "platform/regular_file.h"
 
 #include <QFile>
 
@@ -16,8 +17,8 @@ constexpr int kMaxReads = 1000;
 
 TextFileContents ReadTextFile(const QString& path) {
     TextFileContents contents;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (!OpenRegularFile(file, path)) {
         return contents;
     }
     contents.status = TextFileStatus::loaded;

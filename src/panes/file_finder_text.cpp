@@ -3,10 +3,11 @@
 // two reads is still found.
 #include "panes/file_finder.h"
 
+#include "platform/regular_file.h"
+
+#include <QFile>
+
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
 
 namespace zapis {
 
@@ -29,13 +30,8 @@ bool CFileFinder::FindTextInFile(const std::string& text, const std::string& pat
     if (text.empty()) {
         return false;
     }
-    // Only a regular file: opening a pipe would wait for a writer.
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
-        return false;
-    }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    QFile file;
+    if (!OpenRegularFile(file, QByteArray::fromStdString(path))) {
         return false;
     }
     const std::string wanted = UpperAscii(text);
@@ -44,8 +40,8 @@ bool CFileFinder::FindTextInFile(const std::string& text, const std::string& pat
     std::string block(readSize, '\0');
     std::string window; // the kept tail, then the new block
     for (int blocks = 1;; ++blocks) {
-        file.read(block.data(), static_cast<std::streamsize>(readSize));
-        const auto got = static_cast<std::size_t>(file.gcount());
+        const auto got = static_cast<std::size_t>(
+            std::max<qint64>(file.read(block.data(), static_cast<qint64>(readSize)), 0));
         std::string piece = block.substr(0, got);
         std::erase(piece, '\0');
         window += UpperAscii(std::move(piece));

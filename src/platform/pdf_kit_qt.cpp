@@ -1,12 +1,13 @@
 #include "platform/pdf_kit_qt.h"
 
+#include "platform/whole_file.h"
+
 #include <QBuffer>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace zapis {
 namespace {
@@ -21,20 +22,6 @@ constexpr double kMeasuringSize = 10.0;
 
 QPointF Dots(double x, double y) {
     return {x * kDotsPerPoint, y * kDotsPerPoint};
-}
-
-// Writes through a temporary file that replaces `path` whole. Unbuffered, so
-// that a short write (a full disk, a size limit) shows in write()'s answer.
-bool WriteWhole(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        return false;
-    }
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
 }
 
 QPen SolidPen() {
@@ -148,7 +135,7 @@ bool QtPdfKit::Save(const QString& path) {
     const bool ended = painter_->end();
     painter_.reset();
     writer_.reset();
-    const bool written = ended && WriteWhole(path, bytes_);
+    const bool written = ended && ReplaceFileWhole(path, bytes_);
     ReleaseDocument();
     return written;
 }

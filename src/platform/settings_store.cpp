@@ -1,12 +1,16 @@
 #include "platform/settings_store.h"
 
+#include "platform/regular_file.h"
+#include "platform/whole_file.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringList>
+
+#include <vector>
 
 namespace zapis {
 
@@ -15,29 +19,47 @@ namespace {
 // A store file larger than this is not a settings file.
 constexpr qint64 kStoreSizeLimit = 1 << 20;
 
-// The lines of the store file: none when it does not exist, nothing when it
-// exists but cannot be read.
-std::optional<QStringList> ReadLines(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        return QStringList{};
+// The store file's bytes: none when it does not exist, nothing when it exists
+// but cannot be read.
+std::optional<QByteArray> ReadStoreBytes(const QString& path) {
+    if (!QFileInfo::exists(path)) {
+        return QByteArray();
     }
-    QFile file(path);
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (!OpenRegularFile(file, path)) {
         return std::nullopt;
     }
-    const QByteArray bytes = file.read(kStoreSizeLimit + 1);
-    if (bytes.size() > kStoreSizeLimit) {
+    // Sized first: reading up to the limit would take a buffer of the limit's
+    // size for every value looked up. What is read is checked again.
+    if (file.size() > kStoreSizeLimit) {
         return std::nullopt;
     }
-    QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
-    for (QString& line : lines) {
-        if (line.endsWith(QLatin1Char('\r'))) {
-            line.chop(1);
+    QByteArray bytes = file.readAll();
+    if (bytes.size() > kStoreSizeLimit || file.error() != QFileDevice::NoError) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+// One line of the store file: where its bytes stand (without the '\n') and
+// its text as read. A write changes the bytes of one line only, so that
+// everything else, bytes that are not UTF-8 and CR characters included, stays.
+struct Line {
+    qsizetype start = 0;
+    qsizetype end = 0;
+    QString text; // may end in CR, which trimming drops
+};
+
+std::vector<Line> SplitLines(const QByteArray& bytes) {
+    std::vector<Line> lines;
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0) {
+            end = bytes.size();
         }
-    }
-    if (!lines.isEmpty() && lines.last().isEmpty()) {
-        lines.removeLast();
+        lines.push_back({start, end, QString::fromUtf8(bytes.constData() + start, end - start)});
+        start = end + 1;
     }
     return lines;
 }
@@ -62,11 +84,12 @@ struct Location {
     qsizetype value = -1;
 };
 
-Location Locate(const QStringList& lines, const QString& key, const QString& name) {
+Location Locate(const std::vector<Line>& lines, const QString& key, const QString& name) {
     Location location;
     bool inSection = false;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (const auto section = SectionName(lines[i])) {
+    for (qsizetype i = 0; i < static_cast<qsizetype>(lines.size()); ++i) {
+        const QString& line = lines[static_cast<size_t>(i)].text;
+        if (const auto section = SectionName(line)) {
             if (inSection) {
                 break;
             }
@@ -77,12 +100,12 @@ Location Locate(const QStringList& lines, const QString& key, const QString& nam
             }
             continue;
         }
-        if (!inSection || lines[i].trimmed().isEmpty()) {
+        if (!inSection || line.trimmed().isEmpty()) {
             continue;
         }
         location.insertAt = i + 1;
-        const qsizetype equals = lines[i].indexOf(QLatin1Char('='));
-        if (location.value < 0 && equals > 0 && SameName(lines[i].left(equals).trimmed(), name)) {
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (location.value < 0 && equals > 0 && SameName(line.left(equals).trimmed(), name)) {
             location.value = i;
         }
     }
@@ -100,20 +123,62 @@ bool CanHoldName(const QString& text) {
            !text.contains(QLatin1Char('[')) && !text.contains(QLatin1Char(']'));
 }
 
+// New lines end as the file's lines do: CR LF when it has any, else LF.
+QByteArray LineEndOf(const QByteArray& bytes) {
+    return bytes.contains("\r\n") ? QByteArrayLiteral("\r\n") : QByteArrayLiteral("\n");
+}
+
+// Ends an unfinished last line, so that more lines can follow.
+void EndLastLine(QByteArray& bytes, const QByteArray& lineEnd) {
+    if (!bytes.isEmpty() && !bytes.endsWith('\n')) {
+        bytes += bytes.endsWith('\r') ? QByteArrayLiteral("\n") : lineEnd;
+    }
+}
+
+// The store's bytes with `entry` as the value's line: in place of its old
+// line (which keeps its CR), after the last line of its section, or in a new
+// section at the end.
+QByteArray WithEntry(QByteArray bytes, const QString& key, const QString& name, const QByteArray& entry) {
+    const std::vector<Line> lines = SplitLines(bytes);
+    const Location location = Locate(lines, key, name);
+    const QByteArray lineEnd = LineEndOf(bytes);
+    if (location.value >= 0) {
+        const Line& line = lines[static_cast<size_t>(location.value)];
+        const bool keepsCr = line.end > line.start && bytes.at(line.end - 1) == '\r';
+        bytes.replace(line.start, line.end - line.start - (keepsCr ? 1 : 0), entry);
+    } else if (location.section >= 0) {
+        const Line& last = lines[static_cast<size_t>(location.insertAt - 1)];
+        if (last.end < bytes.size()) {
+            bytes.insert(last.end + 1, entry + lineEnd);
+        } else {
+            EndLastLine(bytes, lineEnd);
+            bytes += entry + lineEnd;
+        }
+    } else {
+        EndLastLine(bytes, lineEnd);
+        if (!lines.empty() && !lines.back().text.trimmed().isEmpty()) {
+            bytes += lineEnd;
+        }
+        bytes += '[' + key.toUtf8() + ']' + lineEnd + entry + lineEnd;
+    }
+    return bytes;
+}
+
 } // namespace
 
 IniSettingsStore::IniSettingsStore(QString filePath) : filePath_(QFileInfo(filePath).absoluteFilePath()) {}
 
 std::optional<QString> IniSettingsStore::Value(const QString& key, const QString& name) const {
-    const auto lines = ReadLines(filePath_);
-    if (!lines) {
+    const auto bytes = ReadStoreBytes(filePath_);
+    if (!bytes) {
         return std::nullopt;
     }
-    const Location location = Locate(*lines, key, name);
+    const std::vector<Line> lines = SplitLines(*bytes);
+    const Location location = Locate(lines, key, name);
     if (location.value < 0) {
         return std::nullopt;
     }
-    const QString& line = lines->at(location.value);
+    const QString& line = lines[static_cast<size_t>(location.value)].text;
     return line.mid(line.indexOf(QLatin1Char('=')) + 1).trimmed();
 }
 
@@ -135,32 +200,14 @@ bool IniSettingsStore::SetValue(const QString& key, const QString& name, const Q
     if (!CanHoldName(key) || !CanHoldName(name) || !CanHoldValue(value) || !MayWrite()) {
         return false;
     }
-    auto lines = ReadLines(filePath_);
-    if (!lines) {
+    const auto bytes = ReadStoreBytes(filePath_);
+    if (!bytes) {
         return false; // never replace a store that could not be read
-    }
-    const QString entry = name + QLatin1Char('=') + value;
-    const Location location = Locate(*lines, key, name);
-    if (location.value >= 0) {
-        (*lines)[location.value] = entry;
-    } else if (location.section >= 0) {
-        lines->insert(location.insertAt, entry);
-    } else {
-        if (!lines->isEmpty() && !lines->last().trimmed().isEmpty()) {
-            lines->append(QString());
-        }
-        lines->append(QLatin1Char('[') + key + QLatin1Char(']'));
-        lines->append(entry);
     }
     if (!QDir().mkpath(QFileInfo(filePath_).absolutePath())) {
         return false;
     }
-    QSaveFile file(filePath_);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    file.write((lines->join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
-    return file.commit();
+    return ReplaceFileWhole(filePath_, WithEntry(*bytes, key, name, (name + QLatin1Char('=') + value).toUtf8()));
 }
 
 QString MachineSettingsPath() {

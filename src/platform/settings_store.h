@@ -25,7 +25,9 @@ class SettingsStore {
 
 // The store as an INI file: a section per key ("[SOFTWARE\qvn]"), a line
 // "name=value" per value, UTF-8. Key and value names ignore letter case.
-// Writes replace the file as a whole or not at all.
+// Writes replace the file as a whole or not at all, and change only the
+// value's own line (or add it, with its section when missing): every other
+// byte stays as it was, CR characters and bytes that are not UTF-8 included.
 class IniSettingsStore final : public SettingsStore {
   public:
     explicit IniSettingsStore(QString filePath);

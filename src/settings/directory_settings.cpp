@@ -2,12 +2,12 @@
 
 #include "settings/config_file.h"
 #include "platform/messages.h"
+#include "platform/regular_file.h"
 #include "platform/settings_store.h"
 #include "platform/text_codec.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <array>
 
@@ -62,8 +62,8 @@ int InitProgramDirectory(const QString& programFilePath) {
 
 bool ReadConfigValue(std::string& value, std::string_view key) {
     const QString path = g_strProgramDir + QLatin1Char('/') + QLatin1String(kConfigFileName);
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (!OpenRegularFile(file, path)) {
         return false;
     }
     const QByteArray bytes = file.read(static_cast<qint64>(kConfigReadLimit));

@@ -11,6 +11,7 @@
 #include "platform/command_router.h"
 #include "resources/command_ids.h"
 #include "support/fake_seams.h"
+#include "support/file_size_limit.h"
 
 #include <QAction>
 #include <QFile>
@@ -19,11 +20,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
 #include <memory>
-#include <sys/resource.h>
 
 using zapis::testing::FakeFileDialogs;
+using zapis::testing::FileSizeLimit;
 using zapis::testing::PressEnter;
 using zapis::testing::TypeText;
 using zapis::testing::ViewWithSeams;
@@ -40,22 +40,6 @@ void WriteAll(const QString& path, const QByteArray& bytes) {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
 }
-
-// Files may grow to `limit` bytes while it lives; a longer write fails.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t limit) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &old_);
-        rlimit lowered = old_;
-        lowered.rlim_cur = limit;
-        setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old_); }
-
-  private:
-    rlimit old_{};
-};
 
 const QByteArray kSlovakLines("\xd3"
                               "da na \x9e"

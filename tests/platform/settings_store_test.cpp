@@ -1,5 +1,7 @@
 #include "platform/settings_store.h"
 
+#include "support/file_size_limit.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -116,6 +118,61 @@ TEST_F(IniSettingsStoreTest, OversizedStoreIsNeitherReadNorReplaced) {
     EXPECT_FALSE(store.SetValue(kKey, kName, QStringLiteral("/new")));
     EXPECT_EQ(ReadStore().size(), bytes.size());
 }
+
+TEST_F(IniSettingsStoreTest, FullDiskLeavesTheOldStoreWhole) {
+    const QByteArray bytes = "[other]\n" + QByteArray(4000, ';') + "\n[SOFTWARE\\qvn]\nZapisEditorPathOwn=/old\n";
+    WriteStore(bytes);
+    IniSettingsStore store(StorePath());
+    {
+        testing::FileSizeLimit limit(1000);
+        EXPECT_FALSE(store.SetValue(kKey, kName, QStringLiteral("/new")));
+    }
+    EXPECT_EQ(ReadStore(), bytes);
+    EXPECT_EQ(store.Value(kKey, kName), QStringLiteral("/old"));
+    EXPECT_EQ(QDir(QFileInfo(StorePath()).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("ZapisEditor.ini")});
+}
+
+struct KeepBytesCase {
+    const char* name;
+    QByteArray before;
+    QString value;
+    QByteArray after;
+};
+
+class KeepBytesRows : public IniSettingsStoreTest, public ::testing::WithParamInterface<KeepBytesCase> {};
+
+TEST_P(KeepBytesRows, WriteChangesOnlyTheValuesLine) {
+    const KeepBytesCase& c = GetParam();
+    WriteStore(c.before);
+    IniSettingsStore store(StorePath());
+    ASSERT_TRUE(store.SetValue(kKey, kName, c.value));
+    EXPECT_EQ(ReadStore(), c.after);
+    EXPECT_EQ(store.Value(kKey, kName), c.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    IniSettingsStore, KeepBytesRows,
+    ::testing::Values(
+        KeepBytesCase{"CrLfValueReplaced",
+                      "[SOFTWARE\\qvn]\r\nZapisEditorPathOwn=/old\r\nx=1\r\n", QStringLiteral("/new"),
+                      "[SOFTWARE\\qvn]\r\nZapisEditorPathOwn=/new\r\nx=1\r\n"},
+        KeepBytesCase{"OtherBytesNotUtf8",
+                      "; \xE8" "as\n[other]\nx=\xFF\xFE\n[SOFTWARE\\qvn]\nZapisEditorPathOwn=/\x9A\n",
+                      QStringLiteral("/texty"),
+                      "; \xE8" "as\n[other]\nx=\xFF\xFE\n[SOFTWARE\\qvn]\nZapisEditorPathOwn=/texty\n"},
+        KeepBytesCase{"LoneCrInAnotherLine", "[other]\nx=a\rb\n[SOFTWARE\\qvn]\n", QStringLiteral("/t"),
+                      "[other]\nx=a\rb\n[SOFTWARE\\qvn]\nZapisEditorPathOwn=/t\n"},
+        KeepBytesCase{"ValueAddedToCrLfSection", "[SOFTWARE\\qvn]\r\na=\xE1\r\n\r\n[later]\r\n",
+                      QStringLiteral("/t"),
+                      "[SOFTWARE\\qvn]\r\na=\xE1\r\nZapisEditorPathOwn=/t\r\n\r\n[later]\r\n"},
+        KeepBytesCase{"SectionAddedToCrLfFile", "[other]\r\nx=\x9A\r\n", QStringLiteral("/t"),
+                      "[other]\r\nx=\x9A\r\n\r\n[SOFTWARE\\qvn]\r\nZapisEditorPathOwn=/t\r\n"},
+        KeepBytesCase{"UnfinishedLastLineOfTheSection", "[SOFTWARE\\qvn]\r\na=\xE1", QStringLiteral("/t"),
+                      "[SOFTWARE\\qvn]\r\na=\xE1\r\nZapisEditorPathOwn=/t\r\n"},
+        KeepBytesCase{"UnfinishedLastLineEndingInCr", "[SOFTWARE\\qvn]\na=1\r", QStringLiteral("/t"),
+                      "[SOFTWARE\\qvn]\na=1\r\nZapisEditorPathOwn=/t\n"}),
+    [](const ::testing::TestParamInfo<KeepBytesCase>& info) { return std::string(info.param.name); });
 
 TEST_F(IniSettingsStoreTest, RelativePathIsFixedAtConstruction) {
     const QString saved = QDir::currentPath();

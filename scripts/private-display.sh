@@ -1,0 +1,103 @@
+# Sourced (bash): a display that only the person who started it can reach.
+#
+# zapis_private_display_start makes a private folder (mode 0700, one per
+# start) holding a generated VNC password and an X authority cookie, starts
+# Xvnc on a display it chooses itself, for VNC password clients on the
+# loopback address only and for X clients that show the cookie, checks that it
+# runs, and starts a window manager on it (so that dialogs have title bars and
+# can be moved). It exports DISPLAY and XAUTHORITY and sets
+#   ZAPIS_DISPLAY_DIR      the private folder (the server's log is there too)
+#   ZAPIS_VNC_PORT         the VNC port on 127.0.0.1
+#   ZAPIS_VNC_PASSWORD     the file with the password in plain text
+#   ZAPIS_VNC_PASSWD_FILE  the same password in VNC's own form (vncviewer -passwd)
+#   ZAPIS_DISPLAY_PIDS     what it started
+# zapis_private_display_stop ends all of it and removes the folder; the start
+# arranges for it to run when the shell exits.
+
+zapis_private_display_stop() {
+  local pid
+  for pid in ${ZAPIS_DISPLAY_PIDS:-}; do
+    kill "$pid" 2>/dev/null || true
+  done
+  for pid in ${ZAPIS_DISPLAY_PIDS:-}; do
+    wait "$pid" 2>/dev/null || true
+  done
+  ZAPIS_DISPLAY_PIDS=
+  if [ -n "${ZAPIS_DISPLAY_DIR:-}" ]; then
+    rm -rf -- "$ZAPIS_DISPLAY_DIR"
+    ZAPIS_DISPLAY_DIR=
+  fi
+}
+
+zapis_private_display_start() {
+  local dir cookie number password xvnc_pid
+  dir=$(umask 077 && mktemp -d "${TMPDIR:-/tmp}/zapis-display.XXXXXXXX") || return 1
+  chmod 0700 "$dir"
+  ZAPIS_DISPLAY_DIR=$dir
+  ZAPIS_DISPLAY_PIDS=
+  trap zapis_private_display_stop EXIT
+  trap 'exit 130' INT
+  trap 'exit 143' TERM HUP
+
+  # Eight characters is all VNC's password scheme uses.
+  password=$(LC_ALL=C tr -dc 'A-Za-z0-9' </dev/urandom | head -c 8)
+  cookie=$(mcookie)
+  (
+    umask 077
+    printf '%s\n' "$password" >"$dir/password"
+    printf '%s\n' "$password" | vncpasswd -f >"$dir/vncpasswd"
+    # The server reads every cookie of its file at start; the client's entry
+    # for the display follows once the display is known.
+    : >"$dir/server.xauth"
+    : >"$dir/Xauthority"
+    xauth -q -f "$dir/server.xauth" add "$(uname -n)/unix:0" MIT-MAGIC-COOKIE-1 "$cookie"
+    mkfifo "$dir/displayfd"
+  ) || { zapis_private_display_stop; return 1; }
+  [ -s "$dir/vncpasswd" ] || { echo "vncpasswd made no password file" >&2; zapis_private_display_stop; return 1; }
+
+  (
+    umask 077
+    exec Xvnc -displayfd 3 -auth "$dir/server.xauth" -localhost -nolisten tcp \
+      -SecurityTypes VncAuth -PasswordFile "$dir/vncpasswd" -geometry 1400x900 -depth 24 \
+      3>"$dir/displayfd" </dev/null >"$dir/xvnc.log" 2>&1
+  ) &
+  xvnc_pid=$!
+  ZAPIS_DISPLAY_PIDS=$xvnc_pid
+  # The server writes its display number once it takes connections; it
+  # writes nothing when it fails.
+  if ! read -r -t 20 number <"$dir/displayfd" || ! [[ "$number" =~ ^[0-9]+$ ]] ||
+    ! kill -0 "$xvnc_pid" 2>/dev/null; then
+    echo "The private display did not start:" >&2
+    cat "$dir/xvnc.log" >&2 2>/dev/null || true
+    zapis_private_display_stop
+    return 1
+  fi
+  rm -f "$dir/displayfd"
+
+  (umask 077 && xauth -q -f "$dir/Xauthority" add ":$number" MIT-MAGIC-COOKIE-1 "$cookie") ||
+    { zapis_private_display_stop; return 1; }
+  export DISPLAY=":$number"
+  export XAUTHORITY="$dir/Xauthority"
+  ZAPIS_VNC_PORT=$((5900 + number))
+  ZAPIS_VNC_PASSWORD="$dir/password"
+  ZAPIS_VNC_PASSWD_FILE="$dir/vncpasswd"
+
+  if command -v openbox >/dev/null; then
+    (umask 077 && exec openbox --sm-disable </dev/null >"$dir/openbox.log" 2>&1) &
+    ZAPIS_DISPLAY_PIDS="$! $ZAPIS_DISPLAY_PIDS"
+  fi
+}
+
+zapis_private_display_instructions() {
+  cat <<MSG
+No display found: ZapisEditor runs on a private VNC server (display $DISPLAY)
+that listens on 127.0.0.1:$ZAPIS_VNC_PORT only and asks for a password.
+From another machine, tunnel to it first:
+    ssh -L $ZAPIS_VNC_PORT:127.0.0.1:$ZAPIS_VNC_PORT $(id -un)@<this machine>
+then point a VNC viewer at 127.0.0.1:$ZAPIS_VNC_PORT. The password is in
+    $ZAPIS_VNC_PASSWORD
+(readable by you only), or give the viewer the file itself:
+    vncviewer -passwd $ZAPIS_VNC_PASSWD_FILE 127.0.0.1:$ZAPIS_VNC_PORT
+The server's log is in $ZAPIS_DISPLAY_DIR; all of it goes when ZapisEditor ends.
+MSG
+}

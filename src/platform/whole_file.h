@@ -1,0 +1,14 @@
+#pragma once
+// Replacing a file all or nothing: the bytes go to a temporary file beside
+// it, which takes the file's place only when every byte was written. A full
+// disk or a size limit leaves the old file whole.
+
+#include <QByteArrayView>
+#include <QString>
+
+namespace zapis {
+
+// False, with the file as it was, when not every byte could be written.
+bool ReplaceFileWhole(const QString& path, QByteArrayView bytes);
+
+} // namespace zapis

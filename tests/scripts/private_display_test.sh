@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# The private display of run.sh: the VNC server offers VNC password
+# authentication only, an X client without the cookie is refused, no other
+# account can look into the private folder, and everything started is gone,
+# folder included, when the shell that started it exits.
+# Exits 77 (skipped) when the X server or its tools are missing.
+set -uo pipefail
+cd "$(dirname "$0")/../.."
+
+for tool in Xvnc vncpasswd xauth mcookie xdpyinfo; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIP: $tool is not installed"
+    exit 77
+  fi
+done
+
+failures=0
+check() { # description, command...
+  local description=$1
+  shift
+  if "$@"; then
+    echo "ok: $description"
+  else
+    echo "FAILED: $description"
+    failures=$((failures + 1))
+  fi
+}
+quietly() { "$@" >/dev/null 2>&1; }
+fails() { ! quietly "$@"; }
+
+# The security types the server at port $1 offers, as decimal numbers.
+offered_security_types() {
+  local port=$1 count
+  exec 3<>"/dev/tcp/127.0.0.1/$port" || return 1
+  head -c 12 <&3 >/dev/null # "RFB 003.008\n"
+  printf 'RFB 003.008\n' >&3
+  count=$(head -c 1 <&3 | od -An -tu1 | tr -d ' ')
+  [ -n "$count" ] && [ "$count" -gt 0 ] && head -c "$count" <&3 | od -An -tu1 | xargs
+  exec 3<&-
+}
+
+# The display lives in a shell of its own; the checks run while it waits.
+started=$(mktemp -u)
+mkfifo "$started"
+release=$(mktemp -u)
+mkfifo "$release"
+bash -c '
+  source scripts/private-display.sh
+  zapis_private_display_start || { echo failed >"$1"; exit 1; }
+  echo "$DISPLAY $XAUTHORITY $ZAPIS_VNC_PORT $ZAPIS_DISPLAY_DIR $ZAPIS_VNC_PASSWORD $ZAPIS_DISPLAY_PIDS" >"$1"
+  read -r _ <"$2"
+' _ "$started" "$release" &
+holder=$!
+# Should this script end early, the display still goes (its shell cleans up on TERM).
+trap 'kill "$holder" 2>/dev/null; wait "$holder" 2>/dev/null; rm -f "$started" "$release"' EXIT
+read -r display xauthority port dir password pids <"$started"
+rm -f "$started"
+if [ "$display" = failed ]; then
+  echo "FAILED: the private display did not start"
+  rm -f "$release"
+  exit 1
+fi
+
+check "the VNC server offers VNC password authentication only" \
+  test "$(offered_security_types "$port")" = "2"
+check "a client with the cookie is let in" quietly env XAUTHORITY="$xauthority" xdpyinfo -display "$display"
+check "a client without the cookie is refused" fails env XAUTHORITY=/dev/null xdpyinfo -display "$display"
+check "the X server does not listen on TCP" fails env XAUTHORITY="$xauthority" xdpyinfo -display "localhost$display"
+check "the private folder is the user's only" test "$(stat -c %a "$dir")" = 700
+check "the password is the user's only" test "$(stat -c %a "$password")" = 600
+check "the password has 8 characters" test "$(tr -d '\n' <"$password" | wc -c)" = 8
+if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null; then
+  check "another account cannot list the private folder" fails setpriv --reuid=65534 --regid=65534 --clear-groups ls "$dir"
+  check "another account cannot read the password" fails setpriv --reuid=65534 --regid=65534 --clear-groups cat "$password"
+else
+  echo "skipped: reading as another account needs root and setpriv"
+fi
+
+echo >"$release"
+wait "$holder"
+rm -f "$release"
+check "the private folder is removed at exit" test ! -e "$dir"
+for pid in $pids; do
+  check "process $pid is ended at exit" fails kill -0 "$pid"
+done
+
+[ "$failures" -eq 0 ]
