@@ -23,6 +23,8 @@ MainFrameParts CreateMainFrameWith(ExerciseSession& session, const TypingViewFac
     CZapisEditorView* view = window->TypingView();
     CZapisEditorDoc* document = view->GetDocument();
     view->BindCommands(window->Commands());
+    // Closing the window gives up the document: a modified one is asked about.
+    window->SetCloseQuery([document] { return document->SaveModified(); });
 
     // The window carries the document's title before the program's, as "Bez názvu - ZapisEditor".
     QObject::connect(document, &CZapisEditorDoc::TitleChanged, window, [window](const QString& title) {

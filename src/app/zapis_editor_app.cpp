@@ -7,6 +7,7 @@
 #include "resources/command_ids.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QMainWindow>
 #include <QSettings>
 
@@ -44,7 +45,13 @@ bool CZapisEditorApp::InitInstance(const QStringList& arguments) {
     QSettings settings;
     m_recentFiles.ReadList(settings);
 
-    if (!ProcessShellCommand(ParseCommandLine(arguments))) {
+    CommandLineInfo info = ParseCommandLine(arguments);
+    // The directory start-up changes the current directory: a file named
+    // relative to the one the program was started in is taken from there.
+    if (!info.m_strFileName.isEmpty()) {
+        info.m_strFileName = QFileInfo(info.m_strFileName).absoluteFilePath();
+    }
+    if (!ProcessShellCommand(info)) {
         m_openDocument = nullptr;
         m_showRecentFiles = nullptr;
         m_pMainWnd.reset();

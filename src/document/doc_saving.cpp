@@ -24,6 +24,8 @@ const QString kFilterText = QStringLiteral("Textové súbory (*.txt)");
 const QString kFilterDocument = QStringLiteral("ZapisEditor Files (*.txt)");
 const QString kDocumentExtension = QStringLiteral(".txt");
 const QString kFileCannotSave = QStringLiteral("Súbor nie je možné uložiť");
+const QString kSaveQuestionTitle = QStringLiteral("ZapisEditor");
+const QString kSaveQuestion = QStringLiteral("Uložiť zmeny v dokumente %1?");
 
 // A name typed without extension takes the one of the chosen file type.
 QString WithDefaultExtension(const QString& path, const QString& selectedFilter) {
@@ -79,14 +81,32 @@ QString CZapisEditorDoc::PromptSavePath(bool& pdf) {
 }
 
 void CZapisEditorDoc::OnFileSave() {
+    DoFileSave();
+}
+
+bool CZapisEditorDoc::DoFileSave() {
     if (NeedsNewName(m_strPathName)) {
         bool pdf = false;
         const QString path = PromptSavePath(pdf);
-        if (!path.isEmpty()) {
-            DoSave(path);
-        }
-    } else if (IsModified()) {
-        DoSave(m_strPathName);
+        return !path.isEmpty() && DoSave(path);
+    }
+    return !IsModified() || DoSave(m_strPathName);
+}
+
+bool CZapisEditorDoc::SaveModified() {
+    if (!IsModified()) {
+        return true;
+    }
+    const QMessageBox::StandardButton answer = zapis::AppMessages().Show(
+        DialogParent(), QMessageBox::Question, kSaveQuestionTitle, kSaveQuestion.arg(m_strTitle),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    switch (answer) {
+    case QMessageBox::Yes:
+        return DoFileSave();
+    case QMessageBox::No:
+        return true;
+    default:
+        return false;
     }
 }
 

@@ -48,6 +48,12 @@ class CZapisEditorDoc : public QObject {
     bool OnNewDocument();
     bool OnOpenDocument(const QString& path);
 
+    // Asked before a modified document is given up (the window closes): "Áno"
+    // saves it (under a new name when it has none), "Nie" gives it up,
+    // "Zrušiť" keeps it. True when the document may go: it was not modified,
+    // it was saved, or the user gave it up.
+    bool SaveModified();
+
     // Commands.
     void OnFileSave();         // 32786 "Uložiť"
     void OnFileSaveAs();       // 32789 "Uložiť ako..."
@@ -101,6 +107,8 @@ class CZapisEditorDoc : public QObject {
   private:
     // The class library's save with replacement: write, then take the path.
     bool DoSave(const QString& path);
+    // "Uložiť": true when the text was written (or nothing needed writing).
+    bool DoFileSave();
     bool WriteDocument(const QString& path);
     QWidget* DialogParent() const;
 

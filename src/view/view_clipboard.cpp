@@ -8,6 +8,7 @@
 #include "view/read_only_dialog.h"
 #include "view/typing_view_host.h"
 #include "document/zapis_editor_doc.h"
+#include "view/view_mime_data.h"
 #include "view/zapis_editor_view.h"
 #include "platform/command_router.h"
 #include "platform/text_codec.h"
@@ -19,12 +20,6 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QUrl>
-
-namespace {
-
-const QString kClipboardOwnerFormat = QStringLiteral("application/x-zapiseditor-owner");
-
-} // namespace
 
 bool CZapisEditorView::ClipboardCommandAllowed() {
     if (!m_pHost || !m_pHost->IsEditorCategoryActive()) {
@@ -59,7 +54,7 @@ void CZapisEditorView::OnEditPaste() {
 }
 
 QMimeData* CZapisEditorView::createMimeDataFromSelection() const {
-    auto* data = new QMimeData;
+    auto* data = new ViewMimeData(this);
     // Outside the Editor category the editor shows the etalon or a result:
     // copying is the copy command's there, which refuses, so no shown text
     // comes back as the student's own paste.
@@ -69,7 +64,6 @@ QMimeData* CZapisEditorView::createMimeDataFromSelection() const {
     QString text = zapis::FromWindows1250(zapis::EditorBytesFromText(textCursor().selectedText()));
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     data->setText(text);
-    data->setData(kClipboardOwnerFormat, m_hClipboardOwner);
     return data;
 }
 
@@ -105,9 +99,7 @@ bool CZapisEditorView::InsertWithinLimit(const QString& editorText) {
 }
 
 void CZapisEditorView::ApplyPasteOrigin(const QMimeData* source) {
-    const bool own =
-        source->hasFormat(kClipboardOwnerFormat) && source->data(kClipboardOwnerFormat) == m_hClipboardOwner;
-    if (!own) {
+    if (!ViewMimeData::IsFrom(source, this)) {
         m_nPasteOrigin = poForeignText;
     } else if (m_nPasteOrigin != poForeignText) {
         m_nPasteOrigin = poOwnText;
@@ -116,9 +108,7 @@ void CZapisEditorView::ApplyPasteOrigin(const QMimeData* source) {
 
 void CZapisEditorView::EmptyClipboard() {
     // Empty, but marked as the view's: the view owns the clipboard now.
-    auto* data = new QMimeData;
-    data->setData(kClipboardOwnerFormat, m_hClipboardOwner);
-    QGuiApplication::clipboard()->setMimeData(data);
+    QGuiApplication::clipboard()->setMimeData(new ViewMimeData(this));
 }
 
 void CZapisEditorView::ShowReadOnly() {

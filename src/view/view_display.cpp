@@ -39,18 +39,12 @@ zapis::LogFont CreationFont() {
     return font;
 }
 
-QByteArray MakeClipboardMark(const void* view) {
-    return QByteArray::number(QCoreApplication::applicationPid()) + ':' +
-           QByteArray::number(reinterpret_cast<quintptr>(view), 16);
-}
-
 } // namespace
 
 CZapisEditorView::CZapisEditorView(zapis::ExerciseSession& session, zapis::TypingViewHost* host, QWidget* parent)
     : QPlainTextEdit(parent), m_pSession(&session), m_pHost(host) {
     connect(m_pSession, &zapis::ExerciseSession::etalonLoaded, this, [this] { SyncEtalonSelection(0); });
     connect(m_pSession, &zapis::ExerciseSession::etalonClosed, this, &CZapisEditorView::OnEtalonClosed);
-    m_hClipboardOwner = MakeClipboardMark(this);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     viewport()->setMouseTracking(true);
 

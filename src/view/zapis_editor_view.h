@@ -213,7 +213,6 @@ class CZapisEditorView : public QPlainTextEdit {
     int m_bSearchDown = 0;
     int m_nGotoLine = 0;
     int m_nPasteOrigin = poNothing;
-    QByteArray m_hClipboardOwner; // the mark the view puts on its clipboard data
     QRect m_rcFindSheet;
     std::string m_strKeptTyped;
     QString m_strTextAuthor;        // the name in the header of an opened typed text

@@ -41,7 +41,13 @@ class RecordingFileDialogs final : public FileDialogs {
         return path;
     }
     QString SaveFileName(QWidget*, const QString&, const QString&, const QString&, QString*) override {
-        return {};
+        ++saveAsked;
+        if (savePaths.empty()) {
+            return {};
+        }
+        QString path = savePaths.front();
+        savePaths.pop_front();
+        return path;
     }
     QString ExistingDirectory(QWidget*, const QString&, const QString&) override { return {}; }
 
@@ -51,6 +57,8 @@ class RecordingFileDialogs final : public FileDialogs {
     QString lastFilter;
     std::deque<QString> paths;
     std::function<void()> onAsk;
+    int saveAsked = 0;
+    std::deque<QString> savePaths; // answers of the save dialog; cancelled once used up
 };
 
 class AppInFrame : public ProgramSandbox {

@@ -97,6 +97,7 @@ class TestZapisEditorApp : public QObject {
     void failedDirectoryStartupMakesNoWindow();
     void frameThatCannotBeMadeEndsTheStart();
     void commandLineFileIsOpenedAndRemembered();
+    void relativeCommandLineFileIsTakenFromTheStartDirectory();
     void fileThatCannotBeOpenedEndsTheStart();
     void withoutADocumentTheFileWaits();
     void recentFilesComeFromTheUserSettings();
@@ -187,6 +188,26 @@ void TestZapisEditorApp::commandLineFileIsOpenedAndRemembered() {
     QCOMPARE(script.opened, QStringList{file});
     QCOMPARE(app.RecentFiles().Paths(), QStringList{file});
     QCOMPARE(QSettings().value(QStringLiteral("Recent File List/File1")).toString(), file);
+}
+
+// The window's directory start-up changes the current directory before the
+// file is opened: a relative name still means the file where the program was
+// started.
+void TestZapisEditorApp::relativeCommandLineFileIsTakenFromTheStartDirectory() {
+    FrameScript script{ProgramFile()};
+    script.withDocument = true;
+    const QString startDir = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder_->path()));
+    QTemporaryDir elsewhere;
+    MainFrameFactory scripted = ScriptedFrame(script);
+    CZapisEditorApp app([&](ExerciseSession& session) {
+        QDir::setCurrent(elsewhere.path());
+        return scripted(session);
+    });
+    const bool started = app.InitInstance({QStringLiteral("lekcia.txt")});
+    QDir::setCurrent(startDir);
+    QVERIFY(started);
+    QCOMPARE(script.opened, QStringList{QDir(folder_->path()).filePath(QStringLiteral("lekcia.txt"))});
 }
 
 void TestZapisEditorApp::fileThatCannotBeOpenedEndsTheStart() {

@@ -4,6 +4,7 @@
 #include "frame/ribbon/ribbon.h"
 #include "panes/etalon_pane_wnd.h"
 #include "typing_frame_support.h"
+#include "view/view_mime_data.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -222,7 +223,7 @@ class CategorySwitchTest : public QObject {
         s_->view->OnEditCopy();
         const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
         QCOMPARE(copied->text(), QStringLiteral("abc"));
-        QVERIFY(copied->formats().size() > 1);
+        QVERIFY(ViewMimeData::IsFrom(copied, s_->view));
     }
 
     void etalonPaneFollowsTheCaretLine() {

@@ -134,6 +134,42 @@ class ClipboardTest : public QObject {
         QCOMPARE(f.host.timerStarts, 1);
     }
 
+    // Another program can read and copy whatever the clipboard carries; text
+    // it puts there with the formats the view's own copy had (the view's
+    // process id and address included) is still foreign, and so is text
+    // copied from another editor of this program.
+    void copiesOfTheViewsClipboardAreForeign_data() {
+        QTest::addColumn<QString>("source");
+        QTest::newRow("forged_formats") << QStringLiteral("forged");
+        QTest::newRow("other_widget") << QStringLiteral("other widget");
+    }
+    void copiesOfTheViewsClipboardAreForeign() {
+        QFETCH(QString, source);
+        auto& f = *fixture_;
+        TypeText(&f.view, QStringLiteral("etalon"));
+        f.view.selectAll();
+        f.view.OnEditCopy();
+        const QMimeData* own = QGuiApplication::clipboard()->mimeData();
+        if (source == QStringLiteral("forged")) {
+            auto* forged = new QMimeData;
+            for (const QString& format : own->formats()) {
+                forged->setData(format, own->data(format));
+            }
+            forged->setData(QStringLiteral("application/x-zapiseditor-owner"),
+                            QByteArray::number(QCoreApplication::applicationPid()) + ':' +
+                                QByteArray::number(reinterpret_cast<quintptr>(&f.view), 16));
+            QGuiApplication::clipboard()->setMimeData(forged);
+        } else {
+            QPlainTextEdit other;
+            other.setPlainText(QStringLiteral("etalon"));
+            other.selectAll();
+            other.copy();
+        }
+        CaretToEnd(f.view);
+        f.view.OnEditPaste();
+        QCOMPARE(f.view.m_nPasteOrigin, int(poForeignText));
+    }
+
     void foreignOriginSticks() {
         auto& f = *fixture_;
         SetForeignClipboard(QStringLiteral("x"));
