@@ -27,6 +27,7 @@ void ExerciseSession::ResetTypedText(bool openedFromFile) {
     // evaluated later, is decided from its header when it is evaluated.
     m_typed.timeMeasured = openedFromFile ? 0 : 1;
     m_typed.evaluatedLater = false;
+    m_bCompared = false;
     CaptureKeyboardLayout();
     SetTypingState(tsEmpty);
 }

@@ -140,8 +140,13 @@ class ExerciseSession final : public QObject {
     // The kept typed text, trimmed and normalised, is what gets compared.
     void PrepareTypedText();
     const std::string& TypedTextForComparison() const { return m_evaluator.typedText; }
-    // Aligns the typed text with the reference text.
+    // Aligns the typed text with the reference text; the result takes the
+    // etalon's title.
     void CompareWithReference();
+    // The title of what the editor shows of the typed text: the title of the
+    // etalon its result came from, or, before a comparison since the text was
+    // new or opened, the etalon's.
+    const QString& ShownTitle() const;
     // Display lines, counts, keystrokes, speed and grade in the unit
     // `evalType`; `again` when the same result is laid out once more.
     void ComputeResult(int evalType, bool again);
@@ -172,8 +177,8 @@ class ExerciseSession final : public QObject {
     bool OpenEtalon();
     // Closes the etalon: texts, paths, title, caption and the loaded flag.
     void CloseEtalon();
-    // Forgets the texts and paths of an etalon chosen for one evaluation
-    // only; the title stays, it names the result.
+    // Forgets an etalon chosen for one evaluation only: texts, paths and
+    // title. The result it gave keeps its own title (ResultTitle).
     void ForgetEtalonTexts();
     void MarkEtalonLoaded() { m_bEtalonLoaded = true; }
     bool IsEtalonLoaded() const { return m_bEtalonLoaded; }
@@ -244,6 +249,9 @@ class ExerciseSession final : public QObject {
     QString m_strArchiveTitle;
 
     TimedWritingState m_timer;
+
+    QString m_strResultTitle;
+    bool m_bCompared = false; // the typed text has a result of its own
 
     CKeyStats m_keyStats;
     CEvaluator m_evaluator;

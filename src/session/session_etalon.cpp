@@ -118,6 +118,7 @@ void ExerciseSession::CloseEtalon() {
 
 void ExerciseSession::ForgetEtalonTexts() {
     ClearEtalonTexts();
+    m_etalonFiles.title.clear();
 }
 
 bool ExerciseSession::HasReferenceText() const {

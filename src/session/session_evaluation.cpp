@@ -30,7 +30,13 @@ void ExerciseSession::PrepareTypedText() {
     NormalizeText(m_evaluator.typedText);
 }
 
+const QString& ExerciseSession::ShownTitle() const {
+    return m_bCompared ? m_strResultTitle : m_etalonFiles.title;
+}
+
 void ExerciseSession::CompareWithReference() {
+    m_strResultTitle = m_etalonFiles.title;
+    m_bCompared = true;
     m_evaluator.referenceText = ReferenceText();
     m_evaluator.Compare();
     m_evaluator.MergeSubstitutions();

@@ -19,8 +19,7 @@ QString Suffix(std::string_view suffix) {
 } // namespace
 
 QString CZapisEditorView::DisplayTitle(std::string_view suffix) const {
-    const QString etalonTitle = m_pHost ? m_pSession->EtalonFiles().title : QString();
-    return TextAuthor() + u'_' + etalonTitle + Suffix(suffix);
+    return TextAuthor() + u'_' + m_pSession->ShownTitle() + Suffix(suffix);
 }
 
 void CZapisEditorView::ComposeEvaluatedText() {

@@ -73,9 +73,7 @@ void CZapisEditorView::OnUpdateEditGoto(zapis::CommandState& state) const {
 }
 
 void CZapisEditorView::EvaluateFromMenu() {
-    if (m_pHost) {
-        m_pHost->StopWritingTimer();
-    }
+    StopWritingTimer();
     if (RefuseEmptyExercise()) {
         return;
     }

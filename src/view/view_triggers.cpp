@@ -20,10 +20,17 @@ const QString kNothingTyped = QStringLiteral("Nebol napísaný ani jeden znak");
 
 } // namespace
 
-void CZapisEditorView::EvaluateOnTripleEnter() {
+void CZapisEditorView::StopWritingTimer() {
+    // A time-out held while a key was handled goes with the timer: whatever
+    // stopped it evaluates (or nothing is to be evaluated), never twice.
+    m_bTimeoutHeld = false;
     if (m_pHost) {
         m_pHost->StopWritingTimer();
     }
+}
+
+void CZapisEditorView::EvaluateOnTripleEnter() {
+    StopWritingTimer();
     if (RefuseEmptyExercise()) {
         return;
     }
@@ -41,9 +48,7 @@ void CZapisEditorView::EvaluateOnTimeout() {
         m_bTimeoutHeld = true; // runs when the key handler is done
         return;
     }
-    if (m_pHost) {
-        m_pHost->StopWritingTimer();
-    }
+    StopWritingTimer();
     ActivateEditorCategory();
     if (RefuseEmptyExercise()) {
         return;
@@ -79,4 +84,5 @@ void CZapisEditorView::RemoveLineBreaksOfEnters() {
     cursor.removeSelectedText();
     setTextCursor(cursor);
     ensureCursorVisible();
+    OnSetCursor(); // the etalon pane follows the caret back to its line
 }

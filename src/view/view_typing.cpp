@@ -365,7 +365,5 @@ void CZapisEditorView::StopWhenEmptied() {
     m_pDocument->SetModifiedFlag(false);
     document()->setModified(false);
     m_pSession->SetTypingStarted(false);
-    if (m_pHost) {
-        m_pHost->StopWritingTimer();
-    }
+    StopWritingTimer();
 }

@@ -274,6 +274,7 @@ class CZapisEditorView : public QPlainTextEdit {
     QString DisplayTitle(std::string_view suffix) const;
 
     // view_triggers.cpp
+    void StopWritingTimer();
     bool RefuseEmptyExercise();
     void RemoveLineBreaksOfEnters();
 

@@ -285,8 +285,6 @@ class TestEvaluatedTextView : public QObject {
     void evaluatedTextIsShownAsComposed() {
         FixedClock clock;
         ViewInFrame f;
-        f.session.SetEtalonFile(QStringLiteral("/texty/Diktat.txt"));
-        f.session.ForgetEtalonTexts(); // the title alone, as after an etalon chosen for one evaluation
         f.session.SetElapsedMs(12300);
         f.view->m_nEvalType = 1;
         FillResult(f);
@@ -313,8 +311,6 @@ class TestEvaluatedTextView : public QObject {
     void evaluatedTextOfAnOpenedTextNamesItsAuthor() {
         FixedClock clock;
         ViewInFrame f;
-        f.session.SetEtalonFile(QStringLiteral("/texty/Diktat.txt"));
-        f.session.ForgetEtalonTexts(); // the title alone, as after an etalon chosen for one evaluation
         OpenText(f, kTimedFile);
         QCOMPARE(f.view->PrepareTypedText(), 1);
         FillResult(f);
@@ -369,8 +365,7 @@ class TestEvaluatedTextView : public QObject {
         QFETCH(QString, title);
         FixedClock clock;
         ViewInFrame f;
-        f.session.SetEtalonFile(QStringLiteral("/texty/Diktat.txt"));
-        f.session.ForgetEtalonTexts(); // the title alone, as after an etalon chosen for one evaluation
+        f.session.SetEtalonFile(QStringLiteral("/texty/Diktat.txt")); // the title, no text
         if (opened) {
             OpenText(f, kTimedFile);
         } else {

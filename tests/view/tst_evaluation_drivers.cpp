@@ -237,6 +237,21 @@ class TestEvaluationDrivers : public QObject {
         QCOMPARE(ex_->frame->m_pEtalonPane->text(), QStringLiteral("ETALON: "));
     }
 
+    // The title of an etalon chosen for one evaluation belongs to that result
+    // only: a later, unrelated text evaluated without an etalon does not
+    // carry it.
+    void aTemporaryEtalonsTitleStaysWithItsResult() {
+        withoutAnEtalonOneIsChosenForThisEvaluationOnly();
+        ex_->frame->ActivateCategory(ex_->frame->m_nEditorCategory);
+        ex_->doc->OpenDocumentFile(QString());
+        ex_->view->m_bEvaluationOn = 0;
+        TypeText(ex_->view, QStringLiteral("iny text"));
+        ex_->dialogs.answers = {QStringLiteral("okButton")};
+        ex_->frame->Commands().Execute(cmd::Evaluate);
+        QCOMPARE(ex_->session.GetTypingState(), int(tsTypedWithHeader));
+        QCOMPARE(ex_->doc->GetTitle(), QStringLiteral("ZapisEditor__htx"));
+    }
+
     void aCancelledEtalonChoiceEvaluatesNothing() {
         TypeExercise(kTypingMs);
         ex_->fileDialogs.paths.push_back(QString());

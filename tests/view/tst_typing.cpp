@@ -343,6 +343,22 @@ class TypingTest : public QObject {
         QVERIFY(!f.host.timerRunning);
     }
 
+    // The third Enter comes while the layout message is open and the time
+    // runs out meanwhile: the Enter evaluates, the held time-out is dropped.
+    void aHeldTimeoutIsDroppedByTheThirdEnter() {
+        auto& f = *fixture_;
+        TypeText(&f.view, QStringLiteral("ab"));
+        PressEnter(&f.view);
+        PressEnter(&f.view);
+        MessagesWithHook messages;
+        messages.whileOpen = [&] { f.view.EvaluateOnTimeout(); };
+        f.layouts.activeId = "00000405";
+        PressEnter(&f.view);
+        QCOMPARE(messages.texts, QStringList{kLayoutRefused});
+        QCOMPARE(f.view.evaluations, 1);
+        QCOMPARE(f.view.evaluatedText, std::string("ab"));
+    }
+
     void timeoutWithNothingTypedIsRefused() {
         auto& f = *fixture_;
         f.view.EvaluateOnTimeout();
@@ -361,6 +377,19 @@ class TypingTest : public QObject {
         f.view.m_bEtalonSync = 0;
         f.view.SyncEtalonSelection(0);
         QCOMPARE(f.host.selectedLines.back(), -1);
+    }
+
+    // After the three Enters the pane's selection is back on the caret's line,
+    // not on the lines the two cut line breaks had opened.
+    void etalonPaneFollowsTheCaretAfterThreeEnters() {
+        auto& f = *fixture_;
+        f.host.etalonPaneVisible = true;
+        TypeText(&f.view, QStringLiteral("ab"));
+        PressEnter(&f.view);
+        PressEnter(&f.view);
+        PressEnter(&f.view);
+        QCOMPARE(f.view.evaluations, 1);
+        QCOMPARE(f.host.selectedLines.back(), 0);
     }
 
     void functionKeys() {
