@@ -74,13 +74,15 @@ bool CZapisEditorView::RefuseEmptyExercise() {
 }
 
 void CZapisEditorView::RemoveLineBreaksOfEnters() {
-    // Only the two breaks the Enters of the run made, right before the caret.
-    if (!LineBreaksOfEntersBeforeCaret()) {
+    // Only the breaks the Enters of the run made, right before the caret (none
+    // when the typing limit refused them).
+    if (!LineBreaksOfEntersBeforeCaret() || m_nEnterBreaks == 0) {
         return;
     }
     QTextCursor cursor = textCursor();
+    const int caret = cursor.position();
     cursor.setPosition(m_enterPositions[0]);
-    cursor.setPosition(m_enterPositions[1] + 1, QTextCursor::KeepAnchor);
+    cursor.setPosition(caret, QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
     setTextCursor(cursor);
     ensureCursorVisible();

@@ -305,11 +305,14 @@ void CZapisEditorView::GuardKeyboardLayout(bool textEmpty) {
 }
 
 void CZapisEditorView::OnEnter() {
-    if (!InsertEnter()) {
-        m_nEnterCount = 0; // only Enters that made a line break count
-        return;
+    if (m_nEnterCount == 0) {
+        m_nEnterBreaks = 0; // a new run of Enters
     }
-    m_enterPositions[std::min(m_nEnterCount, 1)] = textCursor().position() - 1;
+    // An Enter the typing limit refuses still counts; it only makes no break.
+    if (InsertEnter()) {
+        m_enterPositions[std::min(m_nEnterBreaks, 1)] = textCursor().position() - 1;
+        ++m_nEnterBreaks;
+    }
     ++m_nEnterCount;
     if (m_nEnterCount == 1) {
         m_tbFirstEnter = zapis::ProgramClock().SteadyMs();
@@ -334,11 +337,16 @@ bool CZapisEditorView::LineBreaksOfEntersBeforeCaret() const {
     if (m_nEnterCount != 2 || cursor.hasSelection()) {
         return false;
     }
+    // The breaks the run inserted lie right before the caret, in order.
     const int caret = cursor.position();
     const QTextDocument& text = *document();
-    return m_enterPositions[1] == caret - 1 && m_enterPositions[0] == caret - 2 &&
-           text.characterAt(caret - 1) == QChar::ParagraphSeparator &&
-           text.characterAt(caret - 2) == QChar::ParagraphSeparator;
+    for (int k = 0; k < m_nEnterBreaks; ++k) {
+        const int at = caret - m_nEnterBreaks + k;
+        if (m_enterPositions[static_cast<std::size_t>(k)] != at || text.characterAt(at) != QChar::ParagraphSeparator) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void CZapisEditorView::ResetEnterRun() {

@@ -286,6 +286,7 @@ class CZapisEditorView : public QPlainTextEdit {
     zapis::TypingViewHost* m_pHost = nullptr;
     CZapisEditorDoc* m_pDocument = nullptr;
     std::array<int, 2> m_enterPositions{}; // where the Enters of the run inserted their breaks
+    int m_nEnterBreaks = 0;                // how many breaks they inserted (the limit may refuse them)
     bool m_bInsertingEnter = false;        // our own Enter is changing the text
     bool m_bShowingText = false;           // the program is setting the text
     char16_t m_deadKeyMark = 0;            // combining mark of a pending dead key

@@ -203,15 +203,30 @@ class TypingTest : public QObject {
         QCOMPARE(f.view.evaluatedText, before);
     }
 
-    void enterThatDoesNotFitIsNotCounted() {
+    // A student who typed the whole of a maximum-length etalon still gets the
+    // result: an Enter the limit refuses counts, and only the breaks the run
+    // really inserted are taken out again.
+    void threeEntersAtTheLimitEvaluate_data() {
+        QTest::addColumn<int>("length");
+        QTest::newRow("room_for_one_break") << zapis::kEditorTextLimit - 2;
+        QTest::newRow("room_for_half_a_break") << zapis::kEditorTextLimit - 1;
+        QTest::newRow("full") << zapis::kEditorTextLimit;
+    }
+    void threeEntersAtTheLimitEvaluate() {
+        QFETCH(int, length);
         auto& f = *fixture_;
-        f.view.SetTextBytes(std::string(zapis::kEditorTextLimit - 1, 'a'));
+        const std::string typed(static_cast<std::size_t>(length), 'a');
+        f.view.SetTextBytes(typed);
         f.view.moveCursor(QTextCursor::End);
         PressEnter(&f.view);
+        const std::int64_t firstEnter = clock_->SteadyMs();
+        clock_->Advance(700);
         PressEnter(&f.view);
+        clock_->Advance(700);
         PressEnter(&f.view);
-        QCOMPARE(f.view.evaluations, 0);
-        QCOMPARE(f.view.TextBytes(), std::string(zapis::kEditorTextLimit - 1, 'a'));
+        QCOMPARE(f.view.evaluations, 1);
+        QCOMPARE(f.view.evaluatedText, typed);
+        QCOMPARE(f.view.evaluatedElapsedMs, int(firstEnter - f.session.KeyStats().startTime));
     }
 
     void ctrlKeysOpenFindPagesWithoutTyping() {
