@@ -1,7 +1,11 @@
 #include "frame/ribbon/ribbon.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QEvent>
 #include <QGridLayout>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
 #include <QSignalBlocker>
@@ -169,6 +173,7 @@ void Ribbon::OnTabClicked(int index) {
     if (index == tabs_->currentIndex()) {
         Q_EMIT ActiveCategoryChanged(index);
     }
+    sinceTabClick_.start();
     // Opened once the click is over, so that the drop-down gets the mouse.
     QTimer::singleShot(0, this, &Ribbon::ShowDropDown);
 }
@@ -185,6 +190,9 @@ bool Ribbon::IsDropDownShown() const {
 }
 
 void Ribbon::CloseDropDown() {
+    for (RibbonCategoryPage* category : categories_) {
+        category->ClosePanelDropDown();
+    }
     if (dropDown_->isVisible()) {
         dropDown_->hide(); // puts the pages back (eventFilter)
     }
@@ -211,8 +219,29 @@ void Ribbon::PutPagesBack() {
 bool Ribbon::eventFilter(QObject* watched, QEvent* event) {
     if (watched == dropDown_ && event->type() == QEvent::Hide) {
         PutPagesBack();
+        ReleaseKeyboard(this);
+    }
+    if (watched == dropDown_ &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
+        return IsSecondClickOnTab(static_cast<QMouseEvent*>(event));
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// The drop-down has the mouse while it is open, so the second click of a
+// double click on a tab comes here: it restores the ribbon.
+bool Ribbon::IsSecondClickOnTab(const QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !sinceTabClick_.isValid() ||
+        sinceTabClick_.elapsed() > QApplication::doubleClickInterval()) {
+        return false;
+    }
+    const int tab = tabs_->tabAt(tabs_->mapFromGlobal(event->globalPosition().toPoint()));
+    if (tab < 0 || tab != tabs_->currentIndex()) {
+        return false;
+    }
+    sinceTabClick_.invalidate();
+    SetMinimized(false);
+    return true;
 }
 
 void Ribbon::SetApplicationButton(const QIcon& icon, const QString& tooltip, const QString& description,
@@ -228,6 +257,45 @@ void Ribbon::AddTabElement(QToolButton* button) {
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
     tabElements_->addWidget(button);
+    connect(button, &QToolButton::clicked, this, [this] { ReleaseKeyboard(this); });
+    if (QMenu* menu = button->menu()) {
+        connect(menu, &QMenu::aboutToHide, this, [this] { ReleaseKeyboard(this); });
+    }
+}
+
+void Ribbon::ReleaseKeyboard(const QWidget* from) {
+    for (; from; from = from->parentWidget()) {
+        if (const auto* found = qobject_cast<const Ribbon*>(from)) {
+            auto* ribbon = const_cast<Ribbon*>(found);
+            QTimer::singleShot(0, ribbon, [ribbon] {
+                ribbon->ClearStaleHover();
+                Q_EMIT ribbon->KeyboardReleased();
+            });
+            return;
+        }
+    }
+}
+
+void Ribbon::ClearStaleHover() {
+    const QPoint cursor = QCursor::pos();
+    for (QWidget* widget : findChildren<QWidget*>()) {
+        if (!widget->testAttribute(Qt::WA_UnderMouse)) {
+            continue;
+        }
+        const bool under = widget->isVisible() && widget->rect().contains(widget->mapFromGlobal(cursor));
+        if (!under) {
+            widget->setAttribute(Qt::WA_UnderMouse, false);
+            widget->update();
+        }
+    }
+}
+
+void Ribbon::changeEvent(QEvent* event) {
+    // Back from a dialog: whatever the mouse left meanwhile is no longer hovered.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        ClearStaleHover();
+    }
+    QWidget::changeEvent(event);
 }
 
 QWidget* Ribbon::FindElement(int id) const {
@@ -324,6 +392,12 @@ void Ribbon::ApplyStyleSheet() {
                           "QToolButton::menu-button { border: none; width: 12px; }"
                           "QToolButton::menu-button:hover { border-left: 1px solid %1; }")
                .arg(Css(c.hoverBorder), hover, pressed);
+    css += QStringLiteral("QToolButton#RibbonCollapsedPanel { border: 1px solid %1; background:"
+                          " qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %2, stop:1 %3); padding: 2px 4px; }"
+                          "QToolButton#RibbonCollapsedPanel:hover { border-color: %4; background: %5; }"
+                          "QFrame#RibbonPanelDropDown { background: %6; border: 1px solid %1; }")
+               .arg(Css(c.panelBorder), Css(c.panelTop), Css(c.panelBottom), Css(c.hoverBorder), hover,
+                    Css(c.pageTop));
     css += QStringLiteral("QLabel#RibbonPanelCaption { color: %1; }").arg(Css(c.captionText));
     css += QStringLiteral("QToolButton#RibbonStyleButton { color: %1; }").arg(Css(c.tabText));
     css += QStringLiteral("QProgressBar { border: 1px solid %1; border-radius: 2px; background: #ffffff; }"
