@@ -62,6 +62,14 @@ bool CMainFrame::CreateRibbon() {
                                     {cmd::ViewStatusBar, "Stavový riadok"},
                                     {cmd::ShowHeader, "Hlavička písaného textu"}},
                                    style);
+    // The look in force stands out in bold beside its mark.
+    connect(looks, &QMenu::aboutToShow, looks, [looks] {
+        for (QAction* action : looks->actions()) {
+            QFont font = action->font();
+            font.setBold(action->isChecked());
+            action->setFont(font);
+        }
+    });
     style->setMenu(looks);
     m_wndRibbonBar->AddTabElement(style);
 
