@@ -415,7 +415,7 @@ void Ribbon::ApplyStyleSheet() {
                           "QToolButton:disabled, QCheckBox:disabled, QLabel:disabled { color: %6; }")
                .arg(Css(c.hoverBorder), hover, pressed, Css(c.text), Css(c.hoverText), Css(c.disabledText));
     css += QStringLiteral("QToolButton#RibbonCollapsedPanel { border: 1px solid %1; background:"
-                          " qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %2, stop:1 %3); padding: 2px 4px; }"
+                          " qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %2, stop:1 %3); padding: 2px 1px; }"
                           "QToolButton#RibbonCollapsedPanel:hover { border-color: %4; background: %5; }"
                           "QFrame#RibbonPanelDropDown { background: %6; border: 1px solid %1; }")
                .arg(Css(c.panelBorder), Css(c.panelTop), Css(c.panelBottom), Css(c.hoverBorder), hover,

@@ -24,16 +24,24 @@ constexpr int kSpacing = 3;
 } // namespace
 
 RibbonCategoryPage::RibbonCategoryPage(const QString& name, QWidget* parent)
-    : QWidget(parent), name_(name), layout_(new QHBoxLayout(this)), panelDropDown_(new QFrame(this, Qt::Popup)) {
+    : QWidget(parent), name_(name), layout_(new QHBoxLayout(this)) {
     layout_->setContentsMargins(kMargin, 3, kMargin, 3);
     layout_->setSpacing(kSpacing);
     layout_->setSizeConstraint(QLayout::SetNoConstraint); // narrower than the panels: they collapse
     layout_->addStretch(1);
+}
 
-    panelDropDown_->setObjectName(QStringLiteral("RibbonPanelDropDown"));
-    auto* dropDownLayout = new QVBoxLayout(panelDropDown_);
-    dropDownLayout->setContentsMargins(2, 2, 2, 2);
-    panelDropDown_->installEventFilter(this);
+// Made when first needed: a popup made while the page is still being built
+// into the ribbon is never drawn on the screen.
+QFrame* RibbonCategoryPage::PanelDropDown() {
+    if (!panelDropDown_) {
+        panelDropDown_ = new QFrame(this, Qt::Popup);
+        panelDropDown_->setObjectName(QStringLiteral("RibbonPanelDropDown"));
+        auto* dropDownLayout = new QVBoxLayout(panelDropDown_);
+        dropDownLayout->setContentsMargins(2, 2, 2, 2);
+        panelDropDown_->installEventFilter(this);
+    }
+    return panelDropDown_;
 }
 
 RibbonPanel* RibbonCategoryPage::AddPanel(const QString& name, const QIcon& icon, bool justified) {
@@ -90,11 +98,19 @@ int RibbonCategoryPage::WidthWithCollapsed(int count) const {
 
 void RibbonCategoryPage::FitPanels() {
     const int panels = static_cast<int>(panels_.size());
+    // The fewest collapsed panels that fit; when nothing fits, the narrowest.
     int count = 0;
-    while (count < panels && WidthWithCollapsed(count) > width()) {
-        ++count;
+    int narrowest = 0;
+    for (; count <= panels; ++count) {
+        const int needed = WidthWithCollapsed(count);
+        if (needed <= width()) {
+            break;
+        }
+        if (needed < WidthWithCollapsed(narrowest)) {
+            narrowest = count;
+        }
     }
-    ShowCollapsed(count);
+    ShowCollapsed(count <= panels ? count : narrowest);
 }
 
 void RibbonCategoryPage::ShowCollapsed(int count) {
@@ -127,7 +143,7 @@ void RibbonCategoryPage::DropDownPanel(const RibbonPanel* panel) {
     RibbonPanel* dropped = panels_[static_cast<std::size_t>(index)];
     QToolButton* button = collapsedButtons_[static_cast<std::size_t>(index)];
     layout_->removeWidget(dropped);
-    panelDropDown_->layout()->addWidget(dropped);
+    PanelDropDown()->layout()->addWidget(dropped);
     dropped->show();
     droppedPanel_ = index;
     panelDropDown_->adjustSize();
@@ -140,14 +156,15 @@ void RibbonCategoryPage::DropDownPanel(const RibbonPanel* panel) {
     }
     panelDropDown_->move(at);
     panelDropDown_->show();
+
 }
 
 bool RibbonCategoryPage::IsPanelDroppedDown() const {
-    return panelDropDown_->isVisible();
+    return panelDropDown_ && panelDropDown_->isVisible();
 }
 
 void RibbonCategoryPage::ClosePanelDropDown() {
-    if (panelDropDown_->isVisible()) {
+    if (IsPanelDroppedDown()) {
         panelDropDown_->hide(); // puts the panel back (eventFilter)
     }
 }

@@ -48,13 +48,14 @@ private:
     void FitPanels();
     void ShowCollapsed(int count);
     void PutPanelBack();
+    QFrame* PanelDropDown();
 
     QString name_;
     std::vector<RibbonPanel*> panels_;
     std::vector<QToolButton*> collapsedButtons_; // one per panel
     int collapsed_ = 0;                           // panels collapsed, counted from the right
     QHBoxLayout* layout_;
-    QFrame* panelDropDown_;
+    QFrame* panelDropDown_ = nullptr;
     int droppedPanel_ = -1;
 };
 
