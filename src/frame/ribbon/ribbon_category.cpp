@@ -31,8 +31,7 @@ RibbonCategoryPage::RibbonCategoryPage(const QString& name, QWidget* parent)
     layout_->addStretch(1);
 }
 
-// Made when first needed: a popup made while the page is still being built
-// into the ribbon is never drawn on the screen.
+// The popup a collapsed panel drops down in, made when first needed.
 QFrame* RibbonCategoryPage::PanelDropDown() {
     if (!panelDropDown_) {
         panelDropDown_ = new QFrame(this, Qt::Popup);
