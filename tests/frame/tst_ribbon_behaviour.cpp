@@ -11,14 +11,14 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTabBar>
-#include <QScreen>
 #include <QTest>
 #include <QWindow>
 
-#include <cmath>
 #include <QToolButton>
+#include <cmath>
 
 #include "frame/looks.h"
 #include "frame/ribbon/ribbon.h"
@@ -26,8 +26,8 @@
 #include "frame/ribbon/ribbon_panel.h"
 #include "frame_test_support.h"
 #include "platform/command_router.h"
-#include "support/private_x_server.h"
 #include "resources/command_ids.h"
+#include "support/private_x_server.h"
 
 using namespace zapis;
 
@@ -38,7 +38,8 @@ double Luminance(const QColor& colour) {
     const auto channel = [](double value) {
         return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
     };
-    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+           0.0722 * channel(colour.blueF());
 }
 
 double Contrast(const QColor& a, const QColor& b) {
@@ -60,7 +61,7 @@ QWidget* PopupWindow() {
 class TestRibbonBehaviour : public QObject {
     Q_OBJECT
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void init() {
         frame_ = testing::MakeFrame();
         QVERIFY(frame_);
@@ -101,7 +102,8 @@ private Q_SLOTS:
         QTRY_VERIFY(ribbon_->IsDropDownShown());
         QWidget* dropDown = PopupWindow();
         QVERIFY(dropDown);
-        QTest::mousePress(dropDown->windowHandle(), Qt::LeftButton, {}, dropDown->mapFromGlobal(tabs->mapToGlobal(tabs->tabRect(1).center())));
+        QTest::mousePress(dropDown->windowHandle(), Qt::LeftButton, {},
+                          dropDown->mapFromGlobal(tabs->mapToGlobal(tabs->tabRect(1).center())));
         QTRY_VERIFY(!ribbon_->IsMinimized());
         QVERIFY(!ribbon_->IsDropDownShown());
         QCOMPARE(ribbon_->ActiveCategory(), 1);
@@ -238,11 +240,11 @@ private Q_SLOTS:
                 const auto& elements = panels[std::size_t(panel)]->Elements();
                 for (int element = 0; element < int(elements.size()); ++element) {
                     const RibbonElementInfo& info = elements[std::size_t(element)];
-                    const QString name = QStringLiteral("%1 / %2 / %3 %4")
-                                             .arg(ribbon->Category(category)->Name(),
-                                                  panels[std::size_t(panel)]->Name(),
-                                                  RibbonElementKindName(info.kind))
-                                             .arg(info.id ? QString::number(info.id) : info.label);
+                    const QString name =
+                        QStringLiteral("%1 / %2 / %3 %4")
+                            .arg(ribbon->Category(category)->Name(), panels[std::size_t(panel)]->Name(),
+                                 RibbonElementKindName(info.kind))
+                            .arg(info.id ? QString::number(info.id) : info.label);
                     QTest::newRow(qPrintable(name)) << category << panel << element;
                     ++count;
                 }
@@ -341,7 +343,8 @@ private Q_SLOTS:
                  p.color(QPalette::Active, QPalette::Window)},
                 {"normal: button text", p.color(QPalette::Active, QPalette::ButtonText),
                  p.color(QPalette::Active, QPalette::Button)},
-                {"normal: menu text", p.color(QPalette::Active, QPalette::Text), p.color(QPalette::Active, QPalette::Base)},
+                {"normal: menu text", p.color(QPalette::Active, QPalette::Text),
+                 p.color(QPalette::Active, QPalette::Base)},
                 {"hover: control top", r.hoverText, r.hoverTop},
                 {"hover: control bottom", r.hoverText, r.hoverBottom},
                 {"hover: tab", r.tabText, r.tabHover},
@@ -368,12 +371,13 @@ private Q_SLOTS:
         QFETCH(QColor, text);
         QFETCH(QColor, background);
         const double ratio = Contrast(text, background);
-        QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1 on %2: %3")
-                                              .arg(text.name(), background.name())
-                                              .arg(ratio, 0, 'f', 2)));
+        QVERIFY2(
+            ratio >= 4.5,
+            qPrintable(
+                QStringLiteral("%1 on %2: %3").arg(text.name(), background.name()).arg(ratio, 0, 'f', 2)));
     }
 
-private:
+  private:
     std::unique_ptr<testing::TestFrame> frame_;
     Ribbon* ribbon_ = nullptr;
     testing::IsolatedSettings settings_;

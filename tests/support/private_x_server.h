@@ -21,7 +21,7 @@ extern char** environ;
 namespace zapis::testing {
 
 class PrivateXServer {
-public:
+  public:
     PrivateXServer() = default;
     PrivateXServer(const PrivateXServer&) = delete;
     PrivateXServer& operator=(const PrivateXServer&) = delete;
@@ -34,8 +34,8 @@ public:
         if (pipe(fds) != 0) {
             return false;
         }
-        pid_ = Spawn({"Xvnc", "-displayfd", std::to_string(fds[1]), "-localhost", "-rfbport", "-1", "-nolisten",
-                      "tcp", "-SecurityTypes", "None", "-geometry", geometry, "-depth", "24"},
+        pid_ = Spawn({"Xvnc", "-displayfd", std::to_string(fds[1]), "-localhost", "-rfbport", "-1",
+                      "-nolisten", "tcp", "-SecurityTypes", "None", "-geometry", geometry, "-depth", "24"},
                      fds[0]);
         close(fds[1]);
         const std::string number = pid_ > 0 ? ReadLine(fds[0]) : std::string();
@@ -59,7 +59,7 @@ public:
         }
     }
 
-private:
+  private:
     static pid_t Spawn(const std::vector<std::string>& args, int closeFd) {
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);

@@ -88,8 +88,9 @@ int RibbonCategoryPage::WidthWithCollapsed(int count) const {
     const int panels = static_cast<int>(panels_.size());
     int width = 2 * kMargin + kSpacing * panels;
     for (int index = 0; index < panels; ++index) {
-        const QWidget* shown = index < panels - count ? static_cast<QWidget*>(panels_[static_cast<std::size_t>(index)])
-                                                      : collapsedButtons_[static_cast<std::size_t>(index)];
+        const QWidget* shown = index < panels - count
+                                   ? static_cast<QWidget*>(panels_[static_cast<std::size_t>(index)])
+                                   : collapsedButtons_[static_cast<std::size_t>(index)];
         width += shown->sizeHint().width();
     }
     return width;
@@ -151,11 +152,11 @@ void RibbonCategoryPage::DropDownPanel(const RibbonPanel* panel) {
     QPoint at = button->mapToGlobal(QPoint(0, button->height()));
     if (const QScreen* screen = button->screen()) {
         const QRect area = screen->availableGeometry();
-        at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - panelDropDown_->width())));
+        at.setX(std::clamp(at.x(), area.left(),
+                           std::max(area.left(), area.right() + 1 - panelDropDown_->width())));
     }
     panelDropDown_->move(at);
     panelDropDown_->show();
-
 }
 
 bool RibbonCategoryPage::IsPanelDroppedDown() const {
