@@ -97,6 +97,10 @@ void DescribeCommand(QAction* action, int id, const QString& label) {
         tip = QString(label).remove(QLatin1Char('&')).trimmed();
     }
     action->setProperty("description", description);
+    if (tip.isEmpty() && description.isEmpty()) {
+        action->setToolTip(QString()); // no tooltip box at all
+        return;
+    }
     action->setToolTip(
         description.isEmpty() || description == tip
             ? QStringLiteral("<b>%1</b>").arg(tip.toHtmlEscaped())

@@ -14,6 +14,9 @@ struct Scheme {
         tabText, activeTabText, hoverTop, hoverBottom, hoverBorder, orbTop, orbBottom;
 };
 
+// Greyed, yet readable (4.5:1) on every look's panels and buttons.
+const QColor kDisabledText(0x55, 0x55, 0x55);
+
 QColor Hex(const char* text) {
     return QColor(QString::fromLatin1(text));
 }
@@ -34,7 +37,7 @@ Scheme SchemeFor(int look) {
                 Hex("#ffd46e"), Hex("#d8ad4f"), Hex("#8a8a8a"), Hex("#1c1c1c")};
     case cmd::LookAqua:
         return {Hex("#e2f0f1"), Hex("#d3e9ec"), Hex("#ffffff"), Hex("#f1f8f9"), Hex("#16282b"),
-                Hex("#268d98"), Hex("#ffffff"), Hex("#6fa9b0"), Hex("#def1f3"), Hex("#a9d6db"),
+                Hex("#1d7480"), Hex("#ffffff"), Hex("#6fa9b0"), Hex("#def1f3"), Hex("#a9d6db"),
                 Hex("#e6f5f6"), Hex("#bfe2e6"), Hex("#f6fbfc"), Hex("#d6ecef"), Hex("#75b3ba"),
                 Hex("#aed8dc"), Hex("#1d5a61"), Hex("#1b535a"), Hex("#1b535a"), Hex("#fff4cf"),
                 Hex("#ffd67a"), Hex("#d7ab4c"), Hex("#55b5bf"), Hex("#17727c")};
@@ -46,9 +49,9 @@ Scheme SchemeFor(int look) {
                 Hex("#ffd983"), Hex("#d6ad55"), Hex("#c3c9d2"), Hex("#6d7888")};
     default: // blue
         return {Hex("#e6eef9"), Hex("#dae6f5"), Hex("#ffffff"), Hex("#f2f6fc"), Hex("#15253d"),
-                Hex("#3a78cf"), Hex("#ffffff"), Hex("#7ea2d6"), Hex("#e3edf9"), Hex("#bfd5f0"),
+                Hex("#2f68b8"), Hex("#ffffff"), Hex("#7ea2d6"), Hex("#e3edf9"), Hex("#bfd5f0"),
                 Hex("#eaf2fb"), Hex("#c6daf2"), Hex("#f5f9fe"), Hex("#dbe7f6"), Hex("#8db2e3"),
-                Hex("#c0d8f1"), Hex("#3e6aaa"), Hex("#15428b"), Hex("#15428b"), Hex("#fff5cc"),
+                Hex("#c0d8f1"), Hex("#2c5490"), Hex("#15428b"), Hex("#15428b"), Hex("#fff5cc"),
                 Hex("#ffd96b"), Hex("#dbb85c"), Hex("#6fa8ea"), Hex("#1f5db0")};
     }
 }
@@ -73,7 +76,7 @@ QPalette MakePalette(const Scheme& s) {
     palette.setColor(QPalette::Dark, s.dark);
     palette.setColor(QPalette::Shadow, s.dark.darker(160));
     for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-        palette.setColor(QPalette::Disabled, role, QColor(0x8c, 0x8c, 0x8c));
+        palette.setColor(QPalette::Disabled, role, kDisabledText);
     }
     palette.setColor(QPalette::Disabled, QPalette::Highlight, s.dark);
     return palette;
@@ -97,6 +100,11 @@ RibbonColors MakeRibbonColors(const Scheme& s) {
     c.hoverBorder = s.hoverBorder;
     c.appButtonTop = s.orbTop;
     c.appButtonBottom = s.orbBottom;
+    c.text = s.text;
+    c.hoverText = s.text; // every look highlights in light yellow
+    c.disabledText = kDisabledText;
+    // A hovered tab keeps its text colour: light text needs a dark highlight.
+    c.tabHover = s.tabText.lightness() > 128 ? s.barTop.lighter(118) : s.pageTop.lighter(103);
     return c;
 }
 

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QToolButton>
 
 #include "frame/category_positions.h"
@@ -61,6 +62,14 @@ bool CMainFrame::CreateRibbon() {
                                     {cmd::ViewStatusBar, "Stavový riadok"},
                                     {cmd::ShowHeader, "Hlavička písaného textu"}},
                                    style);
+    // The look in force stands out in bold beside its mark.
+    connect(looks, &QMenu::aboutToShow, looks, [looks] {
+        for (QAction* action : looks->actions()) {
+            QFont font = action->font();
+            font.setBold(action->isChecked());
+            action->setFont(font);
+        }
+    });
     style->setMenu(looks);
     m_wndRibbonBar->AddTabElement(style);
 
@@ -86,6 +95,12 @@ bool CMainFrame::CreateRibbon() {
     connect(m_wndRibbonBar, &Ribbon::ActiveCategoryChanged, this, &CMainFrame::OnRibbonCategoryChanged);
     // A command chosen from a minimised ribbon's drop-down closes it.
     connect(m_pCommands, &CommandRouter::Executed, m_wndRibbonBar, &Ribbon::CloseDropDown);
+    // The student's keys belong to the editor once a ribbon control is done with.
+    connect(m_wndRibbonBar, &Ribbon::KeyboardReleased, this, [this] {
+        if (m_pEditor && m_pEditor->isVisible()) {
+            m_pEditor->setFocus(Qt::OtherFocusReason);
+        }
+    });
     m_nActiveCategory = m_nEditorCategory;
     m_wndRibbonBar->SetActiveCategory(m_nEditorCategory, true);
     return true;

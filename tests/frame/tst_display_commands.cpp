@@ -114,6 +114,55 @@ class DisplayCommandsTest : public QObject {
         QCOMPARE(f_->view->m_nMaxLineChars, 89);
     }
 
+    // The edit hands the command the text as typed; the stored number is
+    // limited later, where the line length is derived.
+    void lineLengthEditTakesAnyTypedText_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("stored");
+        QTest::newRow("below the spin range") << QStringLiteral("10") << 10;
+        QTest::newRow("thirty") << QStringLiteral("30") << 30;
+        QTest::newRow("inside") << QStringLiteral("120") << 120;
+        QTest::newRow("above the spin range") << QStringLiteral("400") << 400;
+        QTest::newRow("letters") << QStringLiteral("abc") << 0;
+        QTest::newRow("digits then letters") << QStringLiteral("64x") << 64;
+    }
+    void lineLengthEditTakesAnyTypedText() {
+        QFETCH(QString, typed);
+        QFETCH(int, stored);
+        auto* edit = f_->frame->RibbonBar()->FindElement<QSpinBox>(cmd::LineLengthChars);
+        QVERIFY(edit);
+        edit->selectAll();
+        QTest::keyClicks(edit, typed);
+        QCOMPARE(edit->text(), typed);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(f_->view->m_nMaxLineChars, stored);
+        QCOMPARE(edit->text(), typed);
+    }
+
+    void lineLengthSpinStepsFromTheShownNumber_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("up inside") << QStringLiteral("120") << int(Qt::Key_Up) << QStringLiteral("121");
+        QTest::newRow("down inside") << QStringLiteral("120") << int(Qt::Key_Down) << QStringLiteral("119");
+        QTest::newRow("up from below") << QStringLiteral("10") << int(Qt::Key_Up) << QStringLiteral("41");
+        QTest::newRow("down from above") << QStringLiteral("400") << int(Qt::Key_Down) << QStringLiteral("299");
+        QTest::newRow("up at the top") << QStringLiteral("300") << int(Qt::Key_Up) << QStringLiteral("300");
+        QTest::newRow("down at the bottom") << QStringLiteral("40") << int(Qt::Key_Down) << QStringLiteral("40");
+    }
+    void lineLengthSpinStepsFromTheShownNumber() {
+        QFETCH(QString, typed);
+        QFETCH(int, key);
+        QFETCH(QString, shown);
+        auto* edit = f_->frame->RibbonBar()->FindElement<QSpinBox>(cmd::LineLengthChars);
+        QVERIFY(edit);
+        edit->selectAll();
+        QTest::keyClicks(edit, typed);
+        QTest::keyClick(edit, Qt::Key(key));
+        QCOMPARE(edit->text(), shown);
+        QCOMPARE(f_->view->m_nMaxLineChars, shown.toInt());
+    }
+
     void courierNewIsDrawnInItsSubstitute() {
         QCOMPARE(f_->frame->m_lfFont.faceName, std::string("Courier New"));
         QCOMPARE(QFontInfo(f_->view->font()).family(), QStringLiteral("Liberation Mono"));

@@ -6,10 +6,12 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFontComboBox>
+#include <QLabel>
 #include <QMenu>
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
+#include <QWidgetAction>
 
 #include "frame/command_icons.h"
 #include "platform/command_router.h"
@@ -324,6 +326,46 @@ private Q_SLOTS:
         frame_->SetRecentFiles({});
     }
 
+    void recentFileEntriesStandAtTheLeft() {
+        frame_->SetRecentFiles({QStringLiteral("/tmp/a/prvy.txt"), QStringLiteral("/tmp/b/druhy.txt")});
+        RibbonApplicationMenu* menu = ribbon_->ApplicationMenu();
+        menu->PopupBelow(ribbon_->ApplicationButton());
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        int entries = 0;
+        for (const QToolButton* button : menu->findChildren<QToolButton*>()) {
+            if (!button->text().startsWith(QLatin1Char('&'))) {
+                continue;
+            }
+            ++entries;
+            // A tool button centres its text: a button wider than its text shows it centred.
+            QVERIFY2(button->width() <= button->sizeHint().width(), qPrintable(button->text()));
+            QVERIFY(button->x() <= 8);
+        }
+        QCOMPARE(entries, 2);
+        menu->hide();
+        frame_->SetRecentFiles({});
+    }
+
+    void quickAccessMenuHeadingIsWhole() {
+        auto* menu = ribbon_->QuickAccess()->findChild<QMenu*>();
+        QVERIFY(menu);
+        menu->popup(QPoint(10, 10));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QAction* heading = menu->actions().value(0);
+        QVERIFY(heading);
+        QFont bold = menu->font();
+        bold.setBold(true);
+        const int needed = QFontMetrics(bold).horizontalAdvance(QStringLiteral("Panel s nástrojmi Rýchly prístup"));
+        QVERIFY2(menu->actionGeometry(heading).width() >= needed,
+                 qPrintable(QStringLiteral("%1 < %2").arg(menu->actionGeometry(heading).width()).arg(needed)));
+        if (auto* widgetAction = qobject_cast<QWidgetAction*>(heading)) {
+            auto* label = qobject_cast<QLabel*>(widgetAction->defaultWidget());
+            QVERIFY(label);
+            QVERIFY(label->width() >= label->sizeHint().width());
+        }
+        menu->hide();
+    }
+
     void quickAccessToolbar() {
         const auto& items = ribbon_->QuickAccess()->Items();
         QStringList actual;
@@ -447,6 +489,24 @@ private Q_SLOTS:
             QCOMPARE(action->property("description").toString(), description);
             QVERIFY(action->toolTip().contains(description.trimmed().toHtmlEscaped()));
         }
+    }
+
+    // Controls of commands with neither tooltip nor label show no tooltip box.
+    void controlsWithoutTextsHaveNoTooltip_data() {
+        QTest::addColumn<int>("id");
+        QTest::newRow("bold") << int(cmd::FontBold);
+        QTest::newRow("italic") << int(cmd::FontItalic);
+        QTest::newRow("font dialog launcher") << int(cmd::FontDialog);
+        QTest::newRow("line format launcher") << int(cmd::LineFormat);
+        QTest::newRow("file type") << int(cmd::FileType);
+    }
+
+    void controlsWithoutTextsHaveNoTooltip() {
+        QFETCH(int, id);
+        QWidget* control = ribbon_->FindElement(id);
+        QVERIFY(control);
+        QCOMPARE(control->toolTip(), QString());
+        QCOMPARE(frame_->Commands().Action(id)->toolTip(), QString());
     }
 
     void commandsOfLaterPartsExistAndAreDisabled_data() {

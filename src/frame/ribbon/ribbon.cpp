@@ -1,7 +1,11 @@
 #include "frame/ribbon/ribbon.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QEvent>
 #include <QGridLayout>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
 #include <QSignalBlocker>
@@ -84,6 +88,9 @@ Ribbon::Ribbon(QWidget* parent)
     tabs_->setExpanding(false);
     tabs_->setFocusPolicy(Qt::NoFocus);
     tabs_->setUsesScrollButtons(true);
+    for (QWidget* scroll : tabs_->findChildren<QWidget*>()) {
+        scroll->setFocusPolicy(Qt::NoFocus);
+    }
     grid->addWidget(tabs_, 1, 1, Qt::AlignLeft | Qt::AlignBottom);
 
     tabElements_->setContentsMargins(0, 0, 4, 0);
@@ -169,6 +176,7 @@ void Ribbon::OnTabClicked(int index) {
     if (index == tabs_->currentIndex()) {
         Q_EMIT ActiveCategoryChanged(index);
     }
+    sinceTabClick_.start();
     // Opened once the click is over, so that the drop-down gets the mouse.
     QTimer::singleShot(0, this, &Ribbon::ShowDropDown);
 }
@@ -177,6 +185,13 @@ void Ribbon::SetMinimized(bool minimized) {
     minimized_ = minimized;
     CloseDropDown();
     PutPagesBack();
+    // Settle the new height now: until the window's layout has shrunk the
+    // ribbon, its grid stretches the tab row and the tabs (and a drop-down
+    // placed under them) stand a page's height lower.
+    if (QWidget* top = window(); top && top->layout()) {
+        top->layout()->activate();
+    }
+    grid_->activate();
     update();
 }
 
@@ -185,6 +200,9 @@ bool Ribbon::IsDropDownShown() const {
 }
 
 void Ribbon::CloseDropDown() {
+    for (RibbonCategoryPage* category : categories_) {
+        category->ClosePanelDropDown();
+    }
     if (dropDown_->isVisible()) {
         dropDown_->hide(); // puts the pages back (eventFilter)
     }
@@ -211,8 +229,29 @@ void Ribbon::PutPagesBack() {
 bool Ribbon::eventFilter(QObject* watched, QEvent* event) {
     if (watched == dropDown_ && event->type() == QEvent::Hide) {
         PutPagesBack();
+        ReleaseKeyboard(this);
+    }
+    if (watched == dropDown_ &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
+        return IsSecondClickOnTab(static_cast<QMouseEvent*>(event));
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// The drop-down has the mouse while it is open, so the second click of a
+// double click on a tab comes here: it restores the ribbon.
+bool Ribbon::IsSecondClickOnTab(const QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !sinceTabClick_.isValid() ||
+        sinceTabClick_.elapsed() > QApplication::doubleClickInterval()) {
+        return false;
+    }
+    const int tab = tabs_->tabAt(tabs_->mapFromGlobal(event->globalPosition().toPoint()));
+    if (tab < 0 || tab != tabs_->currentIndex()) {
+        return false;
+    }
+    sinceTabClick_.invalidate();
+    SetMinimized(false);
+    return true;
 }
 
 void Ribbon::SetApplicationButton(const QIcon& icon, const QString& tooltip, const QString& description,
@@ -228,6 +267,50 @@ void Ribbon::AddTabElement(QToolButton* button) {
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
     tabElements_->addWidget(button);
+    connect(button, &QToolButton::clicked, this, [this] { ReleaseKeyboard(this); });
+    if (QMenu* menu = button->menu()) {
+        connect(menu, &QMenu::aboutToHide, this, [this] { ReleaseKeyboard(this); });
+    }
+}
+
+void Ribbon::ReleaseKeyboard(const QWidget* from) {
+    for (; from; from = from->parentWidget()) {
+        if (const auto* found = qobject_cast<const Ribbon*>(from)) {
+            auto* ribbon = const_cast<Ribbon*>(found);
+            QTimer::singleShot(0, ribbon, [ribbon] {
+                ribbon->ClearStaleHover();
+                Q_EMIT ribbon->KeyboardReleased();
+            });
+            return;
+        }
+    }
+}
+
+void Ribbon::ClearStaleHover() {
+    const QPoint cursor = QCursor::pos();
+    for (QWidget* widget : findChildren<QWidget*>()) {
+        if (!widget->testAttribute(Qt::WA_UnderMouse)) {
+            continue;
+        }
+        const bool under = widget->isVisible() && widget->rect().contains(widget->mapFromGlobal(cursor));
+        if (!under) {
+            widget->setAttribute(Qt::WA_UnderMouse, false);
+            // Hover kept inside the widget (a tab, a split button's part) goes too.
+            QEvent leave(QEvent::Leave);
+            QCoreApplication::sendEvent(widget, &leave);
+            QHoverEvent hoverLeave(QEvent::HoverLeave, QPointF(-1, -1), QPointF(-1, -1), QPointF(-1, -1));
+            QCoreApplication::sendEvent(widget, &hoverLeave);
+            widget->update();
+        }
+    }
+}
+
+void Ribbon::changeEvent(QEvent* event) {
+    // Back from a dialog: whatever the mouse left meanwhile is no longer hovered.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        ClearStaleHover();
+    }
+    QWidget::changeEvent(event);
 }
 
 QWidget* Ribbon::FindElement(int id) const {
@@ -275,7 +358,7 @@ RibbonColors Ribbon::DefaultColors() {
     c.panelBottom = QColor(0xdb, 0xe7, 0xf6);
     c.panelBorder = QColor(0x8d, 0xb2, 0xe3);
     c.captionBack = QColor(0xc2, 0xd9, 0xf0);
-    c.captionText = QColor(0x3e, 0x6a, 0xaa);
+    c.captionText = QColor(0x2c, 0x54, 0x90);
     c.tabText = QColor(0x15, 0x42, 0x8b);
     c.activeTabText = QColor(0x15, 0x42, 0x8b);
     c.hoverTop = QColor(0xff, 0xf5, 0xcc);
@@ -283,6 +366,10 @@ RibbonColors Ribbon::DefaultColors() {
     c.hoverBorder = QColor(0xdb, 0xb8, 0x5c);
     c.appButtonTop = QColor(0x6f, 0xa8, 0xea);
     c.appButtonBottom = QColor(0x1f, 0x5d, 0xb0);
+    c.text = QColor(0x15, 0x25, 0x3d);
+    c.hoverText = c.text;
+    c.disabledText = QColor(0x55, 0x55, 0x55);
+    c.tabHover = c.pageTop.lighter(103);
     return c;
 }
 
@@ -316,23 +403,35 @@ void Ribbon::ApplyStyleSheet() {
     const QString pressed = QStringLiteral("qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2)")
                                 .arg(Css(c.hoverBottom), Css(c.hoverTop.darker(108)));
     QString css;
-    css += QStringLiteral("QToolButton { border: 1px solid transparent; border-radius: 3px; padding: 1px 3px;"
-                          " background: transparent; }"
-                          "QToolButton:hover { border-color: %1; background: %2; }"
-                          "QToolButton:pressed, QToolButton:checked { border-color: %1; background: %3; }"
+    css += QStringLiteral("QToolButton { color: %4; border: 1px solid transparent; border-radius: 3px;"
+                          " padding: 1px 3px; background: transparent; }"
+                          "QToolButton:hover { color: %5; border-color: %1; background: %2; }"
+                          "QToolButton:pressed, QToolButton:checked { color: %5; border-color: %1;"
+                          " background: %3; }"
                           "QToolButton[popupMode=\"1\"] { padding-right: 14px; }"
                           "QToolButton::menu-button { border: none; width: 12px; }"
-                          "QToolButton::menu-button:hover { border-left: 1px solid %1; }")
-               .arg(Css(c.hoverBorder), hover, pressed);
+                          "QToolButton::menu-button:hover { border-left: 1px solid %1; }"
+                          "QCheckBox, QLabel { color: %4; }"
+                          "QToolButton:disabled, QCheckBox:disabled, QLabel:disabled { color: %6; }")
+               .arg(Css(c.hoverBorder), hover, pressed, Css(c.text), Css(c.hoverText), Css(c.disabledText));
+    css += QStringLiteral("QToolButton#RibbonCollapsedPanel { border: 1px solid %1; background:"
+                          " qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %2, stop:1 %3); padding: 2px 1px; }"
+                          "QToolButton#RibbonCollapsedPanel:hover { border-color: %4; background: %5; }"
+                          "QFrame#RibbonPanelDropDown { background: %6; border: 1px solid %1; }")
+               .arg(Css(c.panelBorder), Css(c.panelTop), Css(c.panelBottom), Css(c.hoverBorder), hover,
+                    Css(c.pageTop));
     css += QStringLiteral("QLabel#RibbonPanelCaption { color: %1; }").arg(Css(c.captionText));
-    css += QStringLiteral("QToolButton#RibbonStyleButton { color: %1; }").arg(Css(c.tabText));
+    css += QStringLiteral("QToolButton#RibbonStyleButton { color: %1; }"
+                          "QToolButton#RibbonStyleButton:hover, QToolButton#RibbonStyleButton:pressed"
+                          " { color: %2; }")
+               .arg(Css(c.tabText), Css(c.hoverText));
     css += QStringLiteral("QProgressBar { border: 1px solid %1; border-radius: 2px; background: #ffffff; }"
                           "QProgressBar::chunk { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
                           " stop:0 #b8f0a4, stop:0.5 #5cc83b, stop:1 #3d9e25); }")
                .arg(Css(c.panelBorder));
     css += QStringLiteral("QLabel#RibbonMenuHeading { font-weight: bold; color: %1;"
                           " border-bottom: 1px solid %2; padding: 3px 2px; }")
-               .arg(Css(c.tabText), Css(c.panelBorder));
+               .arg(Css(c.tabText.lightness() > 128 ? c.text : c.tabText), Css(c.panelBorder));
     css += QStringLiteral("QFrame#RibbonMenuLeft { background: %1; border: 1px solid %2; }"
                           "QStackedWidget#RibbonMenuSide { background: %3; border: 1px solid %2; }")
                .arg(Css(c.panelTop), Css(c.panelBorder), Css(c.pageTop));
@@ -341,8 +440,7 @@ void Ribbon::ApplyStyleSheet() {
                           " border-top-left-radius: 4px; border-top-right-radius: 4px; }"
                           "QTabBar#RibbonTabs::tab:selected { color: %2; background: %3; border-color: %4; }"
                           "QTabBar#RibbonTabs::tab:hover:!selected { background: %5; border-color: %4; }")
-               .arg(Css(c.tabText), Css(c.activeTabText), Css(c.pageTop), Css(c.panelBorder),
-                    Css(c.pageTop.lighter(103)));
+               .arg(Css(c.tabText), Css(c.activeTabText), Css(c.pageTop), Css(c.panelBorder), Css(c.tabHover));
     setStyleSheet(css);
     appMenu_->setStyleSheet(css);
 }

@@ -5,6 +5,7 @@
 // announced synchronously through ActiveCategoryChanged before the call that
 // made it returns.
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include <vector>
@@ -16,6 +17,7 @@ class QGridLayout;
 class QStackedWidget;
 class QTabBar;
 class QHBoxLayout;
+class QMouseEvent;
 class QToolButton;
 
 namespace zapis {
@@ -66,12 +68,20 @@ public:
     static RibbonColors ColorsFor(const QWidget* widget);
     static RibbonColors DefaultColors();
 
+    // Called when the user is done with a control of the ribbon that holds
+    // `from` (a click, a closed list, edit or menu): announces KeyboardReleased
+    // once the event at hand is over, and drops hover marks the mouse has left.
+    static void ReleaseKeyboard(const QWidget* from);
+
 Q_SIGNALS:
     void ActiveCategoryChanged(int position);
+    // The ribbon keeps no keyboard focus: the frame gives it back to the editor.
+    void KeyboardReleased();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void OnTabChanged(int index);
@@ -79,7 +89,11 @@ private:
     void ShowDropDown();
     void PutPagesBack();
     void ApplyStyleSheet();
+    // Widgets still marked under the mouse after a popup or another window
+    // had the mouse are drawn normal again when the mouse is elsewhere.
+    void ClearStaleHover();
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool IsSecondClickOnTab(const QMouseEvent* event);
 
     QToolButton* appButton_;
     RibbonApplicationMenu* appMenu_;
@@ -93,6 +107,7 @@ private:
     bool minimized_ = false;
     RibbonColors colors_;
     bool styleSheetPending_ = true;
+    QElapsedTimer sinceTabClick_; // the click on a tab of the minimised ribbon
 };
 
 } // namespace zapis

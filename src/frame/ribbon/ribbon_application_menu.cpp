@@ -161,7 +161,9 @@ void RibbonApplicationMenu::RefreshRecentFiles() {
         auto* button = MakeEntry(action, text, 16);
         button->setToolTip(path);
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        recentList_->insertWidget(row, button);
+        // A tool button centres its text: the entry keeps its own width, at the left.
+        button->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+        recentList_->insertWidget(row, button, 0, Qt::AlignLeft);
         ++row;
     }
 }
@@ -191,6 +193,11 @@ bool RibbonApplicationMenu::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QFrame::eventFilter(watched, event);
+}
+
+void RibbonApplicationMenu::hideEvent(QHideEvent* event) {
+    QFrame::hideEvent(event);
+    Ribbon::ReleaseKeyboard(parentWidget());
 }
 
 void RibbonApplicationMenu::paintEvent(QPaintEvent*) {

@@ -22,6 +22,10 @@ struct RibbonColors {
     QColor hoverBorder;
     QColor appButtonTop; // the application button
     QColor appButtonBottom;
+    QColor text;         // controls on the panels and in the menus
+    QColor hoverText;    // on the hover, pressed and checked highlight
+    QColor disabledText; // controls whose command is unavailable
+    QColor tabHover;     // a hovered tab that is not the active one
 };
 
 } // namespace zapis

@@ -2,10 +2,13 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
 #include <algorithm>
+
+#include "platform/editor_font.h"
 
 namespace zapis {
 
@@ -42,12 +45,53 @@ void RibbonCheckBox::SyncFromAction() {
 
 RibbonSpinEdit::RibbonSpinEdit(QAction* action, QWidget* parent) : QSpinBox(parent), action_(action) {
     FollowAction(this, action);
+    setFocusPolicy(Qt::ClickFocus);
     connect(lineEdit(), &QLineEdit::returnPressed, action, [action] { action->trigger(); });
 }
 
 void RibbonSpinEdit::stepBy(int steps) {
-    QSpinBox::stepBy(steps);
+    // value() is the shown number brought into the range (kept so as the text changes).
+    lineEdit()->setText(QString::number(std::clamp(value() + steps, minimum(), maximum())));
     action_->trigger();
+}
+
+QValidator::State RibbonSpinEdit::validate(QString&, int&) const {
+    return QValidator::Acceptable;
+}
+
+void RibbonSpinEdit::fixup(QString&) const {}
+
+int RibbonSpinEdit::valueFromText(const QString& text) const {
+    return ParseLeadingInteger(text.toStdString());
+}
+
+// The spin box rewrites its text from value() now and then (Enter, focus
+// changes, showing); text that already stands for the value stays as typed.
+QString RibbonSpinEdit::textFromValue(int value) const {
+    const QString shown = lineEdit()->displayText();
+    if (std::clamp(valueFromText(shown), minimum(), maximum()) == value) {
+        return shown;
+    }
+    return QSpinBox::textFromValue(value);
+}
+
+void RibbonSpinEdit::keyPressEvent(QKeyEvent* event) {
+    QSpinBox::keyPressEvent(event);
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        Q_EMIT Done();
+        break;
+    default:
+        break;
+    }
+}
+
+// Only the spin buttons reach here; the edit's own clicks go to its line edit.
+void RibbonSpinEdit::mouseReleaseEvent(QMouseEvent* event) {
+    QSpinBox::mouseReleaseEvent(event);
+    Q_EMIT Done();
 }
 
 RibbonProgressBar::RibbonProgressBar(QWidget* parent) : QProgressBar(parent) {

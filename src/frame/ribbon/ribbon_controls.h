@@ -33,13 +33,29 @@ private:
     QAction* action_;
 };
 
-// Edit box with spin buttons: a step or Enter sends the command.
+// Edit box with spin buttons: a step or Enter sends the command. The edit
+// takes any text and keeps it as typed, for the command to read; the range
+// only bounds value() and the steps, which start from the shown number.
 class RibbonSpinEdit final : public QSpinBox {
     Q_OBJECT
 
 public:
     RibbonSpinEdit(QAction* action, QWidget* parent);
     void stepBy(int steps) override;
+    QValidator::State validate(QString& input, int& pos) const override;
+    void fixup(QString& input) const override;
+
+Q_SIGNALS:
+    // The user is done with the edit (Enter, Esc, a click on the spin buttons).
+    void Done();
+
+protected:
+    int valueFromText(const QString& text) const override;
+    QString textFromValue(int value) const override;
+    // Both buttons always step: a shown number outside the range steps into it.
+    StepEnabled stepEnabled() const override { return StepUpEnabled | StepDownEnabled; }
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QAction* action_;

@@ -1,7 +1,9 @@
 #include "frame/ribbon/ribbon_panel.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
+#include <QEvent>
 #include <QFontComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -187,6 +189,7 @@ QToolButton* RibbonPanel::SetLaunchButton(QAction* action) {
     caption_->addWidget(button);
     RibbonElementInfo info{RibbonElementKind::LaunchButton, action->data().toInt(), QString(), 0, button};
     elements_.push_back(info);
+    WatchForRelease(button);
     return button;
 }
 
@@ -242,6 +245,31 @@ void RibbonPanel::CloseColumn() {
 void RibbonPanel::Record(RibbonElementKind kind, int id, const QString& label, QWidget* widget) {
     const int order = group_ ? group_->property("order").toInt() : ++order_;
     elements_.push_back({kind, id, label, order, widget});
+    WatchForRelease(widget);
+}
+
+void RibbonPanel::WatchForRelease(QWidget* widget) {
+    const auto release = [this] { Ribbon::ReleaseKeyboard(this); };
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        connect(button, &QAbstractButton::clicked, this, release);
+    }
+    if (auto* button = qobject_cast<QToolButton*>(widget); button && button->menu()) {
+        connect(button->menu(), &QMenu::aboutToHide, this, release);
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        connect(combo, &QComboBox::activated, this, release);
+        combo->view()->parentWidget()->installEventFilter(this); // the list's popup
+    }
+    if (auto* edit = qobject_cast<RibbonSpinEdit*>(widget)) {
+        connect(edit, &RibbonSpinEdit::Done, this, release);
+    }
+}
+
+bool RibbonPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Hide) {
+        Ribbon::ReleaseKeyboard(this); // a combo box's list closed
+    }
+    return QFrame::eventFilter(watched, event);
 }
 
 void RibbonPanel::paintEvent(QPaintEvent*) {

@@ -54,8 +54,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The keyboard goes back to the editor when the user is done with `widget`.
+    void WatchForRelease(QWidget* widget);
     void Place(QWidget* widget, bool large);
     void Record(RibbonElementKind kind, int id, const QString& label, QWidget* widget);
     void CloseColumn();

@@ -2,8 +2,12 @@
 
 #include <QAction>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMenu>
 #include <QToolButton>
+#include <QWidgetAction>
+
+#include "frame/ribbon/ribbon.h"
 
 namespace zapis {
 
@@ -13,7 +17,19 @@ RibbonQuickAccess::RibbonQuickAccess(QWidget* parent)
     setObjectName(QStringLiteral("RibbonQuickAccess"));
     layout_->setContentsMargins(0, 0, 0, 0);
     layout_->setSpacing(1);
-    menu_->addSection(QStringLiteral("Panel s nástrojmi Rýchly prístup"));
+    // A heading of its own: a menu section's text is cut to the width of the
+    // menu's items.
+    auto* heading = new QLabel(QStringLiteral("Panel s nástrojmi Rýchly prístup"), menu_);
+    heading->setObjectName(QStringLiteral("RibbonMenuHeading"));
+    heading->setContentsMargins(6, 3, 6, 3);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    auto* headingAction = new QWidgetAction(menu_);
+    headingAction->setDefaultWidget(heading);
+    headingAction->setEnabled(false);
+    menu_->addAction(headingAction);
+    menu_->addSeparator();
     customize_->setObjectName(QStringLiteral("RibbonQuickAccessMenu"));
     customize_->setIcon(QIcon(QStringLiteral(":/icons/quick_access_menu.svg")));
     customize_->setIconSize(QSize(10, 16));
@@ -23,6 +39,7 @@ RibbonQuickAccess::RibbonQuickAccess(QWidget* parent)
     customize_->setMenu(menu_);
     customize_->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
     layout_->addWidget(customize_);
+    connect(menu_, &QMenu::aboutToHide, this, [this] { Ribbon::ReleaseKeyboard(this); });
 }
 
 void RibbonQuickAccess::AddItem(QAction* action, const QString& label, bool shown) {
@@ -34,6 +51,7 @@ void RibbonQuickAccess::AddItem(QAction* action, const QString& label, bool show
     button->setFocusPolicy(Qt::NoFocus);
     button->setVisible(shown);
     layout_->insertWidget(layout_->count() - 1, button);
+    connect(button, &QToolButton::clicked, this, [this] { Ribbon::ReleaseKeyboard(this); });
 
     const int id = action->data().toInt();
     QAction* toggle = menu_->addAction(label);

@@ -1,0 +1,97 @@
+#pragma once
+// A private X server (Xvnc, loopback only, no VNC port) for GUI tests that
+// need real focus, activation and popup handling. Start it before the
+// QApplication exists; the tests then run on the xcb platform.
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include <QByteArray>
+#include <QtGlobal>
+
+extern char** environ;
+
+namespace zapis::testing {
+
+class PrivateXServer {
+  public:
+    PrivateXServer() = default;
+    PrivateXServer(const PrivateXServer&) = delete;
+    PrivateXServer& operator=(const PrivateXServer&) = delete;
+    ~PrivateXServer() { Stop(); }
+
+    // Starts the server and points DISPLAY and QT_QPA_PLATFORM at it; false
+    // (environment unchanged) when Xvnc is missing or reports no display.
+    bool StartAndUse(const char* geometry = "1280x800") {
+        int fds[2];
+        if (pipe(fds) != 0) {
+            return false;
+        }
+        pid_ = Spawn({"Xvnc", "-displayfd", std::to_string(fds[1]), "-localhost", "-rfbport", "-1",
+                      "-nolisten", "tcp", "-SecurityTypes", "None", "-geometry", geometry, "-depth", "24"},
+                     fds[0]);
+        close(fds[1]);
+        const std::string number = pid_ > 0 ? ReadLine(fds[0]) : std::string();
+        close(fds[0]);
+        if (number.empty()) {
+            Stop();
+            return false;
+        }
+        qputenv("DISPLAY", QByteArray(":") + QByteArray::fromStdString(number));
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        return true;
+    }
+
+    void Stop() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            int status = 0;
+            while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+            }
+            pid_ = -1;
+        }
+    }
+
+  private:
+    static pid_t Spawn(const std::vector<std::string>& args, int closeFd) {
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addclose(&actions, closeFd);
+        std::vector<char*> argv;
+        for (const std::string& arg : args) {
+            argv.push_back(const_cast<char*>(arg.c_str()));
+        }
+        argv.push_back(nullptr);
+        pid_t pid = -1;
+        const int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        return rc == 0 ? pid : -1;
+    }
+
+    static std::string ReadLine(int fd) {
+        std::string line;
+        pollfd waitFor{fd, POLLIN, 0};
+        while (poll(&waitFor, 1, 30'000) > 0) {
+            char c = 0;
+            if (read(fd, &c, 1) != 1 || c == '\n') {
+                break;
+            }
+            line.push_back(c);
+        }
+        return line;
+    }
+
+    pid_t pid_ = -1;
+};
+
+} // namespace zapis::testing
