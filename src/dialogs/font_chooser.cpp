@@ -1,9 +1,11 @@
 #include "dialogs/font_chooser.h"
 
+#include "dialogs/modal_dialogs.h"
 #include "platform/editor_font.h"
 #include "platform/text_codec.h"
 
 #include <QFontDialog>
+#include <QFontInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -22,17 +24,27 @@ std::optional<ChosenFont> QtFontChooser::Choose(QWidget* parent, const LogFont& 
     QFont start = EditorQFont(initial);
     start.setPointSizeF(std::clamp(std::abs(initial.height) * 72.0 / std::max(dpi, 1),
                                    double(kSmallestPoints), double(kLargestPoints)));
-    QFontDialog dialog(start, parent);
+    // The dialog lists only families it knows: start from the face the font
+    // system draws (Courier New is drawn as Liberation Mono).
+    const QString drawnFamily = QFontInfo(start).family();
+    start.setFamilies({drawnFamily});
+    // The options filter the family list only when it is built, which setting
+    // the current font does.
+    QFontDialog dialog(parent);
     dialog.setOptions(QFontDialog::MonospacedFonts | QFontDialog::DontUseNativeDialog);
-    if (dialog.exec() != QDialog::Accepted) {
+    dialog.setCurrentFont(start);
+    if (ExecModal(dialog) != QDialog::Accepted) {
         return std::nullopt;
     }
-    const QFont chosen = dialog.selectedFont();
+    const QFont chosen = dialog.currentFont(); // what OK selected
+    // An unchanged face keeps the name the record holds.
+    const std::string face =
+        chosen.family() == drawnFamily ? initial.faceName : ToWindows1250(chosen.family()).substr(0, 31);
     // The dialog offers every size; the program takes 8 to 20 points.
     const double points = std::clamp(chosen.pointSizeF(), double(kSmallestPoints), double(kLargestPoints));
     ChosenFont result;
     result.font = initial;
-    result.font.faceName = ToWindows1250(chosen.family()).substr(0, 31); // the record holds 31 bytes
+    result.font.faceName = face; // the record holds 31 bytes
     result.font.height = FontHeightForPointSize(static_cast<int>(std::lround(points)), dpi);
     result.font.weight = chosen.weight();
     result.font.italic = chosen.italic() ? 1 : 0;
