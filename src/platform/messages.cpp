@@ -1,10 +1,13 @@
 #include "platform/messages.h"
 
+#include "platform/title_width.h"
+
 namespace zapis {
 
 QMessageBox::StandardButton DialogMessages::Show(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                                                  const QString& text, QMessageBox::StandardButtons buttons) {
     QMessageBox box(icon, title, text, buttons, parent);
+    FitWidthToTitle(box);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
