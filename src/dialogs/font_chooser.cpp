@@ -4,6 +4,7 @@
 #include "platform/editor_font.h"
 #include "platform/text_codec.h"
 
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
 
@@ -18,6 +19,21 @@ constexpr int kLargestPoints = 20;
 
 FontChooser* g_chooser = nullptr;
 
+// The dialog picks its style by the style's name, compared with the names it
+// lists; the name Qt makes up from a weight is translated and would not
+// match ("Tučné" against "Bold"). Names the family's own style of that
+// weight and slant, when it has one.
+void NameStyle(QFont& font) {
+    const QString family = font.families().value(0);
+    for (const QString& style : QFontDatabase::styles(family)) {
+        if (QFontDatabase::weight(family, style) == font.weight() &&
+            QFontDatabase::italic(family, style) == font.italic()) {
+            font.setStyleName(style);
+            return;
+        }
+    }
+}
+
 } // namespace
 
 std::optional<ChosenFont> QtFontChooser::Choose(QWidget* parent, const LogFont& initial, int dpi) {
@@ -28,6 +44,7 @@ std::optional<ChosenFont> QtFontChooser::Choose(QWidget* parent, const LogFont& 
     // system draws (Courier New is drawn as Liberation Mono).
     const QString drawnFamily = QFontInfo(start).family();
     start.setFamilies({drawnFamily});
+    NameStyle(start);
     // The options filter the family list only when it is built, which setting
     // the current font does.
     QFontDialog dialog(parent);

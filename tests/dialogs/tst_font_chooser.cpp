@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "app/fake_modal_dialogs.h"
+#include "app/qt_translation.h"
 #include "dialogs/font_chooser.h"
 #include "platform/log_font.h"
 
@@ -34,16 +35,22 @@ class TestFontChooser : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // The program runs with Qt's Slovak translation, which names made-up
+    // styles in Slovak.
+    void initTestCase() { QVERIFY(InstallQtTranslation(*qApp)); }
+
     void listsFixedPitchFamiliesAndStartsFromTheDrawnFace() {
         testing::FakeModalDialogs dialogs;
         QStringList families;
         QString current;
         double points = 0;
+        QFont font;
         dialogs.onAsk = [&](QDialog& dialog) {
             auto& fonts = static_cast<QFontDialog&>(dialog);
             families = FamilyList(fonts);
-            current = fonts.currentFont().family();
-            points = fonts.currentFont().pointSizeF();
+            font = fonts.currentFont();
+            current = font.family();
+            points = font.pointSizeF();
         };
         QtFontChooser chooser;
         QVERIFY(!chooser.Choose(nullptr, DefaultEditorFont(), 96));
@@ -56,6 +63,8 @@ private Q_SLOTS:
         QVERIFY(!families.contains(QStringLiteral("DejaVu Sans")));
         QCOMPARE(current, QStringLiteral("Liberation Mono")); // Courier New as drawn
         QCOMPARE(points, 15.0);                               // 20 pixels at 96 dpi
+        QVERIFY(font.bold());
+        QVERIFY(!font.italic());
     }
 
     void okKeepsOrChangesTheFace_data() {
@@ -83,6 +92,8 @@ private Q_SLOTS:
         QCOMPARE(QString::fromStdString(chosen->font.faceName), face);
         QCOMPARE(chosen->pointSizeTenths, 150);
         QCOMPARE(chosen->font.height, -20);
+        QCOMPARE(chosen->font.weight, 700);
+        QCOMPARE(chosen->font.italic, 0);
     }
 };
 
