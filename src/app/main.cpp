@@ -1,3 +1,4 @@
+#include "app/qt_translation.h"
 #include "app/zapis_editor_app.h"
 
 #include <QApplication>
@@ -6,6 +7,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    zapis::InstallQtTranslation(application);
     zapis::CZapisEditorApp app;
     if (!app.InitInstance(QCoreApplication::arguments().mid(1))) {
         return EXIT_FAILURE;

@@ -1,5 +1,7 @@
 #include "dialogs/modal_dialogs.h"
 
+#include "platform/title_width.h"
+
 #include <QDialog>
 
 namespace zapis {
@@ -22,6 +24,7 @@ void SetAppModalDialogs(ModalDialogs* dialogs) {
 }
 
 int ExecModal(QDialog& dialog) {
+    FitWidthToTitle(dialog);
     return AppModalDialogs().Exec(dialog);
 }
 

@@ -17,8 +17,15 @@ public:
     void ShowContents();
     QTextBrowser* Browser() const { return browser_; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // Puts the window centred over its parent's window, on that screen.
+    void CentreOverParent();
+
     QTextBrowser* browser_;
+    bool placed_ = false;
 };
 
 inline const QString kHelpContents = QStringLiteral("qrc:/help/index.html");

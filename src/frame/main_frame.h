@@ -3,6 +3,7 @@
 // shared state. See src/frame/README.md for the map of this folder.
 
 #include <QMainWindow>
+#include <QPageLayout>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -21,6 +22,7 @@ class QDialog;
 class QDockWidget;
 class QLabel;
 class QPlainTextEdit;
+class QPrinter;
 class QStackedWidget;
 
 namespace zapis {
@@ -88,6 +90,9 @@ public:
     void OnApplicationLook(int lookId);
 
     bool IsPrintPreviewShown() const;
+    // The page layout of every print and the preview, set by "Vzhľad stránky...".
+    const QPageLayout& PageLayout() const { return m_pageLayout; }
+    zapis::PrintPreviewPane* PrintPreview() const { return m_pPrintPreview; }
 
     // The application menu's recent-file list, newest first (commands
     // 57616 and on open them).
@@ -186,6 +191,8 @@ private:
 
     // Printing of the editor text.
     void OnFilePrint(bool withDialog);
+    void OnFilePrintSetup();
+    void PrintEditorText(QPrinter& printer);
     void OnFilePrintPreview();
     void PrintEditor(bool withDialog);
     void ShowPrintPreview();
@@ -222,6 +229,7 @@ private:
     zapis::CommandRouter* m_pCommands = nullptr;
     QStackedWidget* m_pCentral = nullptr; // the editor, or the print preview
     zapis::PrintPreviewPane* m_pPrintPreview = nullptr;
+    QPageLayout m_pageLayout;
     zapis::HelpWindow* m_pHelpWindow = nullptr;
     zapis::ExerciseSession& m_session;
     int m_nColourStyle; // the Office 2007 colour style in force

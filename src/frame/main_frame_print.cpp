@@ -2,13 +2,13 @@
 
 #include <QAction>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QStackedWidget>
 #include <QTimer>
 
+#include "dialogs/print_dialogs.h"
 #include "platform/command_router.h"
+#include "frame/editor_text_printer.h"
 #include "frame/main_frame.h"
 #include "frame/print_preview_pane.h"
 #include "resources/command_ids.h"
@@ -19,15 +19,15 @@ namespace {
 
 // Asks for the printer and its settings; false when the user cancels.
 bool ChoosePrinter(QPrinter& printer, const QPlainTextEdit* editor, QWidget* parent) {
-    QPrintDialog dialog(&printer, parent);
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, editor->textCursor().hasSelection());
-    return dialog.exec() == QDialog::Accepted;
+    return AppPrintDialogs().ChoosePrinter(printer, editor->textCursor().hasSelection(), parent);
 }
 
 } // namespace
 
 void CMainFrame::BindPrintCommands() {
     CommandRouter& commands = *m_pCommands;
+    m_pageLayout = QPrinter(QPrinter::HighResolution).pageLayout();
+    commands.Bind(cmd::PrintSetup, [this] { OnFilePrintSetup(); });
     commands.Bind(cmd::FilePrint, [this] { OnFilePrint(true); });
     commands.Bind(cmd::FilePrintDirect, [this] { OnFilePrint(false); });
     commands.Bind(
@@ -57,6 +57,23 @@ void CMainFrame::OnFilePrint(bool withDialog) {
     PrintEditor(withDialog);
 }
 
+void CMainFrame::OnFilePrintSetup() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(m_pageLayout);
+    if (AppPrintDialogs().SetUpPage(printer, this)) {
+        m_pageLayout = printer.pageLayout();
+    }
+}
+
+// Prints the editor text (or only its selection, when the user asked for it)
+// in the editor font at its size.
+void CMainFrame::PrintEditorText(QPrinter& printer) {
+    const QString text = printer.printRange() == QPrinter::Selection
+                             ? m_pEditor->textCursor().selectedText()
+                             : m_pEditor->toPlainText();
+    PrintTextPages(text, PrinterFont(m_pEditor->font(), m_pEditor->logicalDpiY()), printer);
+}
+
 void CMainFrame::OnFilePrintPreview() {
     if (IsPrintPreviewShown()) {
         QTimer::singleShot(0, this, [this] { m_pCommands->Execute(cmd::PreviewClose); });
@@ -68,21 +85,23 @@ void CMainFrame::OnFilePrintPreview() {
 void CMainFrame::PrintEditor(bool withDialog) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(windowTitle());
+    printer.setPageLayout(m_pageLayout);
     // Quick print goes to the default printer; without one the user chooses.
-    if (withDialog || QPrinterInfo::defaultPrinter().isNull()) {
+    if (withDialog || !AppPrintDialogs().HasDefaultPrinter()) {
         if (!ChoosePrinter(printer, m_pEditor, this)) {
             return;
         }
     }
-    m_pEditor->print(&printer);
+    PrintEditorText(printer);
 }
 
 void CMainFrame::ShowPrintPreview() {
     m_pPrintPreview = new PrintPreviewPane(m_pCommands->Action(cmd::PreviewPrint),
                                            m_pCommands->Action(cmd::PreviewClose), m_pCentral);
     m_pPrintPreview->Printer()->setDocName(windowTitle());
+    m_pPrintPreview->Printer()->setPageLayout(m_pageLayout);
     connect(m_pPrintPreview, &PrintPreviewPane::PaintRequested, m_pEditor,
-            [this](QPrinter* printer) { m_pEditor->print(printer); });
+            [this](QPrinter* printer) { PrintEditorText(*printer); });
     m_pCentral->addWidget(m_pPrintPreview);
     m_pCentral->setCurrentWidget(m_pPrintPreview);
 }
@@ -105,7 +124,7 @@ void CMainFrame::PrintFromPreview() {
     }
     QPrinter* printer = m_pPrintPreview->Printer();
     if (ChoosePrinter(*printer, m_pEditor, this)) {
-        m_pEditor->print(printer);
+        PrintEditorText(*printer);
     }
     ClosePrintPreview();
 }

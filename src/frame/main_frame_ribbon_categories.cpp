@@ -90,6 +90,7 @@ void CMainFrame::AddEditorCategory() {
         minutes << QStringLiteral("%1 min").arg(minute);
     }
     m_pTimeCombo = timing->AddComboBox(c.Action(cmd::TimeInterval), minutes, 43, 1);
+    m_pTimeCombo->setLayoutDirection(Qt::LeftToRight); // "2 min" reads so in every layout
     timing->EndGroup();
     timing->AddCheckBox(c.Action(cmd::ShowProgress), QStringLiteral("Zobraziť postup"));
     m_pProgressBar = timing->AddProgressBar(c.Action(cmd::ProgressBar), 160, 22);

@@ -46,6 +46,14 @@ PrintPreviewPane::PrintPreviewPane(QAction* printCommand, QAction* closeCommand,
 
 PrintPreviewPane::~PrintPreviewPane() = default;
 
+int PrintPreviewPane::PageCount() const {
+    return preview_->pageCount();
+}
+
+QString PrintPreviewPane::PageText() const {
+    return pageLabel_->text().trimmed();
+}
+
 void PrintPreviewPane::UpdatePageLabel() {
     pageLabel_->setText(
         QStringLiteral("  %1 / %2  ").arg(preview_->currentPage()).arg(preview_->pageCount()));

@@ -23,6 +23,9 @@ public:
     ~PrintPreviewPane() override;
 
     QPrinter* Printer() const { return printer_.get(); }
+    // The number of pages shown, and the bar's "current / count" text.
+    int PageCount() const;
+    QString PageText() const;
 
 Q_SIGNALS:
     void PaintRequested(QPrinter* printer);

@@ -3,15 +3,59 @@
 #include "platform/editor_font.h"
 #include "platform/text_codec.h"
 
+#include <QApplication>
 #include <QFontMetrics>
+#include <QPainter>
 #include <QResizeEvent>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 
+namespace {
+
+// Draws an item's text from the very left of its row, without the style's
+// text margins and never elided: the pane's lines are cut as wide as the
+// editor's, so every character of them must show, and what does not fit is
+// clipped at the right edge. The text runs left to right in every layout.
+class EtalonLineDelegate final : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        const QString text = item.text;
+        item.text.clear();
+        const QWidget* widget = item.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
+
+        const bool selected = item.state & QStyle::State_Selected;
+        const QPalette::ColorGroup group = item.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+        painter->save();
+        painter->setClipRect(item.rect);
+        painter->setFont(item.font);
+        painter->setPen(item.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->setLayoutDirection(Qt::LeftToRight);
+        painter->drawText(item.rect,
+                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextForceLeftToRight, text);
+        painter->restore();
+    }
+};
+
+} // namespace
+
 CEtalonList::CEtalonList(QWidget* parent) : QListWidget(parent) {
     setObjectName(QStringLiteral("1"));
+    // Like the list box it stands for: no frame, a vertical scroll bar only
+    // when the lines need one, no horizontal one.
+    setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setTextElideMode(Qt::ElideNone);
+    setItemDelegate(new EtalonLineDelegate(this));
+    // The etalon's lines read left to right also in the right-to-left layout.
+    setLayoutDirection(Qt::LeftToRight);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSortingEnabled(false);
     setUniformItemSizes(true);

@@ -1,5 +1,7 @@
 #include "platform/messages.h"
 
+#include "platform/title_width.h"
+
 #include <QAbstractButton>
 
 #include <utility>
@@ -17,6 +19,7 @@ QMessageBox::StandardButton DialogMessages::Show(QWidget* parent, QMessageBox::I
             shown->setText(QString::fromUtf16(label));
         }
     }
+    FitWidthToTitle(box);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTest>
 #include <QTextBrowser>
@@ -18,6 +19,7 @@
 #include "frame/help_window.h"
 #include "frame/looks.h"
 #include "frame/print_preview_pane.h"
+#include "panes/etalon_pane_wnd.h"
 #include "frame/ribbon/ribbon.h"
 #include "frame_test_support.h"
 #include "support/etalon_files.h"
@@ -204,6 +206,9 @@ private Q_SLOTS:
         QVERIFY(toggle->isChecked());
         QCOMPARE(frame->layoutDirection(), Qt::RightToLeft);
         QCOMPARE(frame->m_wndTextsPane->layoutDirection(), Qt::RightToLeft);
+        // The time box and the etalon's lines keep their left-to-right order.
+        QCOMPARE(frame->m_pTimeCombo->layoutDirection(), Qt::LeftToRight);
+        QCOMPARE(frame->EtalonPaneWnd()->List()->layoutDirection(), Qt::LeftToRight);
         frame->Commands().Execute(cmd::RightToLeft);
         QCOMPARE(g_bRightToLeft, 0);
         QVERIFY(!toggle->isChecked());
@@ -474,6 +479,32 @@ private Q_SLOTS:
         QVERIFY(help->isVisible());
         QCOMPARE(help->Browser()->source(), QUrl(kHelpContents));
         QVERIFY(help->Browser()->toPlainText().contains(QStringLiteral("Ako prebieha cvičenie")));
+    }
+
+    // The help window opens centred over the main window, and Esc closes it.
+    void helpWindowOpensCentredAndEscCloses() {
+        const auto frame = testing::MakeFrame();
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        frame->setGeometry(screen);
+        frame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+        frame->Commands().Execute(57667);
+        auto* help = frame->findChild<HelpWindow*>();
+        QVERIFY(help && help->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        // Centred across; a window taller than the screen keeps its top on it.
+        const QRect placed = help->frameGeometry();
+        QVERIFY2(std::abs(placed.center().x() - frame->frameGeometry().center().x()) <= 1,
+                 qPrintable(QStringLiteral("%1,%2").arg(placed.x()).arg(placed.y())));
+        QVERIFY(placed.top() >= screen.top());
+        if (placed.height() <= screen.height()) {
+            QVERIFY(std::abs(placed.center().y() - frame->frameGeometry().center().y()) <= 1);
+        }
+
+        QTest::keyClick(help->Browser(), Qt::Key_Escape);
+        QVERIFY(!help->isVisible());
+        frame->Commands().Execute(57667); // opens again, where it was
+        QVERIFY(help->isVisible());
     }
 
     void helpPagesOfTheCategoriesAreReachable_data() {

@@ -448,6 +448,11 @@ private Q_SLOTS:
         if (face->count() > 10) {
             QCOMPARE(face->currentIndex(), 10);
         }
+        // The editor's face is listed under its own name although the font
+        // system draws it as Liberation Mono.
+        const int courier = face->findText(QStringLiteral("Courier New"), Qt::MatchExactly);
+        QVERIFY(courier >= 0);
+        QVERIFY(face->findText(QStringLiteral("Liberation Mono"), Qt::MatchExactly) > courier);
 
         QCOMPARE(static_cast<QWidget*>(frame_->m_pProgressBar), ribbon_->FindElement(cmd::ProgressBar));
         QCOMPARE(frame_->m_pProgressBar->minimum(), 0);

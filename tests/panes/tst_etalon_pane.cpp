@@ -5,9 +5,52 @@
 #include "panes/etalon_pane_wnd.h"
 #include "platform/text_codec.h"
 
+#include <QApplication>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 
+#include <cmath>
+
+#include "platform/editor_font.h"
+
 namespace {
+
+// The first and last columns of `image` whose pixels differ from `other`
+// (or, without `other`, from the top-left pixel); -1 when none.
+std::pair<int, int> InkColumns(const QImage& image, const QImage* other = nullptr) {
+    int first = -1;
+    int last = -1;
+    const QRgb background = image.pixel(0, 0);
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            const bool ink = other ? image.pixel(x, y) != other->pixel(x, y) : image.pixel(x, y) != background;
+            if (ink) {
+                first = first < 0 ? x : first;
+                last = x;
+                break;
+            }
+        }
+    }
+    return {first, last};
+}
+
+// The first row of the pane's list as drawn, unselected.
+QImage FirstRow(CEtalonPaneWnd& pane) {
+    pane.List()->clearSelection();
+    pane.List()->setCurrentRow(-1);
+    const QRect row = pane.List()->visualItemRect(pane.List()->item(0));
+    return pane.List()->viewport()->grab(row).toImage();
+}
+
+// The editor's characters per line as the typing view measures them: the
+// formatting width in widths of "x", less one.
+int EditorLineChars(const QPlainTextEdit& editor) {
+    const int formatWidth =
+        editor.viewport()->width() - 2 * static_cast<int>(std::ceil(editor.document()->documentMargin()));
+    return formatWidth / QFontMetrics(editor.font()).horizontalAdvance(QLatin1Char('x')) - 1;
+}
 
 zapis::LogFont g_font = zapis::DefaultEditorFont();
 
@@ -79,6 +122,81 @@ class EtalonPaneTest : public QObject {
         pane->SelectLine(line);
         QCOMPARE(pane->List()->currentRow(), selected);
         QCOMPARE(pane->List()->selectedItems().size(), selected < 0 ? 0 : 1);
+    }
+
+    // A pane as wide as the editor shows every one of the W + 1 characters of
+    // a line: nothing elided, no margin before the text.
+    void showsWholeLinesOfTheEditorsWidth_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("700 px, 15 pt, short etalon") << 700 << -20 << 3;
+        QTest::newRow("700 px, 20 pt, long etalon, both scrolled") << 700 << -27 << 80;
+        QTest::newRow("1000 px, 8 pt, long etalon, both scrolled") << 1000 << -11 << 200;
+    }
+    void showsWholeLinesOfTheEditorsWidth() {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(int, lines);
+        g_font.height = height;
+        QPlainTextEdit editor;
+        editor.setFont(zapis::EditorQFont(g_font));
+        editor.setPlainText(QString(QLatin1Char('\n')).repeated(lines));
+        editor.resize(width, 400);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        const int W = EditorLineChars(editor);
+
+        std::unique_ptr<CEtalonPaneWnd> pane(MakePane(0));
+        pane->resize(width, 400);
+        pane->show();
+        QVERIFY(QTest::qWaitForWindowExposed(pane.get()));
+        const auto fill = [&](char last) {
+            pane->m_arrLines.assign(lines, std::string(W, 'a') + last);
+            pane->FillList();
+            QApplication::processEvents();
+            return FirstRow(*pane);
+        };
+        const QImage blank = fill(' ');
+        const QImage withM = fill('M');
+        QCOMPARE(pane->List()->textElideMode(), Qt::ElideNone);
+        QCOMPARE(pane->List()->verticalScrollBar()->isVisible(), editor.verticalScrollBar()->isVisible());
+
+        // The text starts where it would on a bare image, at the left edge.
+        QImage bare(withM.size(), QImage::Format_ARGB32);
+        bare.fill(withM.pixel(0, 0));
+        {
+            QPainter painter(&bare);
+            painter.setFont(pane->List()->font());
+            painter.setPen(pane->List()->palette().color(QPalette::Text));
+            painter.drawText(bare.rect(), Qt::AlignLeft | Qt::AlignVCenter, QString(W, QLatin1Char('a')));
+        }
+        QCOMPARE(InkColumns(withM).first, InkColumns(bare).first);
+        // The last character is drawn whole at its place.
+        const QFontMetrics metrics(pane->List()->font());
+        const auto [first, last] = InkColumns(withM, &blank);
+        QVERIFY2(first >= metrics.horizontalAdvance(QString(W, QLatin1Char('a'))) - 1, qPrintable(QString::number(first)));
+        QVERIFY(last >= 0);
+        QVERIFY2(metrics.horizontalAdvance(QString(W + 1, QLatin1Char('a'))) <= pane->List()->viewport()->width(),
+                 qPrintable(QStringLiteral("W %1, viewport %2").arg(W).arg(pane->List()->viewport()->width())));
+    }
+
+    // In the right-to-left layout the lines keep their left-to-right order.
+    void linesReadLeftToRightInTheRightToLeftLayout() {
+        const auto draw = [](Qt::LayoutDirection direction) {
+            QGuiApplication::setLayoutDirection(direction);
+            std::unique_ptr<CEtalonPaneWnd> pane(MakePane(0));
+            pane->m_arrLines = {"R\xE1no, 2 min.\xB6"};
+            pane->FillList();
+            pane->resize(400, 200);
+            pane->show();
+            QApplication::processEvents();
+            return FirstRow(*pane);
+        };
+        const QImage leftToRight = draw(Qt::LeftToRight);
+        const QImage rightToLeft = draw(Qt::RightToLeft);
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        QCOMPARE(rightToLeft, leftToRight);
     }
 
     void selectingFirstVisitsTheLineTwoBelow() {

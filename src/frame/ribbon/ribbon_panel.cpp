@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFontComboBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -17,6 +18,8 @@
 
 #include "frame/ribbon/ribbon.h"
 #include "frame/ribbon/ribbon_controls.h"
+#include "platform/log_font.h"
+#include "platform/text_codec.h"
 
 namespace zapis {
 
@@ -28,6 +31,18 @@ constexpr int kCaptionHeight = 17;
 constexpr int kContentHeight = kRowsPerColumn * kRowHeight + (kRowsPerColumn - 1) * 2;
 constexpr int kSmallIcon = 16;
 constexpr int kLargeIcon = 32;
+
+// Lists `face` in alphabetical order when the combo box lacks it.
+void ListFace(QComboBox* combo, const QString& face) {
+    if (combo->findText(face, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0) {
+        return;
+    }
+    int at = 0;
+    while (at < combo->count() && combo->itemText(at).compare(face, Qt::CaseInsensitive) < 0) {
+        ++at;
+    }
+    combo->insertItem(at, face);
+}
 
 QToolButton* MakeToolButton(QAction* action, const QString& label, bool large, QWidget* parent) {
     auto* button = new QToolButton(parent);
@@ -122,6 +137,11 @@ QFontComboBox* RibbonPanel::AddFontComboBox(QAction* action, int width, int sele
     auto* combo = new QFontComboBox(this);
     combo->setFontFilters(QFontComboBox::MonospacedFonts);
     combo->setWritingSystem(QFontDatabase::Latin);
+    // The editor's face is listed under its own name even where the font
+    // system draws it with a substitute (Courier New as Liberation Mono).
+    const QString editorFace = FromWindows1250(DefaultEditorFont().faceName);
+    ListFace(combo, editorFace);
+    connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, combo, [combo, editorFace] { ListFace(combo, editorFace); });
     if (selected < combo->count()) {
         combo->setCurrentIndex(selected);
     }

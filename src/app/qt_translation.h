@@ -1,0 +1,15 @@
+#pragma once
+// Qt's own texts (the standard file, font and print dialogs, their buttons) in
+// Slovak, from the translations that come with Qt.
+
+class QCoreApplication;
+class QTranslator;
+
+namespace zapis {
+
+// Loads Qt's Slovak translation from Qt's translations folder and installs it
+// on `application`, which owns it. Nothing is installed, and nullptr is
+// returned, when the translation is not there: Qt's texts stay English then.
+QTranslator* InstallQtTranslation(QCoreApplication& application);
+
+} // namespace zapis

@@ -1,0 +1,212 @@
+// Printing the editor text: "Vzhľad stránky..." sets the one page layout that
+// "Tlačiť", "Rýchla tlač" and "Náhľad" use; the text is printed page by page
+// in the editor font at its size.
+
+#include <QAction>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+#include <filesystem>
+
+#include "dialogs/print_dialogs.h"
+#include "frame/editor_text_printer.h"
+#include "frame/print_preview_pane.h"
+#include "frame_test_support.h"
+#include "platform/command_router.h"
+#include "platform/editor_font.h"
+#include "platform/text_codec.h"
+#include "resources/command_ids.h"
+
+using namespace zapis;
+
+namespace {
+
+const QString kGoldenPath = QString::fromStdString(
+    (std::filesystem::path(__FILE__).parent_path().parent_path() / "evaluation" / "data" /
+     "evaluated_text_golden.txt")
+        .string());
+
+QString GoldenText() {
+    QFile file(kGoldenPath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    const QByteArray bytes = file.readAll();
+    return FromWindows1250(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+// A small landscape page with wide margins, so that the short golden text
+// needs several pages.
+QPageLayout SmallPage() {
+    return QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Landscape, QMarginsF(20, 40, 20, 40),
+                       QPageLayout::Millimeter);
+}
+
+// Answers the print dialogs: the page set-up with a layout of its own, the
+// printer choice with a PDF file.
+class ScriptedPrintDialogs final : public PrintDialogs {
+  public:
+    bool SetUpPage(QPrinter& printer, QWidget*) override {
+        ++pageSetups;
+        if (acceptPageSetup) {
+            printer.setPageLayout(layout);
+        }
+        return acceptPageSetup;
+    }
+    bool ChoosePrinter(QPrinter& printer, bool, QWidget*) override {
+        ++printerChoices;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdfPath);
+        seenLayout = printer.pageLayout();
+        return true;
+    }
+    bool HasDefaultPrinter() override { return false; }
+
+    QPageLayout layout = SmallPage();
+    bool acceptPageSetup = true;
+    QString pdfPath;
+    QPageLayout seenLayout;
+    int pageSetups = 0;
+    int printerChoices = 0;
+};
+
+QString Run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+int PdfPages(const QString& path) {
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(Run(QStringLiteral("pdfinfo"), {path}));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+// The pages `lines` lines of the editor font need on a page of `layout`,
+// measured as the printer measures the font.
+int ExpectedPages(int lines, const QFont& screenFont, int screenDpi, const QPageLayout& layout) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageLayout(layout);
+    QFont font(screenFont);
+    font.setPointSizeF(screenFont.pixelSize() * 72.0 / screenDpi);
+    const double perPage =
+        std::floor(printer.pageRect(QPrinter::DevicePixel).height() / QFontMetricsF(font, &printer).lineSpacing());
+    return static_cast<int>(std::ceil(lines / perPage));
+}
+
+} // namespace
+
+class TestPrinting : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() {
+        settings_.Clear();
+        QVERIFY(dir_.isValid());
+        dialogs_ = ScriptedPrintDialogs();
+        dialogs_.pdfPath = dir_.filePath(QStringLiteral("printed.pdf"));
+        QFile::remove(dialogs_.pdfPath);
+        SetAppPrintDialogs(&dialogs_);
+    }
+    void cleanup() { SetAppPrintDialogs(nullptr); }
+
+    void pageSetupKeepsTheLayoutOnTheFrame_data() {
+        QTest::addColumn<bool>("accept");
+        QTest::addRow("ok") << true;
+        QTest::addRow("cancel") << false;
+    }
+    void pageSetupKeepsTheLayoutOnTheFrame() {
+        QFETCH(bool, accept);
+        const auto frame = testing::MakeFrame();
+        const QPageLayout before = frame->PageLayout();
+        dialogs_.acceptPageSetup = accept;
+        QAction* setup = frame->Commands().Action(cmd::PrintSetup);
+        QVERIFY(setup->isEnabled());
+        setup->trigger();
+        QCOMPARE(dialogs_.pageSetups, 1);
+        QVERIFY(frame->PageLayout().isEquivalentTo(accept ? SmallPage() : before));
+    }
+
+    // Each print command prints the golden evaluated text page by page at the
+    // editor font on the page set up before.
+    void printCommandsUseTheLayoutAndPrintPageByPage_data() {
+        QTest::addColumn<int>("command");
+        QTest::addRow("Tlačiť") << int(cmd::FilePrint);
+        QTest::addRow("Rýchla tlač without a default printer") << int(cmd::FilePrintDirect);
+    }
+    void printCommandsUseTheLayoutAndPrintPageByPage() {
+        QFETCH(int, command);
+        const auto frame = testing::MakeFrame();
+        const QString text = GoldenText();
+        QVERIFY(!text.isEmpty());
+        frame->Editor()->setFont(EditorQFont(frame->m_lfFont));
+        frame->Editor()->setPlainText(text);
+        frame->Commands().Action(cmd::PrintSetup)->trigger();
+
+        frame->Commands().Action(command)->trigger();
+        QCOMPARE(dialogs_.printerChoices, 1);
+        QVERIFY(dialogs_.seenLayout.isEquivalentTo(SmallPage()));
+
+        const QStringList lines = text.split(QStringLiteral("\r\n"));
+        const int expected = ExpectedPages(int(lines.size()), frame->Editor()->font(),
+                                           frame->Editor()->logicalDpiY(), SmallPage());
+        QVERIFY2(expected >= 3, "the layout must make the golden text run over several pages");
+        QCOMPARE(PdfPages(dialogs_.pdfPath), expected);
+        const QString printed = Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), dialogs_.pdfPath,
+                                                                  QStringLiteral("-")});
+        QVERIFY2(printed.contains(lines.first().trimmed()), qPrintable(printed));
+        QVERIFY2(printed.contains(lines.last().trimmed()), qPrintable(printed));
+        QVERIFY(printed.contains(QStringLiteral("Jana Nováková")));
+    }
+
+    void previewShowsThePagesOfTheLayout() {
+        const auto frame = testing::MakeFrame();
+        const QString text = GoldenText();
+        frame->Editor()->setFont(EditorQFont(frame->m_lfFont));
+        frame->Editor()->setPlainText(text);
+        frame->Commands().Action(cmd::PrintSetup)->trigger();
+        frame->show();
+
+        frame->Commands().Action(cmd::FilePrintPreview)->trigger();
+        QVERIFY(frame->PrintPreview());
+        const int expected = ExpectedPages(int(text.split(QStringLiteral("\r\n")).size()), frame->Editor()->font(),
+                                           frame->Editor()->logicalDpiY(), SmallPage());
+        QVERIFY(frame->PrintPreview()->Printer()->pageLayout().isEquivalentTo(SmallPage()));
+        QTRY_COMPARE(frame->PrintPreview()->PageCount(), expected);
+        QCOMPARE(frame->PrintPreview()->PageText(), QStringLiteral("1 / %1").arg(expected));
+    }
+
+    // A line wider than the page is broken after its last blank that fits, a
+    // word wider than the page after its last character that fits.
+    void longLinesAreBrokenAtThePageWidth() {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        QFont font(QStringLiteral("Liberation Mono"));
+        font.setPointSize(12);
+        const double tenChars = QFontMetricsF(font, &printer).horizontalAdvance(QStringLiteral("0123456789"));
+        const QStringList lines =
+            PrintedLines(QStringLiteral("aaaa bbbb cccc\nabcdefghijklmno\n\nx"), font, printer, tenChars + 1);
+        QCOMPARE(lines, (QStringList{QStringLiteral("aaaa bbbb "), QStringLiteral("cccc"),
+                                     QStringLiteral("abcdefghij"), QStringLiteral("klmno"), QString(),
+                                     QStringLiteral("x")}));
+    }
+
+private:
+    testing::IsolatedSettings settings_;
+    QTemporaryDir dir_;
+    ScriptedPrintDialogs dialogs_;
+};
+
+QTEST_MAIN(TestPrinting)
+#include "tst_printing.moc"
