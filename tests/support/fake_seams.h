@@ -49,8 +49,10 @@ public:
     FakeFileDialogs() { SetAppFileDialogs(this); }
     ~FakeFileDialogs() override { SetAppFileDialogs(nullptr); }
 
-    QString OpenFileName(QWidget*, const QString&, const QString& directory, const QString&) override {
+    QString OpenFileName(QWidget*, const QString&, const QString& directory, const QString&,
+                         const QString& defaultSuffix) override {
         lastDirectory = directory;
+        lastDefaultSuffix = defaultSuffix;
         return Next();
     }
     QString SaveFileName(QWidget*, const QString&, const QString& path, const QString&,
@@ -70,6 +72,7 @@ public:
     std::deque<QString> paths;   // scripted answers; empty string = cancelled
     std::deque<QString> filters; // scripted chosen filters of save dialogs
     QString lastDirectory;
+    QString lastDefaultSuffix; // of the last open dialog
 
 private:
     QString Next() {
