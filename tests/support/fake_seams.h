@@ -49,8 +49,9 @@ public:
     FakeFileDialogs() { SetAppFileDialogs(this); }
     ~FakeFileDialogs() override { SetAppFileDialogs(nullptr); }
 
-    QString OpenFileName(QWidget*, const QString&, const QString& directory, const QString&,
+    QString OpenFileName(QWidget*, const QString& caption, const QString& directory, const QString&,
                          const QString& defaultSuffix) override {
+        lastCaption = caption;
         lastDirectory = directory;
         lastDefaultSuffix = defaultSuffix;
         return Next();
@@ -72,6 +73,7 @@ public:
     std::deque<QString> paths;   // scripted answers; empty string = cancelled
     std::deque<QString> filters; // scripted chosen filters of save dialogs
     QString lastDirectory;
+    QString lastCaption;       // of the last open dialog
     QString lastDefaultSuffix; // of the last open dialog
 
 private:
