@@ -70,7 +70,8 @@ EtalonFiles ResolveEtalonFiles(const QString& path) {
         const QString found = FindFileIgnoringCase(folder, etalonName);
         files.etalonPath = found.isEmpty() ? folder + etalonName : found;
     } else {
-        const QString answer = FindFileIgnoringCase(folder, AnswerStem(name, title) + kAnswerLower + kTxtLower);
+        const QString answer =
+            FindFileIgnoringCase(folder, AnswerStem(name, title) + kAnswerLower + kTxtLower);
         if (!answer.isEmpty() && CanRead(answer)) {
             files.answerPath = answer;
         }

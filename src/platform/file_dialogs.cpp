@@ -83,9 +83,11 @@ class ChooserDialog final : public QFileDialog {
         }
         const QString wantedName = wanted.fileName();
         const QString stem = wantedName.chopped(m_openSuffix.size());
-        const QStringList entries = wanted.dir().entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+        const QStringList entries =
+            wanted.dir().entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
         for (const QString& entry : entries) {
-            if (entry.startsWith(stem, Qt::CaseSensitive) && entry.compare(wantedName, Qt::CaseInsensitive) == 0) {
+            if (entry.startsWith(stem, Qt::CaseSensitive) &&
+                entry.compare(wantedName, Qt::CaseInsensitive) == 0) {
                 setDefaultSuffix(entry.mid(stem.size()));
                 return;
             }

@@ -22,7 +22,7 @@ class QWidget;
 namespace zapis {
 
 class FileDialogs {
-public:
+  public:
     virtual ~FileDialogs() = default;
     // `defaultSuffix` is the extension, without its dot, that a name typed
     // without one receives.
@@ -36,9 +36,9 @@ public:
 };
 
 class QtFileDialogs final : public FileDialogs {
-public:
-    QString OpenFileName(QWidget* parent, const QString& caption, const QString& directory, const QString& filter,
-                         const QString& defaultSuffix) override;
+  public:
+    QString OpenFileName(QWidget* parent, const QString& caption, const QString& directory,
+                         const QString& filter, const QString& defaultSuffix) override;
     QString SaveFileName(QWidget* parent, const QString& caption, const QString& path, const QString& filter,
                          QString* selectedFilter) override;
     QString ExistingDirectory(QWidget* parent, const QString& caption, const QString& directory) override;

@@ -61,12 +61,18 @@ class FileDialogsTest : public QObject {
         QTest::addColumn<QStringList>("files");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("opened");
-        QTest::newRow("lower-case file") << QStringList{"b.txt"} << "b" << "b.txt";
-        QTest::newRow("upper-case file") << QStringList{"b.TXT"} << "b" << "b.TXT";
-        QTest::newRow("mixed-case file") << QStringList{"b.Txt"} << "b" << "b.Txt";
-        QTest::newRow("exact case first") << QStringList{"b.txt", "b.TXT"} << "b" << "b.TXT";
-        QTest::newRow("typed with extension") << QStringList{"b.txt", "b"} << "b.txt" << "b.txt";
-        QTest::newRow("other name's case is not matched") << QStringList{"B.txt", "b.txt"} << "b" << "b.txt";
+        QTest::newRow("lower-case file") << QStringList{"b.txt"} << "b"
+                                         << "b.txt";
+        QTest::newRow("upper-case file") << QStringList{"b.TXT"} << "b"
+                                         << "b.TXT";
+        QTest::newRow("mixed-case file") << QStringList{"b.Txt"} << "b"
+                                         << "b.Txt";
+        QTest::newRow("exact case first") << QStringList{"b.txt", "b.TXT"} << "b"
+                                          << "b.TXT";
+        QTest::newRow("typed with extension") << QStringList{"b.txt", "b"} << "b.txt"
+                                              << "b.txt";
+        QTest::newRow("other name's case is not matched") << QStringList{"B.txt", "b.txt"} << "b"
+                                                          << "b.txt";
     }
     void openTakesTheDefaultExtension() {
         QFETCH(QStringList, files);
@@ -159,8 +165,10 @@ class FileDialogsTest : public QObject {
         QTest::addColumn<QString>("saved");
         QTest::addColumn<QString>("chosenFilter");
         QTest::newRow("text") << kTextFilter << 0 << "neu.txt" << kTextFilter;
-        QTest::newRow("archive as text") << kArchiveFilter << 0 << "neu.txt" << "Text (*.txt)";
-        QTest::newRow("archive as PDF") << kArchiveFilter << 1 << "neu.pdf" << "PDF (*.pdf)";
+        QTest::newRow("archive as text") << kArchiveFilter << 0 << "neu.txt"
+                                         << "Text (*.txt)";
+        QTest::newRow("archive as PDF") << kArchiveFilter << 1 << "neu.pdf"
+                                        << "PDF (*.pdf)";
     }
     void saveAppendsTheChosenTypesExtension() {
         QFETCH(QString, filter);
@@ -181,8 +189,8 @@ class FileDialogsTest : public QObject {
         });
         zapis::QtFileDialogs dialogs;
         QString selected;
-        QCOMPARE(dialogs.SaveFileName(nullptr, QStringLiteral("Uloženie súboru"), dir_->filePath("x_vtx"), filter,
-                                      &selected),
+        QCOMPARE(dialogs.SaveFileName(nullptr, QStringLiteral("Uloženie súboru"), dir_->filePath("x_vtx"),
+                                      filter, &selected),
                  dir_->filePath(saved));
         QCOMPARE(selected, chosenFilter);
     }
@@ -190,9 +198,12 @@ class FileDialogsTest : public QObject {
     void saveSuggestsNoWildcardName_data() {
         QTest::addColumn<QString>("suggested");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("untitled document") << "*.txt" << "";
-        QTest::newRow("question mark") << "a?.txt" << "";
-        QTest::newRow("plain name") << "cvicenie_vtx" << "cvicenie_vtx";
+        QTest::newRow("untitled document") << "*.txt"
+                                           << "";
+        QTest::newRow("question mark") << "a?.txt"
+                                       << "";
+        QTest::newRow("plain name") << "cvicenie_vtx"
+                                    << "cvicenie_vtx";
     }
     void saveSuggestsNoWildcardName() {
         QFETCH(QString, suggested);
