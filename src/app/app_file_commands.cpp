@@ -181,7 +181,7 @@ void CZapisEditorApp::ActivateEditorCategory() {
 
 QString CZapisEditorApp::PromptOpenTextFile() {
     return AppFileDialogs().OpenFileName(m_pMainWnd.get(), kOpenTextCaption, g_strEditDir, kTextFilter,
-                                       kTextSuffix);
+                                         kTextSuffix);
 }
 
 int CZapisEditorApp::ConfirmNewEtalon() {

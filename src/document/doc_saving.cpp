@@ -62,8 +62,8 @@ QString CZapisEditorDoc::PromptSavePath(bool& pdf) {
 
     const bool editor = m_links.editorCategoryActive && m_links.editorCategoryActive();
     const QString& directory = editor ? zapis::g_strEditDir : zapis::g_strArchiveDir;
-    return zapis::AppFileDialogs().SaveFileName(DialogParent(), kSaveDialogTitle,
-                                                QDir(directory).filePath(name + kDocumentExtension), kFilterText);
+    return zapis::AppFileDialogs().SaveFileName(
+        DialogParent(), kSaveDialogTitle, QDir(directory).filePath(name + kDocumentExtension), kFilterText);
 }
 
 void CZapisEditorDoc::OnFileSave() {
@@ -93,8 +93,8 @@ void CZapisEditorDoc::OnFileSaveDocument() {
         if (QFileInfo(name).suffix().isEmpty()) {
             name += kDocumentExtension;
         }
-        path = zapis::AppFileDialogs().SaveFileName(DialogParent(), kSaveDialogTitle,
-                                                    QDir(zapis::g_strEditDir).filePath(name), kFilterDocument);
+        path = zapis::AppFileDialogs().SaveFileName(
+            DialogParent(), kSaveDialogTitle, QDir(zapis::g_strEditDir).filePath(name), kFilterDocument);
         if (path.isEmpty()) {
             return;
         }

@@ -4,12 +4,12 @@
 
 #include "view/typing_test_support.h"
 
-#include "settings/directory_settings.h"
 #include "document/document_files.h"
 #include "document/editor_text.h"
 #include "evaluation/clock.h"
 #include "platform/command_router.h"
 #include "resources/command_ids.h"
+#include "settings/directory_settings.h"
 #include "support/fake_seams.h"
 #include "support/file_dialog_driver.h"
 
@@ -29,11 +29,11 @@ using zapis::testing::ChooseFileType;
 using zapis::testing::FakeFileDialogs;
 using zapis::testing::FileNameEdit;
 using zapis::testing::GiveUp;
-using zapis::testing::TypeNameAndEnter;
-using zapis::testing::WhileModal;
 using zapis::testing::PressEnter;
+using zapis::testing::TypeNameAndEnter;
 using zapis::testing::TypeText;
 using zapis::testing::ViewWithSeams;
+using zapis::testing::WhileModal;
 
 namespace {
 
@@ -259,11 +259,14 @@ class DocumentTest : public QObject {
         QTest::newRow("Uložiť, untitled")
             << SaveCommand::Save << QStringLiteral("Bez názvu") << 0 << QString() << "edit/neu.txt";
         QTest::newRow("Ctrl+S, untitled")
-            << SaveCommand::SaveDocument << QStringLiteral("Bez názvu") << 0 << "Bez názvu.txt" << "edit/neu.txt";
+            << SaveCommand::SaveDocument << QStringLiteral("Bez názvu") << 0 << "Bez názvu.txt"
+            << "edit/neu.txt";
         QTest::newRow("Uložiť archív as text")
-            << SaveCommand::SaveArchive << QStringLiteral("x_vtx") << 0 << "x_vtx" << "archive/neu.txt";
+            << SaveCommand::SaveArchive << QStringLiteral("x_vtx") << 0 << "x_vtx"
+            << "archive/neu.txt";
         QTest::newRow("Uložiť archív as PDF")
-            << SaveCommand::SaveArchive << QStringLiteral("x_vtx") << 1 << "x_vtx" << "archive/neu.pdf";
+            << SaveCommand::SaveArchive << QStringLiteral("x_vtx") << 1 << "x_vtx"
+            << "archive/neu.pdf";
     }
     void saveCommandsNameTheFileInTheDialog() {
         QFETCH(SaveCommand, command);
@@ -297,10 +300,18 @@ class DocumentTest : public QObject {
             return true;
         });
         switch (command) {
-        case SaveCommand::SaveAs: f.doc.OnFileSaveAs(); break;
-        case SaveCommand::Save: f.doc.OnFileSave(); break;
-        case SaveCommand::SaveDocument: f.doc.OnFileSaveDocument(); break;
-        case SaveCommand::SaveArchive: f.doc.OnSaveEvaluation(); break;
+        case SaveCommand::SaveAs:
+            f.doc.OnFileSaveAs();
+            break;
+        case SaveCommand::Save:
+            f.doc.OnFileSave();
+            break;
+        case SaveCommand::SaveDocument:
+            f.doc.OnFileSaveDocument();
+            break;
+        case SaveCommand::SaveArchive:
+            f.doc.OnSaveEvaluation();
+            break;
         }
         QCOMPARE(nameShown, offered);
         const QString path = dir_->filePath(saved);

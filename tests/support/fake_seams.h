@@ -76,7 +76,7 @@ public:
     QString lastCaption;       // of the last open dialog
     QString lastDefaultSuffix; // of the last open dialog
 
-private:
+  private:
     QString Next() {
         if (paths.empty()) {
             return {};
