@@ -30,6 +30,7 @@ namespace {
 
 const QString kOpenTextCaption = QStringLiteral("Výber súboru");
 const QString kTextFilter = QStringLiteral("Textové súbory (*.txt)");
+const QString kTextSuffix = QStringLiteral("TXT");
 
 // A document that a failed open left as a new, empty one (a file that is too
 // long is refused that way). A document that the open left untouched can only
@@ -177,7 +178,8 @@ void CZapisEditorApp::ActivateEditorCategory() {
 }
 
 QString CZapisEditorApp::PromptOpenTextFile() {
-    return AppFileDialogs().OpenFileName(m_pMainWnd.get(), kOpenTextCaption, g_strEditDir, kTextFilter);
+    return AppFileDialogs().OpenFileName(m_pMainWnd.get(), kOpenTextCaption, g_strEditDir, kTextFilter,
+                                         kTextSuffix);
 }
 
 int CZapisEditorApp::ConfirmNewEtalon() {

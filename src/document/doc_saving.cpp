@@ -1,5 +1,7 @@
 // The save commands of the document: "Uložiť", "Uložiť ako...", Ctrl+S and
-// "Uložiť archív", with the save dialog's names, directories and types.
+// "Uložiť archív", with the save dialog's names, directories and types. A
+// name typed without extension gets the chosen type's extension in the dialog
+// itself, so the dialog's overwrite question sees the name that is written.
 
 #include "settings/directory_settings.h"
 #include "document/document_files.h"
@@ -27,15 +29,6 @@ const QString kFileCannotSave = QStringLiteral("Súbor nie je možné uložiť")
 const QString kSaveQuestionTitle = QStringLiteral("ZapisEditor");
 const QString kSaveQuestion = QStringLiteral("Uložiť zmeny v dokumente %1?");
 
-// A name typed without extension takes the one of the chosen file type.
-QString WithDefaultExtension(const QString& path, const QString& selectedFilter) {
-    if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty()) {
-        return path;
-    }
-    return path + (selectedFilter.contains(QStringLiteral("*.pdf")) ? QStringLiteral(".PDF")
-                                                                    : QStringLiteral(".TXT"));
-}
-
 // Whether Ctrl+S and "Uložiť" must ask for a name: no path, a path that no
 // longer exists, or a file the user may not write.
 bool NeedsNewName(const QString& path) {
@@ -59,14 +52,11 @@ class WaitCursor {
 QString CZapisEditorDoc::PromptSavePath(bool& pdf) {
     pdf = false;
     const QString name = zapis::SaveNameFromTitle(m_strTitle);
-    QString selectedFilter;
 
     if (zapis::IsEvaluatedTextName(name)) {
         const QString filter = m_writePdf ? kFilterArchive : kFilterArchiveText;
-        const QString chosen = zapis::AppFileDialogs().SaveFileName(
-            DialogParent(), kSaveDialogTitle, QDir(zapis::g_strArchiveDir).filePath(name), filter,
-            &selectedFilter);
-        const QString path = WithDefaultExtension(chosen, selectedFilter);
+        const QString path = zapis::AppFileDialogs().SaveFileName(
+            DialogParent(), kSaveDialogTitle, QDir(zapis::g_strArchiveDir).filePath(name), filter);
         pdf = path.size() > 4 &&
               (path.endsWith(QStringLiteral(".pdf")) || path.endsWith(QStringLiteral(".PDF")));
         return path;
@@ -74,10 +64,8 @@ QString CZapisEditorDoc::PromptSavePath(bool& pdf) {
 
     const bool editor = m_links.editorCategoryActive && m_links.editorCategoryActive();
     const QString& directory = editor ? zapis::g_strEditDir : zapis::g_strArchiveDir;
-    const QString chosen = zapis::AppFileDialogs().SaveFileName(
-        DialogParent(), kSaveDialogTitle, QDir(directory).filePath(name + kDocumentExtension), kFilterText,
-        &selectedFilter);
-    return WithDefaultExtension(chosen, kFilterText);
+    return zapis::AppFileDialogs().SaveFileName(
+        DialogParent(), kSaveDialogTitle, QDir(directory).filePath(name + kDocumentExtension), kFilterText);
 }
 
 void CZapisEditorDoc::OnFileSave() {
@@ -125,12 +113,8 @@ void CZapisEditorDoc::OnFileSaveDocument() {
         if (QFileInfo(name).suffix().isEmpty()) {
             name += kDocumentExtension;
         }
-        QString selectedFilter;
-        path = WithDefaultExtension(
-            zapis::AppFileDialogs().SaveFileName(DialogParent(), kSaveDialogTitle,
-                                                 QDir(zapis::g_strEditDir).filePath(name), kFilterDocument,
-                                                 &selectedFilter),
-            kFilterDocument);
+        path = zapis::AppFileDialogs().SaveFileName(
+            DialogParent(), kSaveDialogTitle, QDir(zapis::g_strEditDir).filePath(name), kFilterDocument);
         if (path.isEmpty()) {
             return;
         }

@@ -24,6 +24,17 @@ bool CutSuffix(QString& name, const QString& lower, const QString& upper) {
     return true;
 }
 
+// The name the answer file is built on when an etalon is chosen: the file name
+// without its last four characters (its extension, whatever its letter case),
+// or the whole title when the name has no extension to drop. The cut never
+// reaches past the name into its folder.
+QString AnswerStem(const QString& name, const QString& title) {
+    if (!name.contains(QLatin1Char('.'))) {
+        return title;
+    }
+    return name.left(qMax<qsizetype>(0, name.size() - 4));
+}
+
 bool CanRead(const QString& path) {
     QFile file;
     return OpenRegularFile(file, path);
@@ -50,7 +61,8 @@ QString FindFileIgnoringCase(const QString& folder, const QString& name) {
 EtalonFiles ResolveEtalonFiles(const QString& path) {
     const qsizetype nameStart = path.lastIndexOf(QLatin1Char('/')) + 1;
     const QString folder = path.left(nameStart);
-    QString title = path.mid(nameStart);
+    const QString name = path.mid(nameStart);
+    QString title = name;
     CutSuffix(title, kTxtLower, kTxtUpper);
 
     EtalonFiles files;
@@ -61,7 +73,8 @@ EtalonFiles ResolveEtalonFiles(const QString& path) {
         const QString found = FindFileIgnoringCase(folder, etalonName);
         files.etalonPath = found.isEmpty() ? folder + etalonName : found;
     } else {
-        const QString answer = FindFileIgnoringCase(folder, title + kAnswerLower + kTxtLower);
+        const QString answer =
+            FindFileIgnoringCase(folder, AnswerStem(name, title) + kAnswerLower + kTxtLower);
         if (!answer.isEmpty() && CanRead(answer)) {
             files.answerPath = answer;
         }

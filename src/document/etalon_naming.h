@@ -3,6 +3,9 @@
 // of an etalon "X.txt" is "X_ok.txt" in the same folder; choosing the answer
 // file itself picks its etalon with it. The title is the file name without
 // ".txt" (exactly ".txt" or ".TXT") and without "_ok" (exactly "_ok" or "_OK").
+// The answer of an etalon named with another extension, or with ".txt" in mixed
+// letter case ("Opis.Txt"), drops the last four characters of the name
+// ("Opis_ok.txt"); only a name without any extension keeps its whole title.
 //
 // The partner file is looked up in its folder ignoring letter case, as on the
 // file system the texts were made for, and is named by its real name.

@@ -17,6 +17,7 @@ namespace {
 
 const QString kChooseEtalonCaption = QStringLiteral("Výber etalónu");
 const QString kTextFilter = QStringLiteral("Textové súbory (*.txt)");
+const QString kTextSuffix = QStringLiteral("TXT");
 
 // The text as an exercise uses it, trimmed and normalised; nothing, and the
 // user told, when nothing is left to type against.
@@ -34,8 +35,8 @@ std::optional<std::string> ExerciseText(const std::string& bytes, QWidget* owner
 } // namespace
 
 int ExerciseSession::ChooseEtalonFile() {
-    const QString path =
-        AppFileDialogs().OpenFileName(m_pDialogParent, kChooseEtalonCaption, g_strTextDir, kTextFilter);
+    const QString path = AppFileDialogs().OpenFileName(m_pDialogParent, kChooseEtalonCaption, g_strTextDir,
+                                                       kTextFilter, kTextSuffix);
     if (path.isEmpty()) {
         return -1;
     }

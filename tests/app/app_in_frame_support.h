@@ -24,12 +24,13 @@ class RecordingFileDialogs final : public FileDialogs {
     RecordingFileDialogs() { SetAppFileDialogs(this); }
     ~RecordingFileDialogs() override { SetAppFileDialogs(nullptr); }
 
-    QString OpenFileName(QWidget*, const QString& caption, const QString& directory,
-                         const QString& filter) override {
+    QString OpenFileName(QWidget*, const QString& caption, const QString& directory, const QString& filter,
+                         const QString& defaultSuffix) override {
         ++asked;
         lastCaption = caption;
         lastDirectory = directory;
         lastFilter = filter;
+        lastDefaultSuffix = defaultSuffix;
         if (onAsk) {
             onAsk();
         }
@@ -55,6 +56,7 @@ class RecordingFileDialogs final : public FileDialogs {
     QString lastCaption;
     QString lastDirectory;
     QString lastFilter;
+    QString lastDefaultSuffix;
     std::deque<QString> paths;
     std::function<void()> onAsk;
     int saveAsked = 0;

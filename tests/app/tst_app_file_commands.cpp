@@ -447,6 +447,7 @@ void TestAppFileCommands::openDialogAsksForATextFile() {
     QCOMPARE(f.fileDialogs.lastCaption, QStringLiteral("Výber súboru"));
     QCOMPARE(f.fileDialogs.lastDirectory, f.files.path());
     QCOMPARE(f.fileDialogs.lastFilter, QStringLiteral("Textové súbory (*.txt)"));
+    QCOMPARE(f.fileDialogs.lastDefaultSuffix, QStringLiteral("TXT"));
     QCOMPARE(f.app->PromptOpenTextFile(), QString());
 }
 

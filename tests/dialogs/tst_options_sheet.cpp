@@ -37,7 +37,9 @@ class RecordingFileDialogs final : public zapis::FileDialogs {
     RecordingFileDialogs() { zapis::SetAppFileDialogs(this); }
     ~RecordingFileDialogs() override { zapis::SetAppFileDialogs(nullptr); }
 
-    QString OpenFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    QString OpenFileName(QWidget*, const QString&, const QString&, const QString&, const QString&) override {
+        return {};
+    }
     QString SaveFileName(QWidget*, const QString&, const QString&, const QString&, QString*) override {
         return {};
     }

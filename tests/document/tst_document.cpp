@@ -4,13 +4,14 @@
 
 #include "view/typing_test_support.h"
 
-#include "settings/directory_settings.h"
 #include "document/document_files.h"
 #include "document/editor_text.h"
 #include "evaluation/clock.h"
 #include "platform/command_router.h"
 #include "resources/command_ids.h"
+#include "settings/directory_settings.h"
 #include "support/fake_seams.h"
+#include "support/file_dialog_driver.h"
 #include "support/file_size_limit.h"
 
 #include <QAction>
@@ -22,11 +23,25 @@
 
 #include <memory>
 
+using zapis::testing::AnswerMessageBox;
+using zapis::testing::ChooseFileType;
 using zapis::testing::FakeFileDialogs;
+using zapis::testing::FileNameEdit;
 using zapis::testing::FileSizeLimit;
+using zapis::testing::GiveUp;
 using zapis::testing::PressEnter;
+using zapis::testing::TypeNameAndEnter;
 using zapis::testing::TypeText;
 using zapis::testing::ViewWithSeams;
+using zapis::testing::WhileModal;
+
+namespace {
+
+enum class SaveCommand { SaveAs, Save, SaveDocument, SaveArchive };
+
+} // namespace
+
+Q_DECLARE_METATYPE(SaveCommand)
 
 namespace {
 
@@ -212,6 +227,115 @@ class DocumentTest : public QObject {
         QCOMPARE(f.doc.PromptSavePath(pdf), QString());
         QVERIFY(!pdf);
         QCOMPARE(dialogs_->lastDirectory, dir_->filePath(offered));
+    }
+
+    // Through Qt's real save dialog: the name typed without extension gets
+    // the chosen type's own extension before the dialog closes; an untitled
+    // document's "*.txt" is no name to offer.
+    void saveCommandsNameTheFileInTheDialog_data() {
+        QTest::addColumn<SaveCommand>("command");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("offered");
+        QTest::addColumn<QString>("saved"); // relative to the temporary folder
+        QTest::newRow("Uložiť ako, untitled")
+            << SaveCommand::SaveAs << QStringLiteral("Bez názvu") << 0 << QString() << "edit/neu.txt";
+        QTest::newRow("Uložiť, untitled")
+            << SaveCommand::Save << QStringLiteral("Bez názvu") << 0 << QString() << "edit/neu.txt";
+        QTest::newRow("Ctrl+S, untitled")
+            << SaveCommand::SaveDocument << QStringLiteral("Bez názvu") << 0 << "Bez názvu.txt"
+            << "edit/neu.txt";
+        QTest::newRow("Uložiť archív as text")
+            << SaveCommand::SaveArchive << QStringLiteral("x_vtx") << 0 << "x_vtx"
+            << "archive/neu.txt";
+        QTest::newRow("Uložiť archív as PDF")
+            << SaveCommand::SaveArchive << QStringLiteral("x_vtx") << 1 << "x_vtx"
+            << "archive/neu.pdf";
+    }
+    void saveCommandsNameTheFileInTheDialog() {
+        QFETCH(SaveCommand, command);
+        QFETCH(QString, title);
+        QFETCH(int, type);
+        QFETCH(QString, offered);
+        QFETCH(QString, saved);
+        auto& f = *fixture_;
+        dialogs_.reset(); // the real dialog
+        f.host.category = 1;
+        f.view.SetTextBytes("text");
+        f.doc.SetModifiedFlag(true);
+        QString pdfWritten;
+        f.doc.SetPdfWriter([&](const QString& path, const std::vector<std::string>&, const QString&) {
+            pdfWritten = path;
+            return 0;
+        });
+        SetDocumentTitle(title, f.doc);
+        QString nameShown = QStringLiteral("(no dialog)");
+        bool typed = false;
+        WhileModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            if (!dialog || typed) {
+                GiveUp(modal);
+                return true;
+            }
+            typed = true;
+            nameShown = FileNameEdit(dialog)->text();
+            ChooseFileType(dialog, type);
+            TypeNameAndEnter(dialog, QStringLiteral("neu"));
+            return true;
+        });
+        switch (command) {
+        case SaveCommand::SaveAs:
+            f.doc.OnFileSaveAs();
+            break;
+        case SaveCommand::Save:
+            f.doc.OnFileSave();
+            break;
+        case SaveCommand::SaveDocument:
+            f.doc.OnFileSaveDocument();
+            break;
+        case SaveCommand::SaveArchive:
+            f.doc.OnSaveEvaluation();
+            break;
+        }
+        QCOMPARE(nameShown, offered);
+        const QString path = dir_->filePath(saved);
+        if (saved.endsWith(QStringLiteral(".pdf"))) {
+            QCOMPARE(pdfWritten, path);
+        } else {
+            QCOMPARE(ReadAll(path), QByteArray("text"));
+            QVERIFY(pdfWritten.isEmpty());
+        }
+    }
+
+    // "name" typed beside "name.txt" is asked about before anything is
+    // replaced; "No" keeps the file and the dialog.
+    void saveAsksBeforeReplacingATypedBareName() {
+        auto& f = *fixture_;
+        dialogs_.reset(); // the real dialog
+        f.host.category = 1;
+        const QString existing = zapis::g_strEditDir + QStringLiteral("/name.txt");
+        WriteAll(existing, "old");
+        f.view.SetTextBytes("new");
+        int stage = 0;
+        QString question;
+        WhileModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            if (dialog && stage == 0) {
+                stage = 1;
+                TypeNameAndEnter(dialog, QStringLiteral("name"));
+            } else if (!dialog && stage == 1) {
+                stage = 2;
+                AnswerMessageBox(QMessageBox::No, &question);
+            } else {
+                GiveUp(modal);
+            }
+            return true;
+        });
+        f.doc.OnFileSaveAs();
+        QCOMPARE(stage, 2);
+        QVERIFY2(question.contains(QStringLiteral("name.txt")), qPrintable(question));
+        QCOMPARE(ReadAll(existing), QByteArray("old"));
+        QVERIFY(f.doc.GetPathName().isEmpty());
     }
 
     void archiveSaveAsText() {

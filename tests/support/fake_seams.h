@@ -49,8 +49,11 @@ public:
     FakeFileDialogs() { SetAppFileDialogs(this); }
     ~FakeFileDialogs() override { SetAppFileDialogs(nullptr); }
 
-    QString OpenFileName(QWidget*, const QString&, const QString& directory, const QString&) override {
+    QString OpenFileName(QWidget*, const QString& caption, const QString& directory, const QString&,
+                         const QString& defaultSuffix) override {
+        lastCaption = caption;
         lastDirectory = directory;
+        lastDefaultSuffix = defaultSuffix;
         return Next();
     }
     QString SaveFileName(QWidget*, const QString&, const QString& path, const QString&,
@@ -70,8 +73,10 @@ public:
     std::deque<QString> paths;   // scripted answers; empty string = cancelled
     std::deque<QString> filters; // scripted chosen filters of save dialogs
     QString lastDirectory;
+    QString lastCaption;       // of the last open dialog
+    QString lastDefaultSuffix; // of the last open dialog
 
-private:
+  private:
     QString Next() {
         if (paths.empty()) {
             return {};

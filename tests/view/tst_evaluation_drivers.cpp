@@ -113,6 +113,12 @@ class TestEvaluationDrivers : public QObject {
 
     void cleanup() { ex_.reset(); }
 
+    void etalonIsChosenWithTheTextDefaultExtension() {
+        OpenEtalon();
+        QCOMPARE(ex_->fileDialogs.lastCaption, QStringLiteral("Výber etalónu"));
+        QCOMPARE(ex_->fileDialogs.lastDefaultSuffix, QStringLiteral("TXT"));
+    }
+
     void threeEntersThenPreviewShowsTheSignedEvaluatedText() {
         OpenEtalon();
         TypeExercise(kTypingMs);
