@@ -4,6 +4,7 @@
 
 #include "platform/keyboard_layout_service_x11.h"
 #include "platform/keyboard_layouts.h"
+#include "support/private_x_server.h"
 
 #include <QGuiApplication>
 #include <gtest/gtest.h>
@@ -25,37 +26,13 @@
 #define ZAPIS_TEST_HAS_XLIB 1
 #endif
 
-extern char** environ;
-
 namespace zapis {
 namespace {
 
 #ifdef ZAPIS_TEST_HAS_XLIB
 
-// Runs a program with standard input from /dev/null and its output discarded.
-// Other descriptors opened without close-on-exec are inherited; `closeFd` is not.
-pid_t Spawn(const std::vector<std::string>& args, int closeFd = -1) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    if (closeFd >= 0) {
-        posix_spawn_file_actions_addclose(&actions, closeFd);
-    }
-    std::vector<char*> argv;
-    for (const std::string& arg : args) {
-        argv.push_back(const_cast<char*>(arg.c_str()));
-    }
-    argv.push_back(nullptr);
-    pid_t pid = -1;
-    const int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    return rc == 0 ? pid : -1;
-}
-
 bool RunToSuccess(const std::vector<std::string>& args) {
-    const pid_t pid = Spawn(args);
+    const pid_t pid = zapis::testing::PrivateXServer::Spawn(args);
     if (pid < 0) {
         return false;
     }
@@ -65,65 +42,6 @@ bool RunToSuccess(const std::vector<std::string>& args) {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-// A private X server for the tests of this file.
-class XvncServer {
-  public:
-    bool Start(std::string& why) {
-        int fds[2];
-        if (pipe(fds) != 0) {
-            why = "no pipe";
-            return false;
-        }
-        pid_ = Spawn({"Xvnc", "-displayfd", std::to_string(fds[1]), "-localhost", "-rfbport", "-1",
-                      "-nolisten", "tcp", "-SecurityTypes", "None", "-geometry", "640x480", "-depth", "24"},
-                     fds[0]);
-        close(fds[1]);
-        if (pid_ < 0) {
-            close(fds[0]);
-            why = "Xvnc cannot be started (package tigervnc-standalone-server)";
-            return false;
-        }
-        const std::string number = ReadDisplayNumber(fds[0]);
-        close(fds[0]);
-        if (number.empty()) {
-            why = "Xvnc did not report a display";
-            Stop();
-            return false;
-        }
-        name_ = ":" + number;
-        return true;
-    }
-
-    void Stop() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            int status = 0;
-            waitpid(pid_, &status, 0);
-            pid_ = -1;
-        }
-    }
-
-    const std::string& Name() const { return name_; }
-
-  private:
-    // The server writes its display number and a line break once it accepts clients.
-    static std::string ReadDisplayNumber(int fd) {
-        std::string number;
-        pollfd waitFor{fd, POLLIN, 0};
-        while (poll(&waitFor, 1, 30'000) > 0) {
-            char c = 0;
-            if (read(fd, &c, 1) != 1 || c == '\n') {
-                break;
-            }
-            number.push_back(c);
-        }
-        return number;
-    }
-
-    pid_t pid_ = -1;
-    std::string name_;
-};
-
 class X11KeyboardLayoutServiceTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
@@ -131,7 +49,7 @@ class X11KeyboardLayoutServiceTest : public ::testing::Test {
             skipReason_ = "the program is built without X11";
             return;
         }
-        server_ = new XvncServer;
+        server_ = new zapis::testing::PrivateXServer;
         std::string why;
         if (!server_->Start(why)) {
             skipReason_ = why;
@@ -183,7 +101,7 @@ class X11KeyboardLayoutServiceTest : public ::testing::Test {
         return state.group;
     }
 
-    static inline XvncServer* server_ = nullptr;
+    static inline zapis::testing::PrivateXServer* server_ = nullptr;
     static inline Display* serviceDisplay_ = nullptr;
     static inline Display* userDisplay_ = nullptr;
     static inline std::string skipReason_;

@@ -27,24 +27,42 @@ class PrivateXServer {
     PrivateXServer& operator=(const PrivateXServer&) = delete;
     ~PrivateXServer() { Stop(); }
 
-    // Starts the server and points DISPLAY and QT_QPA_PLATFORM at it; false
-    // (environment unchanged) when Xvnc is missing or reports no display.
-    bool StartAndUse(const char* geometry = "1280x800") {
+    // Starts the server; false, with `why`, when Xvnc is missing or reports
+    // no display.
+    bool Start(std::string& why, const char* geometry = "1280x800") {
         int fds[2];
         if (pipe(fds) != 0) {
+            why = "no pipe";
             return false;
         }
         pid_ = Spawn({"Xvnc", "-displayfd", std::to_string(fds[1]), "-localhost", "-rfbport", "-1",
                       "-nolisten", "tcp", "-SecurityTypes", "None", "-geometry", geometry, "-depth", "24"},
                      fds[0]);
         close(fds[1]);
+        // The server writes its display number and a line break once it accepts clients.
         const std::string number = pid_ > 0 ? ReadLine(fds[0]) : std::string();
         close(fds[0]);
         if (number.empty()) {
+            why = pid_ > 0 ? "Xvnc did not report a display"
+                           : "Xvnc cannot be started (package tigervnc-standalone-server)";
             Stop();
             return false;
         }
-        qputenv("DISPLAY", QByteArray(":") + QByteArray::fromStdString(number));
+        name_ = ":" + number;
+        return true;
+    }
+
+    // The server's display name (":N") once started.
+    const std::string& Name() const { return name_; }
+
+    // Starts the server and points DISPLAY and QT_QPA_PLATFORM at it; false
+    // (environment unchanged) when it cannot be started.
+    bool StartAndUse(const char* geometry = "1280x800") {
+        std::string why;
+        if (!Start(why, geometry)) {
+            return false;
+        }
+        qputenv("DISPLAY", QByteArray::fromStdString(name_));
         qputenv("QT_QPA_PLATFORM", "xcb");
         return true;
     }
@@ -59,14 +77,17 @@ class PrivateXServer {
         }
     }
 
-  private:
-    static pid_t Spawn(const std::vector<std::string>& args, int closeFd) {
+    // Runs a program with standard input from /dev/null and its output
+    // discarded; `closeFd` (when not negative) is not inherited.
+    static pid_t Spawn(const std::vector<std::string>& args, int closeFd = -1) {
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
         posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addclose(&actions, closeFd);
+        if (closeFd >= 0) {
+            posix_spawn_file_actions_addclose(&actions, closeFd);
+        }
         std::vector<char*> argv;
         for (const std::string& arg : args) {
             argv.push_back(const_cast<char*>(arg.c_str()));
@@ -78,6 +99,7 @@ class PrivateXServer {
         return rc == 0 ? pid : -1;
     }
 
+  private:
     static std::string ReadLine(int fd) {
         std::string line;
         pollfd waitFor{fd, POLLIN, 0};
@@ -92,6 +114,7 @@ class PrivateXServer {
     }
 
     pid_t pid_ = -1;
+    std::string name_;
 };
 
 } // namespace zapis::testing
