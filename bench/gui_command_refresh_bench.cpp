@@ -6,8 +6,6 @@
 #include "frame/main_frame.h"
 #include "session/exercise_session.h"
 
-#include <QApplication>
-#include <QStandardPaths>
 
 #include <benchmark/benchmark.h>
 
@@ -29,13 +27,3 @@ void BM_RefreshAllCommands(benchmark::State& state) {
 BENCHMARK(BM_RefreshAllCommands)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -10,7 +10,7 @@
 #include "document/editor_text.h"
 #include "exercise_texts.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 
 #include <benchmark/benchmark.h>
@@ -84,12 +84,3 @@ void FindTheLastWordInTheEditor(benchmark::State& state) {
 BENCHMARK(FindTheLastWordInTheEditor)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

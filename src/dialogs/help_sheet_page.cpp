@@ -2,9 +2,11 @@
 
 #include "dialogs/modeless_sheet.h"
 
+#include <QFile>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -20,6 +22,15 @@ QSize PixelsOf(QSize dialogUnits) {
     return {dialogUnits.width() * 7 / 4, dialogUnits.height() * 27 / 10};
 }
 
+// The one style of every help page.
+const QString& SheetStyle() {
+    static const QString style = [] {
+        QFile file(QStringLiteral(":/help/sheets/sheet.css"));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }();
+    return style;
+}
+
 } // namespace
 
 CHelpPage::CHelpPage(const HelpPageKind& kind, ModelessSheet& sheet, QWidget* parent) : QWidget(parent) {
@@ -29,6 +40,7 @@ CHelpPage::CHelpPage(const HelpPageKind& kind, ModelessSheet& sheet, QWidget* pa
     text->setObjectName(QStringLiteral("text"));
     text->setOpenLinks(false);
     text->setFrameShape(QFrame::NoFrame);
+    text->document()->setDefaultStyleSheet(SheetStyle());
     text->setSource(QUrl(QStringLiteral("qrc:/help/sheets/%1").arg(QLatin1String(kind.file))));
 
     auto* cancel = new QPushButton(kCancel, this);

@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextDocument>
 
 #include <memory>
 
@@ -99,6 +100,7 @@ class TestHelpSheets : public QObject {
             const auto* text = tabs->widget(page)->findChild<QTextBrowser*>(QStringLiteral("text"));
             QVERIFY(text);
             QVERIFY2(text->toPlainText().size() > 100, qPrintable(classes[page]));
+            QVERIFY(text->document()->defaultStyleSheet().contains(QStringLiteral("kbd")));
             QCOMPARE(tabs->widget(page)->findChild<QPushButton*>(QStringLiteral("cancelButton"))->text(),
                      QStringLiteral("Storno"));
         }
