@@ -63,14 +63,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     zapis::fuzz::Application();
     static auto* under = new zapis::testing::ViewWithSeams;
     CZapisEditorView& view = under->view;
+    view.OnInitialUpdate(); // no text pasted yet
     view.setPlainText(QString());
-    view.m_nPasteOrigin = poNothing;
     view.setFocus();
 
     FuzzedDataProvider input(data, size);
     for (int steps = 0; steps < 8 && input.remaining_bytes() > 0; ++steps) {
         const int step = input.ConsumeIntegralInRange<int>(0, stepCount - 1);
-        const int originBefore = view.m_nPasteOrigin;
+        const int originBefore = view.GetPasteOrigin();
         const QString text = step == selectSome || step == copyAndPasteOwn ? QString() : Text(input);
         CheckFitted(text, input.ConsumeIntegralInRange(-1, zapis::kEditorTextLimit + 1));
         switch (step) {
@@ -83,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case pasteForeign:
             QGuiApplication::clipboard()->setText(text);
             view.paste();
-            Check(text.isEmpty() || view.m_nPasteOrigin == poForeignText);
+            Check(text.isEmpty() || view.GetPasteOrigin() == poForeignText);
             break;
         case copyAndPasteOwn:
             view.copy();
@@ -101,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
         }
-        Check(originBefore != poForeignText || view.m_nPasteOrigin == poForeignText);
+        Check(originBefore != poForeignText || view.GetPasteOrigin() == poForeignText);
         Check(zapis::EditorLength(*view.document()) <= zapis::kEditorTextLimit);
     }
     return 0;

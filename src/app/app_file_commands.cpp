@@ -159,7 +159,7 @@ bool CZapisEditorApp::OpenTextDocument(const QString& path) {
 void CZapisEditorApp::AfterDocumentReplaced() {
     StopWritingClock();
     if (CZapisEditorView* view = ActiveView()) {
-        view->m_strKeptTyped.clear();
+        view->ForgetKeptTypedText();
     }
 }
 
@@ -172,8 +172,8 @@ void CZapisEditorApp::StopWritingClock() {
 
 void CZapisEditorApp::ActivateEditorCategory() {
     CMainFrame* frame = MainFrame();
-    if (frame && frame->m_nActiveCategory != frame->m_nEditorCategory) {
-        frame->ActivateCategory(frame->m_nEditorCategory);
+    if (frame && !frame->IsCategoryActive(rcEditor)) {
+        frame->ActivateCategory(rcEditor);
     }
 }
 
@@ -197,7 +197,7 @@ int CZapisEditorApp::ConfirmNewEtalon() {
     // category it shows the etalon or a result, which is not typed into.
     CMainFrame* frame = MainFrame();
     CZapisEditorView* view = ActiveView();
-    if (frame && view && frame->m_nActiveCategory != frame->m_nEditorCategory) {
+    if (frame && view && !frame->IsCategoryActive(rcEditor)) {
         view->setReadOnly(true);
     }
     return 1;

@@ -8,7 +8,6 @@
 #include "view/zapis_editor_view.h"
 #include "frame/ribbon/ribbon.h"
 
-#include <QDockWidget>
 
 namespace zapis {
 namespace {
@@ -29,19 +28,19 @@ void FrameTypingViewHost::StopWritingTimer() {
 }
 
 bool FrameTypingViewHost::IsEtalonCategoryActive() const {
-    return frame_.m_nActiveCategory == frame_.m_nEtalonCategory;
+    return frame_.IsCategoryActive(rcEtalon);
 }
 
 bool FrameTypingViewHost::IsEditorCategoryActive() const {
-    return frame_.m_nActiveCategory == frame_.m_nEditorCategory;
+    return frame_.IsCategoryActive(rcEditor);
 }
 
 bool FrameTypingViewHost::IsResultCategoryActive() const {
-    return frame_.m_nActiveCategory == frame_.m_nResultCategory;
+    return frame_.IsCategoryActive(rcResult);
 }
 
 bool FrameTypingViewHost::IsEtalonPaneVisible() const {
-    return frame_.m_wndEtalonPane && !frame_.m_wndEtalonPane->isHidden();
+    return frame_.IsEtalonPaneVisible();
 }
 
 void FrameTypingViewHost::FillEtalonPane() {
@@ -59,7 +58,7 @@ void FrameTypingViewHost::RefillArchivePane() {
 }
 
 int FrameTypingViewHost::AppLook() const {
-    return frame_.m_nAppLook;
+    return frame_.AppLook();
 }
 
 void FrameTypingViewHost::ApplyLook(int lookId) {
@@ -67,7 +66,7 @@ void FrameTypingViewHost::ApplyLook(int lookId) {
 }
 
 LogFont FrameTypingViewHost::EditorFont() const {
-    return frame_.m_lfFont;
+    return frame_.EditorFont();
 }
 
 void FrameTypingViewHost::ShowHelpFinder() {
@@ -75,27 +74,27 @@ void FrameTypingViewHost::ShowHelpFinder() {
 }
 
 void FrameTypingViewHost::SetEditorFont(const LogFont& font) {
-    frame_.m_lfFont = font;
+    frame_.SetEditorFont(font);
 }
 
 int FrameTypingViewHost::FontSize() const {
-    return frame_.m_nFontSize;
+    return frame_.FontSize();
 }
 
 void FrameTypingViewHost::SetFontSize(int size) {
-    frame_.m_nFontSize = size;
+    frame_.SetFontSize(size);
 }
 
 QWidget* FrameTypingViewHost::RibbonControl(int id) const {
-    return frame_.m_wndRibbonBar ? frame_.m_wndRibbonBar->FindElement(id) : nullptr;
+    return frame_.RibbonBar() ? frame_.RibbonBar()->FindElement(id) : nullptr;
 }
 
 void FrameTypingViewHost::ActivateEditorCategory() {
-    frame_.ActivateCategory(frame_.m_nEditorCategory);
+    frame_.ActivateCategory(rcEditor);
 }
 
 void FrameTypingViewHost::ActivateResultCategory() {
-    frame_.ActivateCategory(frame_.m_nResultCategory);
+    frame_.ActivateCategory(rcResult);
 }
 
 int FrameTypingViewHost::ConfirmNewEtalon() {

@@ -78,6 +78,7 @@ bool CMainFrame::CreateStatusBar() {
     auto* bar = new QStatusBar(this);
     bar->setObjectName(QString::number(zapis::cmd::ViewStatusBar));
     m_pStudentPane = new QLabel(kStudentCaption, bar);
+    m_pStudentPane->setObjectName(QStringLiteral("StudentPane"));
     m_pStudentPane->setFixedWidth(kStudentPaneWidth);
     m_pEtalonPane = new QLabel(kEtalonCaption, bar);
     m_pEtalonPane->setMinimumWidth(10);
@@ -96,6 +97,14 @@ void CMainFrame::SetStudentCaption(const QString& studentName) {
 void CMainFrame::SetEtalonCaption(const QString& etalonTitle) {
     m_pEtalonPane->setText(kEtalonCaption + etalonTitle);
     m_pEtalonPane->repaint();
+}
+
+QString CMainFrame::StudentCaption() const {
+    return m_pStudentPane ? m_pStudentPane->text() : QString();
+}
+
+QString CMainFrame::EtalonCaption() const {
+    return m_pEtalonPane ? m_pEtalonPane->text() : QString();
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {

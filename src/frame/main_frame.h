@@ -45,6 +45,14 @@ enum ArchiveFileType { aftTxt = 0, aftPdf = 1 };
 
 class CMainFrame;
 
+// Which panes are to be shown when their category is active.
+struct PaneSwitches {
+    bool texts = true;    // "Vzorové texty", in the Etalón category
+    bool etalon = true;   // "Etalón", in the Editor category
+    bool archive = false; // "Archivované texty", in the Výsledok category
+    bool operator==(const PaneSwitches&) const = default;
+};
+
 // What the frame's central widget is made of: the editor widget and, once the
 // typing view exists, the same object as the typing view (else nullptr).
 struct TypingViewParts {
@@ -81,9 +89,9 @@ public:
     // The editor widget of the typing view.
     QPlainTextEdit* Editor() const { return m_pEditor; }
 
-    // Makes the category at `position` active; the category switch has run
-    // when this returns. Does nothing when it is already active.
-    void ActivateCategory(int position);
+    // Makes `category` active; the category switch has run when this
+    // returns. Does nothing when it is already active.
+    void ActivateCategory(RibbonCategory category);
 
     // Applies a look (32985-32989, or any other id for the default look)
     // and stores it as "ApplicationLook".
@@ -121,38 +129,34 @@ public:
     void SelectEtalonLine(int line);
     CEtalonPaneWnd* EtalonPaneWnd() const;
 
-    // ---- shared state (read and written directly by the program) -------
-    zapis::Ribbon* m_wndRibbonBar = nullptr;
-    QLabel* m_pStudentPane = nullptr;        // status-bar pane 0
-    QLabel* m_pEtalonPane = nullptr;         // status-bar pane 1
-    QDockWidget* m_wndTextsPane = nullptr;   // texts directory, id 32781
-    QDockWidget* m_wndEtalonPane = nullptr;  // etalon text, id 32787
-    QDockWidget* m_wndArchivePane = nullptr; // archive directory, id 32791
+    // ---- the frame's state, read through methods --------------------------
+    // The active ribbon category, and where a category sits in the ribbon's
+    // list (after the context categories, if any).
+    bool IsCategoryActive(RibbonCategory category) const { return m_nActiveCategory == CategoryPosition(category); }
+    int ActiveCategoryPosition() const { return m_nActiveCategory; }
+    int CategoryPosition(RibbonCategory category) const;
 
-    int m_nActiveCategory = rcEditor;
-    int m_bShowTextsPane = 1;
-    int m_bShowEtalonPane = 1;
-    int m_bShowArchivePane = 0;
-    int m_nEtalonCategory = 0;
-    int m_nEditorCategory = 1;
-    int m_nResultCategory = 2;
+    // Whether each pane is to be shown in its category (the pane toggles, the
+    // student's profile).
+    PaneSwitches ShownPanes() const { return m_panes; }
+    void SetShownPanes(const PaneSwitches& panes) { m_panes = panes; }
+    bool IsEtalonPaneVisible() const;
 
-    // The editor font.
-    int m_nFontSize = 14;
-    zapis::LogFont m_lfFont;
-
-    // The seven text-work help sheets and where each was last closed.
-    std::array<QDialog*, 7> m_pHelpSheets{};
-    std::array<QRect, 7> m_rcHelpSheets{};
-
-    // Timed writing (its state is the session's).
-    QComboBox* m_pTimeCombo = nullptr;                  // 32821, "1 min" ... "10 min"
-    QComboBox* m_pFileTypeCombo = nullptr;              // 32855, "TXT", "PDF"
-    zapis::RibbonProgressBar* m_pProgressBar = nullptr; // 32800
-    int m_nTimerId = 0;
+    // The editor font and the point size the ribbon shows.
+    const zapis::LogFont& EditorFont() const { return m_lfFont; }
+    void SetEditorFont(const zapis::LogFont& font) { m_lfFont = font; }
+    int FontSize() const { return m_nFontSize; }
+    void SetFontSize(int size) { m_nFontSize = size; }
 
     // The current look's command id (stored as "ApplicationLook").
-    int m_nAppLook = 215;
+    int AppLook() const { return m_nAppLook; }
+
+    // The texts of the status bar's two panes.
+    QString StudentCaption() const;
+    QString EtalonCaption() const;
+
+    // The running writing timer's id (0 when it is stopped).
+    int WritingTimerId() const { return m_nTimerId; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -183,6 +187,7 @@ private:
     // The category change: the ribbon calls this synchronously after every
     // change of its active category, by a click or from code.
     void OnRibbonCategoryChanged();
+    void ActivateCategoryAt(int position);
     void SwitchCategory(int newPosition);
 
     // Looks and layout direction.
@@ -223,6 +228,35 @@ private:
     void ShowContextHelp(std::uint32_t context);
     void SaveWindowState() const;
     void RestoreWindowState();
+
+    zapis::Ribbon* m_wndRibbonBar = nullptr;
+    QLabel* m_pStudentPane = nullptr;        // status-bar pane 0
+    QLabel* m_pEtalonPane = nullptr;         // status-bar pane 1
+    QDockWidget* m_wndTextsPane = nullptr;   // texts directory, id 32781
+    QDockWidget* m_wndEtalonPane = nullptr;  // etalon text, id 32787
+    QDockWidget* m_wndArchivePane = nullptr; // archive directory, id 32791
+
+    int m_nActiveCategory = rcEditor; // a position in the ribbon's list
+    int m_nEtalonCategory = 0;
+    int m_nEditorCategory = 1;
+    int m_nResultCategory = 2;
+    PaneSwitches m_panes;
+
+    // The editor font.
+    int m_nFontSize = 14;
+    zapis::LogFont m_lfFont;
+
+    // The seven text-work help sheets and where each was last closed.
+    std::array<QDialog*, 7> m_pHelpSheets{};
+    std::array<QRect, 7> m_rcHelpSheets{};
+
+    // Timed writing (its state is the session's).
+    QComboBox* m_pTimeCombo = nullptr;                  // 32821, "1 min" ... "10 min"
+    QComboBox* m_pFileTypeCombo = nullptr;              // 32855, "TXT", "PDF"
+    zapis::RibbonProgressBar* m_pProgressBar = nullptr; // 32800
+    int m_nTimerId = 0;
+
+    int m_nAppLook = 215;
 
     QPlainTextEdit* m_pEditor = nullptr;
     CZapisEditorView* m_pTypingView = nullptr;

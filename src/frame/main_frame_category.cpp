@@ -28,10 +28,30 @@ void EnterResultContent(CZapisEditorView& view) {
 
 } // namespace
 
-void CMainFrame::ActivateCategory(int position) {
+void CMainFrame::ActivateCategory(RibbonCategory category) {
+    ActivateCategoryAt(CategoryPosition(category));
+}
+
+void CMainFrame::ActivateCategoryAt(int position) {
     if (m_wndRibbonBar->ActiveCategory() != position) {
         m_wndRibbonBar->SetActiveCategory(position); // the switch runs before this returns
     }
+}
+
+int CMainFrame::CategoryPosition(RibbonCategory category) const {
+    switch (category) {
+    case rcEtalon:
+        return m_nEtalonCategory;
+    case rcResult:
+        return m_nResultCategory;
+    case rcEditor:
+        break;
+    }
+    return m_nEditorCategory;
+}
+
+bool CMainFrame::IsEtalonPaneVisible() const {
+    return IsPaneShown(m_wndEtalonPane);
 }
 
 // Runs synchronously inside every change of the ribbon's active category,
@@ -39,7 +59,7 @@ void CMainFrame::ActivateCategory(int position) {
 void CMainFrame::OnRibbonCategoryChanged() {
     const int newPosition = m_wndRibbonBar->ActiveCategory();
     if (newPosition == m_nActiveCategory) {
-        m_bShowArchivePane = 0;
+        m_panes.archive = false;
         return;
     }
     SwitchCategory(newPosition);
@@ -56,7 +76,7 @@ void CMainFrame::SwitchCategory(int newPosition) {
     CZapisEditorView* view = m_pTypingView;
 
     if (m_nActiveCategory == m_nEtalonCategory) {
-        m_bShowTextsPane = textsShown ? 1 : 0;
+        m_panes.texts = textsShown;
         if (textsShown) {
             m_wndTextsPane->hide();
         }
@@ -73,7 +93,7 @@ void CMainFrame::SwitchCategory(int newPosition) {
             view->StashTypedText();
         }
     } else if (m_nActiveCategory == m_nResultCategory) {
-        m_bShowArchivePane = archiveShown ? 1 : 0;
+        m_panes.archive = archiveShown;
         if (archiveShown) {
             m_wndArchivePane->hide();
         }
@@ -85,14 +105,14 @@ void CMainFrame::SwitchCategory(int newPosition) {
     m_nActiveCategory = newPosition;
 
     if (newPosition == m_nEtalonCategory) {
-        if (m_bShowTextsPane == 1 && !textsShown) {
+        if (m_panes.texts && !textsShown) {
             m_wndTextsPane->show();
         }
         if (view) {
             view->ShowEtalonInView();
         }
     } else if (newPosition == m_nEditorCategory) {
-        if (m_bShowEtalonPane == 1 && !m_session.EtalonText().empty() && !etalonShown) {
+        if (m_panes.etalon && !m_session.EtalonText().empty() && !etalonShown) {
             m_wndEtalonPane->show();
         }
         if (view) {
@@ -101,7 +121,7 @@ void CMainFrame::SwitchCategory(int newPosition) {
             view->setFocus();
         }
     } else if (newPosition == m_nResultCategory) {
-        if (m_bShowArchivePane == 1 && !archiveShown) {
+        if (m_panes.archive && !archiveShown) {
             m_wndArchivePane->show();
         }
         if (view) {

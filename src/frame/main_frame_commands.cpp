@@ -168,10 +168,10 @@ void CMainFrame::BindPaneCommands() {
     CommandRouter& commands = *m_pCommands;
     commands.Bind(
         cmd::ShowEtalonDir, [this] { OnShowEtalonDir(); },
-        [this](CommandState& state) { state.SetCheck(m_bShowTextsPane == 1); });
+        [this](CommandState& state) { state.SetCheck(m_panes.texts); });
     commands.Bind(
         cmd::ShowEtalonText, [this] { OnShowEtalonText(); },
-        [this](CommandState& state) { state.SetCheck(m_bShowEtalonPane == 1); });
+        [this](CommandState& state) { state.SetCheck(m_panes.etalon); });
     commands.Bind(
         cmd::ShowArchiveDir, [this] { OnShowArchiveDir(); },
         [this](CommandState& state) { state.SetCheck(m_wndArchivePane && !m_wndArchivePane->isHidden()); });

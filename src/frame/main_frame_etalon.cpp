@@ -14,7 +14,7 @@ void CMainFrame::FollowSession() {
     connect(&m_session, &zapis::ExerciseSession::etalonCaptionChanged, this, &CMainFrame::SetEtalonCaption);
     connect(&m_session, &zapis::ExerciseSession::etalonClosed, this, [this] {
         if (m_wndEtalonPane && !m_wndEtalonPane->isHidden()) {
-            m_bShowEtalonPane = 0;
+            m_panes.etalon = false;
             m_wndEtalonPane->hide();
         }
     });

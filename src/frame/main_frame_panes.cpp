@@ -46,11 +46,11 @@ void CMainFrame::OnShowEtalonDir() {
     if (m_nActiveCategory != m_nEtalonCategory) {
         return;
     }
-    if (m_bShowTextsPane == 1) {
-        m_bShowTextsPane = 0;
+    if (m_panes.texts) {
+        m_panes.texts = false;
         m_wndTextsPane->hide();
     } else {
-        m_bShowTextsPane = 1;
+        m_panes.texts = true;
         m_wndTextsPane->show();
         m_wndTextsPane->raise();
     }
@@ -60,11 +60,11 @@ void CMainFrame::OnShowEtalonText() {
     if (m_nActiveCategory != m_nEditorCategory) {
         return;
     }
-    if (m_bShowEtalonPane == 1) {
-        m_bShowEtalonPane = 0;
+    if (m_panes.etalon) {
+        m_panes.etalon = false;
         m_wndEtalonPane->hide();
     } else {
-        m_bShowEtalonPane = 1;
+        m_panes.etalon = true;
         if (!m_session.EtalonText().empty()) {
             m_wndEtalonPane->show();
             m_wndEtalonPane->raise();

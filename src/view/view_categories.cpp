@@ -38,7 +38,7 @@ void CZapisEditorView::RestoreTypedText() {
     const int state = m_pSession->GetTypingState();
     if (state >= tsEvaluated) {
         UpdateLineMetrics();
-        ShowTypedTextWithHeader(m_bShowHeader);
+        ShowTypedTextWithHeader(m_settings.showHeader);
         return;
     }
     if (!m_strKeptTyped.empty()) {

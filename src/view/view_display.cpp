@@ -104,30 +104,27 @@ bool CZapisEditorView::PreCreateWindow() {
 }
 
 void CZapisEditorView::SetStudentDefaults() {
-    m_nProfileHead = kNoProfileHead;
-    m_bEvaluationOn = 1;
-    m_bShowUntyped = 0;
-    m_nEvalType = 0;
-    m_nLineLengthMode = 0;
-    m_lfViewFont = CreationFont();
-    ApplyEditorFont(m_lfViewFont);
-    m_strStudentName = kNoStudent;
-    m_nMaxLineChars = kDefaultMaxLineChars;
-    m_nLeftMargin = kDefaultLeftMargin;
-    m_nRightMargin = 0;
+    zapis::ViewSettings defaults;
+    defaults.profileHead = kNoProfileHead;
+    defaults.evaluationOn = true;
+    defaults.viewFont = CreationFont();
+    defaults.studentName = kNoStudent;
+    defaults.maxLineChars = kDefaultMaxLineChars;
+    defaults.leftMargin = kDefaultLeftMargin;
+    defaults.look = kDefaultLook;
+    defaults.etalonSync = true;
+    defaults.signature = true;
+    m_settings = defaults;
+    ApplyEditorFont(m_settings.viewFont);
     m_rcFindSheet = QRect();
     m_nEditorWidth = 0;
     m_nResultWidth = 0;
-    m_nLook = kDefaultLook;
-    m_bShowHeader = 0;
-    m_bEtalonSync = 1;
-    m_bSignature = 1;
 }
 
 void CZapisEditorView::OnInitialUpdate() {
     SyncRibbonFontControls();
-    if (m_pHost && m_pHost->AppLook() != m_nLook) {
-        m_pHost->ApplyLook(m_nLook);
+    if (m_pHost && m_pHost->AppLook() != m_settings.look) {
+        m_pHost->ApplyLook(m_settings.look);
     }
     if (m_pHost) {
         ApplyEditorFont(m_pHost->EditorFont());
@@ -135,10 +132,7 @@ void CZapisEditorView::OnInitialUpdate() {
     UpdateLineMetrics();
     // The typing limit holds on every input path (editor_text.h).
     setReadOnly(false);
-    m_szFindText.clear();
-    m_szReplaceText.clear();
-    m_bMatchCase = 0;
-    m_bSearchDown = 1;
+    m_find.ResetForDocument();
     m_pSession->SetElapsedMs(CKeyStats::kNotMeasured);
     m_nPasteOrigin = poNothing;
     m_nEnterCount = 0;
@@ -174,7 +168,7 @@ void CZapisEditorView::RemeasureAtWidth(int width) {
     } else if (m_pHost->IsResultCategoryActive()) {
         if (width != m_nResultWidth) {
             UpdateLineMetrics();
-            if (m_nLineLengthMode == 0 && m_pDocument && m_pSession->GetTypingState() == tsEvaluated) {
+            if (m_settings.lineLengthMode == 0 && m_pDocument && m_pSession->GetTypingState() == tsEvaluated) {
                 RunEvaluation();
             }
         }
@@ -236,7 +230,7 @@ void CZapisEditorView::OnSetCursor() {
 }
 
 void CZapisEditorView::ShowEtalonLine(int line) {
-    m_pHost->SelectEtalonLine(m_bEtalonSync ? line : -1);
+    m_pHost->SelectEtalonLine(m_settings.etalonSync ? line : -1);
 }
 
 void CZapisEditorView::mouseMoveEvent(QMouseEvent* event) {

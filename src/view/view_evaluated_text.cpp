@@ -29,10 +29,10 @@ void CZapisEditorView::ComposeEvaluatedText() {
     const std::string author = zapis::ToWindows1250(TextAuthor());
     zapis::EvaluatedTextSettings settings;
     settings.authorName = author;
-    settings.leftMargin = m_nLeftMargin;
-    settings.evalType = m_nEvalType;
-    settings.showUntyped = m_bShowUntyped != 0;
-    settings.signature = m_bSignature == 1;
+    settings.leftMargin = m_settings.leftMargin;
+    settings.evalType = m_settings.evalType;
+    settings.showUntyped = m_settings.showUntyped;
+    settings.signature = m_settings.signature;
     settings.openedFromFile = m_pSession->TypedText().openedFromFile;
     settings.pasteOrigin = m_nPasteOrigin;
     SetTextBytes(m_pSession->ComposeEvaluatedText(settings));

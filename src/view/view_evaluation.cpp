@@ -96,7 +96,7 @@ void CZapisEditorView::EvaluateTypedText() {
     if (PrepareTypedText() < 1) {
         return;
     }
-    if (m_bEvaluationOn != 0) {
+    if (m_settings.evaluationOn) {
         EvaluateAgainstEtalon();
         return;
     }

@@ -24,18 +24,18 @@ int Toggled(int flag) {
 
 void CZapisEditorView::OnFormatLine() {
     CLineDlg dialog(m_pHost ? m_pHost->DialogParent() : this);
-    dialog.m_nLineLengthMode = m_nLineLengthMode;
-    dialog.m_nMaxLineChars = m_nMaxLineChars;
-    dialog.m_nLeftMargin = m_nLeftMargin;
-    dialog.m_nRightMargin = m_nRightMargin;
+    dialog.m_nLineLengthMode = m_settings.lineLengthMode;
+    dialog.m_nMaxLineChars = m_settings.maxLineChars;
+    dialog.m_nLeftMargin = m_settings.leftMargin;
+    dialog.m_nRightMargin = m_settings.rightMargin;
     dialog.LoadFields();
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
-    m_nLineLengthMode = dialog.m_nLineLengthMode;
-    m_nMaxLineChars = dialog.m_nMaxLineChars;
-    m_nLeftMargin = dialog.m_nLeftMargin;
-    m_nRightMargin = dialog.m_nRightMargin;
+    m_settings.lineLengthMode = dialog.m_nLineLengthMode;
+    m_settings.maxLineChars = dialog.m_nMaxLineChars;
+    m_settings.leftMargin = dialog.m_nLeftMargin;
+    m_settings.rightMargin = dialog.m_nRightMargin;
     UpdateLineLengthEdit();
     RefreshText();
 }
@@ -47,7 +47,7 @@ void CZapisEditorView::OnLineLength() {
         return;
     }
     // No range here: the result line length is limited where it is derived.
-    m_nMaxLineChars = zapis::ParseLeadingInteger(edit->text().toStdString());
+    m_settings.maxLineChars = zapis::ParseLeadingInteger(edit->text().toStdString());
     if (m_pDocument && m_pSession->GetTypingState() == tsEvaluated) {
         RunEvaluation();
     }
@@ -61,87 +61,87 @@ void CZapisEditorView::UpdateLineLengthEdit() {
     }
     // The text itself, also a number outside the spin range; setting it sends no command.
     if (auto* text = edit->findChild<QLineEdit*>()) {
-        text->setText(QString::number(m_nMaxLineChars));
+        text->setText(QString::number(m_settings.maxLineChars));
     }
 }
 
 void CZapisEditorView::OnLineLengthMode() {
     // Both check boxes toggle, so that they always show opposite states.
-    m_nLineLengthMode = Toggled(m_nLineLengthMode);
+    m_settings.lineLengthMode = Toggled(m_settings.lineLengthMode);
     if (m_pDocument && m_pSession->GetTypingState() == tsEvaluated) {
         RunEvaluation();
     }
 }
 
 void CZapisEditorView::OnUntypedText() {
-    m_bShowUntyped = Toggled(m_bShowUntyped);
+    m_settings.showUntyped = !m_settings.showUntyped;
     if (m_pDocument && m_pSession->GetTypingState() == tsEvaluated) {
         RunEvaluation();
     }
 }
 
 void CZapisEditorView::OnDigitalSignature() {
-    m_bSignature = Toggled(m_bSignature);
+    m_settings.signature = !m_settings.signature;
     if (m_pDocument && m_pSession->GetTypingState() == tsEvaluated) {
         RunEvaluation();
     }
 }
 
 void CZapisEditorView::OnEvaluationSwitch() {
-    m_bEvaluationOn = Toggled(m_bEvaluationOn);
+    m_settings.evaluationOn = !m_settings.evaluationOn;
 }
 
 void CZapisEditorView::OnTypedHeader() {
-    m_bShowHeader = Toggled(m_bShowHeader);
+    m_settings.showHeader = !m_settings.showHeader;
     if (!m_pHost || !m_pHost->IsEditorCategoryActive() || !m_pDocument) {
         return;
     }
     const int state = m_pSession->GetTypingState();
-    const bool rerender = m_bShowHeader ? (state == tsEvaluated || state == tsTypedNotEvaluated)
+    const bool rerender = m_settings.showHeader ? (state == tsEvaluated || state == tsTypedNotEvaluated)
                                         : (state == tsEvaluated || state == tsTypedWithHeader);
     if (rerender) {
         UpdateLineMetrics();
-        ShowTypedTextWithHeader(m_bShowHeader);
+        ShowTypedTextWithHeader(m_settings.showHeader);
     }
 }
 
 void CZapisEditorView::OnEtalonSync() {
-    m_bEtalonSync = Toggled(m_bEtalonSync);
+    m_settings.etalonSync = !m_settings.etalonSync;
     if (!m_pHost || !m_pHost->IsEtalonPaneVisible()) {
         return;
     }
     m_nLastEtalonLine = zapis::WrappedLineOf(*document(), textCursor().position());
-    m_pHost->SelectEtalonLine(m_bEtalonSync == 1 ? m_nLastEtalonLine : -1);
+    m_pHost->SelectEtalonLine(m_settings.etalonSync ? m_nLastEtalonLine : -1);
 }
 
 // ---- update handlers ----------------------------------------------------------
 
 void CZapisEditorView::OnUpdateLineByFont(zapis::CommandState& state) const {
-    state.SetCheck(m_nLineLengthMode == 0);
+    state.SetCheck(m_settings.lineLengthMode == 0);
 }
 
 void CZapisEditorView::OnUpdateLineByCount(zapis::CommandState& state) const {
-    state.SetCheck(m_nLineLengthMode == 1);
+    state.SetCheck(m_settings.lineLengthMode == 1);
 }
 
 void CZapisEditorView::OnUpdateUntypedText(zapis::CommandState& state) const {
-    state.SetCheck(m_bShowUntyped != 0);
+    state.SetCheck(m_settings.showUntyped);
 }
 
 void CZapisEditorView::OnUpdateDigitalSignature(zapis::CommandState& state) const {
-    state.SetCheck(m_bSignature != 0);
+    state.SetCheck(m_settings.signature);
 }
 
 void CZapisEditorView::OnUpdateEvaluationSwitch(zapis::CommandState& state) const {
-    state.SetCheck(m_bEvaluationOn != 0);
+    state.SetCheck(m_settings.evaluationOn);
 }
 
 void CZapisEditorView::OnUpdateTypedHeader(zapis::CommandState& state) const {
-    state.SetCheck(m_bShowHeader != 0);
+    state.SetCheck(m_settings.showHeader);
 }
 
 void CZapisEditorView::OnUpdateEtalonSync(zapis::CommandState& state) const {
-    state.SetCheck(m_bEtalonSync != 0);
+    state.SetCheck(m_settings.etalonSync);
 }
 
 // ---- commands -------------------------------------------------------------------

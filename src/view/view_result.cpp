@@ -20,7 +20,7 @@ void CZapisEditorView::RunEvaluation() {
     }
     const bool relayout = m_pSession->TypedText().resultShown;
     UpdateLineMetrics();
-    m_pSession->ComputeResult(m_nEvalType, relayout);
+    m_pSession->ComputeResult(m_settings.evalType, relayout);
     if (relayout) {
         ComposeEvaluatedText();
         return;
@@ -44,7 +44,7 @@ void CZapisEditorView::ShowResultDialog() {
     inputs.timeMeasured = m_pSession->TypedText().timeMeasured;
     inputs.evaluatedLater = m_pSession->TypedText().evaluatedLater;
     inputs.openedFromFile = m_pSession->TypedText().openedFromFile;
-    inputs.evalType = m_nEvalType;
+    inputs.evalType = m_settings.evalType;
     inputs.pasteOrigin = m_nPasteOrigin;
 
     if (m_pHost->IsResultCategoryActive()) {

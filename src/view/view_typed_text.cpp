@@ -38,10 +38,10 @@ void CZapisEditorView::UpdateLineMetrics() {
     input.charWidth = metrics.horizontalAdvance(QLatin1Char('x'));
     input.formatRectWidth =
         viewport()->width() - 2 * static_cast<int>(std::ceil(document()->documentMargin()));
-    input.lineLengthMode = m_nLineLengthMode;
-    input.maxLineChars = m_nMaxLineChars;
-    input.leftMargin = m_nLeftMargin;
-    input.rightMargin = m_nRightMargin;
+    input.lineLengthMode = m_settings.lineLengthMode;
+    input.maxLineChars = m_settings.maxLineChars;
+    input.leftMargin = m_settings.leftMargin;
+    input.rightMargin = m_settings.rightMargin;
     const zapis::LineMetrics result = zapis::ComputeLineMetrics(input);
 
     m_pSession->SetLineMetrics({result.editorLineChars, result.charWidth, metrics.height(), result.lineWidth});
@@ -98,5 +98,5 @@ bool CZapisEditorView::CheckOpenedTextHeader() {
 QString CZapisEditorView::TextAuthor() const {
     return m_pDocument && m_pSession->TypedText().headerKind == hkTimed && !m_strTextAuthor.isEmpty()
                ? m_strTextAuthor
-               : m_strStudentName;
+               : m_settings.studentName;
 }

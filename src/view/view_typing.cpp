@@ -129,7 +129,7 @@ bool CZapisEditorView::IsCharKey(const QKeyEvent& event, TypedChar& typed) {
 void CZapisEditorView::OnKeyDown(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_F3:
-        if (!m_szFindText.empty()) {
+        if (!m_find.FindText().empty()) {
             FindNext();
         }
         return;

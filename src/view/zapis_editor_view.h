@@ -18,7 +18,9 @@
 // (the editor's content by ribbon category), view_new_etalon.cpp (a new etalon
 // while a result is shown), view_pending.cpp (the find sheet, not built yet).
 
+#include "dialogs/find_settings.h"
 #include "platform/log_font.h"
+#include "view/view_settings.h"
 
 #include <QByteArray>
 #include <QFont>
@@ -185,37 +187,27 @@ class CZapisEditorView : public QPlainTextEdit {
     virtual void ShowTypedText(int mode);
     virtual void SyncRibbonFontControls();
 
-    // ---- members read and written by the program ---------------------------
-    zapis::LogFont m_lfViewFont;               // the font given at creation
-    int m_nProfileHead = 0;
-    int m_bEvaluationOn = 0;
-    int m_bShowUntyped = 0;
-    int m_nEvalType = 0;
-    int m_nLineLengthMode = 0;
-    int m_nMaxLineChars = 0;
-    int m_nLeftMargin = 0;
-    int m_nRightMargin = 0;
-    QString m_strStudentName;
-    QString m_strProfilePath;
-    std::uint8_t m_bPreviewRequested = 0;
-    int m_nEnterCount = 0;
-    std::int64_t m_tbFirstEnter = 0; // steady milliseconds of the program clock
-    int m_nLook = 0;
-    int m_bShowHeader = 0;
-    int m_bEtalonSync = 0;
-    int m_bSignature = 0;
-    int m_nLastEtalonLine = 0;
-    int m_nEditorWidth = 0;
-    int m_nResultWidth = 0;
-    std::string m_szFindText;    // at most 500 bytes
-    std::string m_szReplaceText; // at most 500 bytes
-    int m_bMatchCase = 0;
-    int m_bSearchDown = 0;
-    int m_nGotoLine = 0;
-    int m_nPasteOrigin = poNothing;
-    QRect m_rcFindSheet;
-    std::string m_strKeptTyped;
-    QString m_strTextAuthor;        // the name in the header of an opened typed text
+    // ---- the per-student settings and what the view keeps -------------------
+    const zapis::ViewSettings& Settings() const { return m_settings; }
+    // Takes `settings` as they are; what depends on them is laid out again by
+    // the caller (RefreshText, ApplyFont).
+    void SetSettings(const zapis::ViewSettings& settings) { m_settings = settings; }
+    // What finding keeps between openings of the find sheet and for F3.
+    const zapis::FindSettings& FindState() const { return m_find; }
+    void SetFindState(const zapis::FindSettings& find) { m_find = find; }
+    PasteOrigin GetPasteOrigin() const { return m_nPasteOrigin; }
+    // Enters typed in a row (the third one evaluates).
+    int EnterCount() const { return m_nEnterCount; }
+    // Whether "Náhľad" is waiting for the evaluation it asked for.
+    bool IsPreviewRequested() const { return m_bPreviewRequested == 1; }
+    // The etalon line that matches the caret line, as last selected.
+    int LastEtalonLine() const { return m_nLastEtalonLine; }
+    // The widths at which the Editor and the Výsledok texts were last measured.
+    int EditorWidth() const { return m_nEditorWidth; }
+    int ResultWidth() const { return m_nResultWidth; }
+    // The typed text kept while Výsledok shows a result.
+    const std::string& KeptTypedText() const { return m_strKeptTyped; }
+    void ForgetKeptTypedText() { m_strKeptTyped.clear(); }
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -282,6 +274,18 @@ class CZapisEditorView : public QPlainTextEdit {
     void BindEvaluationCommands(zapis::CommandRouter& router);
     void ActivateEditorCategory();
 
+    zapis::ViewSettings m_settings;
+    zapis::FindSettings m_find;
+    QRect m_rcFindSheet;
+    std::uint8_t m_bPreviewRequested = 0;
+    int m_nEnterCount = 0;
+    std::int64_t m_tbFirstEnter = 0; // steady milliseconds of the program clock
+    int m_nLastEtalonLine = 0;
+    int m_nEditorWidth = 0;
+    int m_nResultWidth = 0;
+    PasteOrigin m_nPasteOrigin = poNothing;
+    std::string m_strKeptTyped;
+    QString m_strTextAuthor; // the name in the header of an opened typed text
     zapis::ExerciseSession* m_pSession;
     zapis::TypingViewHost* m_pHost = nullptr;
     CZapisEditorDoc* m_pDocument = nullptr;

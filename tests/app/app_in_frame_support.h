@@ -97,7 +97,7 @@ class AppInFrame : public ProgramSandbox {
         return strokes;
     }
 
-    int Category() const { return frame->m_nActiveCategory; }
+    int Category() const { return frame->ActiveCategoryPosition(); }
 
     RecordingFileDialogs fileDialogs;
     FakeModalDialogs dialogs;

@@ -89,9 +89,10 @@ void TypeThenActivate(AppInFrame& f, int category) {
     QVERIFY(f.session->TimedWriting().timerRunning);
     QCOMPARE(f.RecordedStrokes(), 3);
     QVERIFY(f.doc->IsModified());
-    f.frame->ActivateCategory(category);
+    f.frame->ActivateCategory(rcEtalon); // the typed text is kept
+    f.frame->ActivateCategory(RibbonCategory(category));
     QCOMPARE(f.Category(), category);
-    f.view->m_strKeptTyped = "abc";
+    QCOMPARE(f.view->KeptTypedText(), std::string("abc"));
 }
 
 // Gives the command as the user would: New, Open (the file dialog answers
@@ -239,7 +240,7 @@ void TestAppFileCommands::stepsInEachCategory() {
     QCOMPARE(trace.steps, steps);
     QCOMPARE(f.Category(), int(rcEditor));
     QCOMPARE(f.view->TextBytes(), command == kNew ? std::string() : kFileText);
-    QCOMPARE(f.view->m_strKeptTyped, std::string());
+    QCOMPARE(f.view->KeptTypedText(), std::string());
     QVERIFY(!f.session->TimedWriting().timerRunning);
     QCOMPARE(f.RecordedStrokes(), 0);
     QVERIFY(!f.doc->IsModified());
@@ -289,7 +290,7 @@ void TestAppFileCommands::refusedConfirmationChangesNothing() {
     QCOMPARE(f.fileDialogs.asked, 0);
     QCOMPARE(f.Category(), int(rcEtalon));
     QCOMPARE(f.view->TextBytes(), shown);
-    QCOMPARE(f.view->m_strKeptTyped, std::string("abc"));
+    QCOMPARE(f.view->KeptTypedText(), std::string("abc"));
     QVERIFY(f.session->TimedWriting().timerRunning);
     QCOMPARE(f.RecordedStrokes(), 3);
     QVERIFY(f.doc->IsModified());
@@ -370,7 +371,7 @@ void TestAppFileCommands::tooLongFileLeavesANewDocument() {
     QCOMPARE(f.messages.Texts(), QStringList{QStringLiteral("Súbor je príliš dlhý")});
     QCOMPARE(f.Category(), int(rcEditor));
     QCOMPARE(f.view->TextBytes(), std::string());
-    QCOMPARE(f.view->m_strKeptTyped, std::string());
+    QCOMPARE(f.view->KeptTypedText(), std::string());
     QVERIFY(!f.session->TimedWriting().timerRunning);
     QCOMPARE(f.RecordedStrokes(), 0);
     QVERIFY(!f.doc->IsModified());
@@ -378,19 +379,20 @@ void TestAppFileCommands::tooLongFileLeavesANewDocument() {
 
 void TestAppFileCommands::newOnAnUntouchedDocumentAsksNothing() {
     AppInFrame f;
-    f.frame->ActivateCategory(rcResult);
+    f.view->SetTextBytes("stary");
+    f.frame->ActivateCategory(rcResult); // keeps the text
+    QCOMPARE(f.view->KeptTypedText(), std::string("stary"));
     f.session->StartKeyStats();
     f.session->RecordKey('x');
     f.session->RecordKey('x');
     QCOMPARE(f.RecordedStrokes(), 2);
-    f.view->m_strKeptTyped = "stary";
 
     f.app->OnFileNew();
 
     QVERIFY(f.dialogs.asked.isEmpty());
     QCOMPARE(f.Category(), int(rcEditor));
     QCOMPARE(f.RecordedStrokes(), 0);
-    QCOMPARE(f.view->m_strKeptTyped, std::string());
+    QCOMPARE(f.view->KeptTypedText(), std::string());
     QVERIFY(!f.session->TimedWriting().timerRunning);
     QCOMPARE(f.doc->GetTitle(), QStringLiteral("Bez názvu"));
 }
@@ -409,10 +411,10 @@ void TestAppFileCommands::newEtalonQuestion() {
     QFETCH(int, result);
     AppInFrame f;
     f.Type(QStringLiteral("abc"));
+    f.frame->ActivateCategory(rcEtalon); // keeps the typed text
     f.session->SetTypingState(tsEvaluated);
     f.frame->StopWritingTimer(); // as the evaluation left it
-    f.frame->ActivateCategory(rcEtalon);
-    f.view->m_strKeptTyped = "abc";
+    QCOMPARE(f.view->KeptTypedText(), std::string("abc"));
     f.dialogs.answers = {answer};
 
     // The view asks the application.
@@ -428,11 +430,11 @@ void TestAppFileCommands::newEtalonQuestion() {
         QCOMPARE(f.session->GetTypingState(), int(tsEmpty));
         QVERIFY(!f.doc->IsModified());
         QCOMPARE(f.RecordedStrokes(), 0);
-        QCOMPARE(f.view->m_strKeptTyped, std::string());
+        QCOMPARE(f.view->KeptTypedText(), std::string());
     } else {
         QCOMPARE(f.session->GetTypingState(), int(tsEvaluated));
         QCOMPARE(f.RecordedStrokes(), 3);
-        QCOMPARE(f.view->m_strKeptTyped, std::string("abc"));
+        QCOMPARE(f.view->KeptTypedText(), std::string("abc"));
     }
     QVERIFY(!f.session->TimedWriting().timerRunning);
 }

@@ -2,6 +2,7 @@
 // editor shows and whether it is writable, for every change of category.
 
 #include "frame/ribbon/ribbon.h"
+#include "support/frame_parts.h"
 #include "panes/etalon_pane_wnd.h"
 #include "typing_frame_support.h"
 #include "view/view_mime_data.h"
@@ -12,6 +13,7 @@
 #include <QTest>
 
 using namespace zapis;
+using namespace zapis::testing;
 
 using zapis::testing::Type;
 using zapis::testing::TypingFrame;
@@ -24,8 +26,8 @@ class CategorySwitchTest : public QObject {
     void cleanup() { s_.reset(); }
 
     void startsInTheEditorCategory() {
-        QCOMPARE(s_->frame->m_nActiveCategory, int(rcEditor));
-        QCOMPARE(s_->frame->m_bShowArchivePane, 0);
+        QCOMPARE(s_->frame->ActiveCategoryPosition(), int(rcEditor));
+        QCOMPARE(s_->frame->ShownPanes().archive, false);
         QVERIFY(!s_->view->isReadOnly());
     }
 
@@ -45,12 +47,12 @@ class CategorySwitchTest : public QObject {
         s_->Go(rcEtalon);
         QCOMPARE(s_->Text(), s_->session.EtalonDisplay());
         QVERIFY(s_->view->isReadOnly());
-        QCOMPARE(s_->view->m_strKeptTyped, typed.toStdString());
+        QCOMPARE(s_->view->KeptTypedText(), typed.toStdString());
         s_->Go(rcEditor);
         QCOMPARE(QString::fromStdString(s_->Text()), typed);
         QCOMPARE(s_->view->textCursor().position(), caret);
         QVERIFY(!s_->view->isReadOnly());
-        QCOMPARE(s_->frame->m_nActiveCategory, int(rcEditor));
+        QCOMPARE(s_->frame->ActiveCategoryPosition(), int(rcEditor));
         QCOMPARE(s_->session.GetTypingState(), typed.isEmpty() ? int(tsEmpty) : int(tsTyping));
         QCOMPARE(s_->session.TimedWriting().timerRunning, !typed.isEmpty());
     }
@@ -144,13 +146,15 @@ class CategorySwitchTest : public QObject {
         QFETCH(int, category);
         QFETCH(bool, shownBeforeLeaving);
         QFETCH(bool, shownAfterReturn);
-        QDockWidget* pane = category == rcEtalon ? s_->frame->m_wndTextsPane : s_->frame->m_wndArchivePane;
-        int& flag = category == rcEtalon ? s_->frame->m_bShowTextsPane : s_->frame->m_bShowArchivePane;
+        QDockWidget* pane = category == rcEtalon ? TextsPane(*s_->frame) : ArchivePane(*s_->frame);
+        const auto flag = [this, category] {
+            return category == rcEtalon ? s_->frame->ShownPanes().texts : s_->frame->ShownPanes().archive;
+        };
         s_->Go(category);
         pane->setVisible(shownBeforeLeaving);
         s_->Go(rcEditor);
         QVERIFY(!s_->Shown(pane));
-        QCOMPARE(flag, shownBeforeLeaving ? 1 : 0);
+        QCOMPARE(flag(), shownBeforeLeaving);
         s_->Go(category);
         QCOMPARE(s_->Shown(pane), shownAfterReturn);
     }
@@ -170,30 +174,30 @@ class CategorySwitchTest : public QObject {
         if (etalon) {
             s_->LoadEtalon();
         }
-        s_->frame->m_wndEtalonPane->show();
+        EtalonPane(*s_->frame)->show();
         s_->Go(rcEtalon);
-        QVERIFY(!s_->Shown(s_->frame->m_wndEtalonPane));
-        QCOMPARE(s_->frame->m_bShowEtalonPane, 1); // leaving hides the pane, not the flag
-        s_->frame->m_bShowEtalonPane = flag;
+        QVERIFY(!s_->Shown(EtalonPane(*s_->frame)));
+        QCOMPARE(s_->frame->ShownPanes().etalon, true); // leaving hides the pane, not the flag
+        SetPaneSwitch(*s_->frame, &PaneSwitches::etalon, bool(flag));
         s_->Go(rcEditor);
-        QCOMPARE(s_->Shown(s_->frame->m_wndEtalonPane), shown);
+        QCOMPARE(s_->Shown(EtalonPane(*s_->frame)), shown);
     }
 
     void visibilityJudgedBeforeLeaving() {
         // The archive pane shown while the Editor is active stays as it is on
         // entering Výsledok with its flag clear: entering shows, never hides.
-        s_->frame->m_wndArchivePane->show();
+        ArchivePane(*s_->frame)->show();
         s_->Go(rcResult);
-        QVERIFY(s_->Shown(s_->frame->m_wndArchivePane));
+        QVERIFY(s_->Shown(ArchivePane(*s_->frame)));
         s_->Go(rcEtalon);
-        QCOMPARE(s_->frame->m_bShowArchivePane, 1);
+        QCOMPARE(s_->frame->ShownPanes().archive, true);
     }
 
     void notificationForTheActiveCategoryClearsTheArchiveFlag() {
-        s_->frame->m_bShowArchivePane = 1;
+        SetPaneSwitch(*s_->frame, &PaneSwitches::archive, true);
         Type(s_->view, QStringLiteral("abc"));
         Q_EMIT s_->frame->RibbonBar()->ActiveCategoryChanged(rcEditor);
-        QCOMPARE(s_->frame->m_bShowArchivePane, 0);
+        QCOMPARE(s_->frame->ShownPanes().archive, false);
         QCOMPARE(s_->Text(), std::string("abc"));
         QVERIFY(!s_->view->isReadOnly());
     }
@@ -232,7 +236,7 @@ class CategorySwitchTest : public QObject {
         s_->frame->FillEtalonPane();
         CEtalonPaneWnd* pane = s_->frame->EtalonPaneWnd();
         QCOMPARE(pane->List()->count(), 3);
-        s_->frame->m_wndEtalonPane->show();
+        EtalonPane(*s_->frame)->show();
         s_->view->SetTextBytes("a\r\nb\r\nc");
         QTextCursor cursor = s_->view->textCursor();
         cursor.setPosition(2); // the second line

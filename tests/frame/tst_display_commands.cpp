@@ -3,6 +3,8 @@
 // own controls, which code sets without sending their commands.
 
 #include "platform/editor_font.h"
+#include "support/view_setting.h"
+#include "support/frame_parts.h"
 #include "platform/command_router.h"
 #include "frame/ribbon/ribbon.h"
 #include "frame/ribbon/ribbon_controls.h"
@@ -17,6 +19,7 @@
 #include <QTest>
 
 using namespace zapis;
+using namespace zapis::testing;
 using zapis::testing::TypingFrame;
 
 class DisplayCommandsTest : public QObject {
@@ -71,7 +74,7 @@ class DisplayCommandsTest : public QObject {
         QVERIFY(byWindow && byCount);
         QVERIFY(byWindow->isChecked() && !byCount->isChecked());
         byWindow->click(); // clicked while checked: both toggle
-        QCOMPARE(f_->view->m_nLineLengthMode, 1);
+        QCOMPARE(f_->view->Settings().lineLengthMode, 1);
         QVERIFY(!byWindow->isChecked() && byCount->isChecked());
     }
 
@@ -80,11 +83,11 @@ class DisplayCommandsTest : public QObject {
         QVERIFY(sizes);
         const int item = sizes->findText(QStringLiteral("18"));
         sizes->setCurrentIndex(item);
-        QCOMPARE(f_->frame->m_lfFont.height, 20); // set from code: no command
+        QCOMPARE(f_->frame->EditorFont().height, 20); // set from code: no command
         Q_EMIT sizes->activated(item);            // the user's choice
-        QCOMPARE(f_->frame->m_lfFont.height, FontHeightForPointSize(18, f_->view->logicalDpiY()));
-        QCOMPARE(f_->frame->m_nFontSize, 14);
-        QCOMPARE(f_->view->font().pixelSize(), -f_->frame->m_lfFont.height);
+        QCOMPARE(f_->frame->EditorFont().height, FontHeightForPointSize(18, f_->view->logicalDpiY()));
+        QCOMPARE(f_->frame->FontSize(), 14);
+        QCOMPARE(f_->view->font().pixelSize(), -f_->frame->EditorFont().height);
     }
 
     void syncShowsSizeAndFaceWithoutCommands() {
@@ -94,24 +97,26 @@ class DisplayCommandsTest : public QObject {
         int sent = 0;
         connect(f_->frame->Commands().Action(cmd::FontSize), &QAction::triggered, this, [&sent] { ++sent; });
         connect(f_->frame->Commands().Action(cmd::FontFace), &QAction::triggered, this, [&sent] { ++sent; });
-        f_->frame->m_nFontSize = 17;
-        f_->frame->m_lfFont.faceName = "Liberation Mono";
+        f_->frame->SetFontSize(17);
+        LogFont font = f_->frame->EditorFont();
+        font.faceName = "Liberation Mono";
+        f_->frame->SetEditorFont(font);
         f_->view->SyncRibbonFontControls();
         QCOMPARE(sizes->currentText(), QStringLiteral("18"));
         QCOMPARE(faces->currentText(), QStringLiteral("Liberation Mono"));
         QCOMPARE(sent, 0);
-        QCOMPARE(f_->frame->m_lfFont.height, 20);
+        QCOMPARE(f_->frame->EditorFont().height, 20);
     }
 
     void lineLengthEditFollowsTheSetting() {
         auto* edit = f_->frame->RibbonBar()->FindElement<QSpinBox>(cmd::LineLengthChars);
         QVERIFY(edit);
         QCOMPARE(edit->text(), QStringLiteral("52"));
-        f_->view->m_nMaxLineChars = 88;
+        SetViewSetting(*f_->view, &ViewSettings::maxLineChars, 88);
         f_->view->UpdateLineLengthEdit();
         QCOMPARE(edit->text(), QStringLiteral("88"));
         edit->stepBy(1); // the user's step sends the command
-        QCOMPARE(f_->view->m_nMaxLineChars, 89);
+        QCOMPARE(f_->view->Settings().maxLineChars, 89);
     }
 
     // The edit hands the command the text as typed; the stored number is
@@ -135,7 +140,7 @@ class DisplayCommandsTest : public QObject {
         QTest::keyClicks(edit, typed);
         QCOMPARE(edit->text(), typed);
         QTest::keyClick(edit, Qt::Key_Return);
-        QCOMPARE(f_->view->m_nMaxLineChars, stored);
+        QCOMPARE(f_->view->Settings().maxLineChars, stored);
         QCOMPARE(edit->text(), typed);
     }
 
@@ -160,11 +165,11 @@ class DisplayCommandsTest : public QObject {
         QTest::keyClicks(edit, typed);
         QTest::keyClick(edit, Qt::Key(key));
         QCOMPARE(edit->text(), shown);
-        QCOMPARE(f_->view->m_nMaxLineChars, shown.toInt());
+        QCOMPARE(f_->view->Settings().maxLineChars, shown.toInt());
     }
 
     void courierNewIsDrawnInItsSubstitute() {
-        QCOMPARE(f_->frame->m_lfFont.faceName, std::string("Courier New"));
+        QCOMPARE(f_->frame->EditorFont().faceName, std::string("Courier New"));
         QCOMPARE(QFontInfo(f_->view->font()).family(), QStringLiteral("Liberation Mono"));
         QVERIFY(QFontInfo(f_->view->font()).fixedPitch());
     }
@@ -172,8 +177,8 @@ class DisplayCommandsTest : public QObject {
     void fontChangeRefillsTheEtalonPaneInTheNewFont() {
         f_->LoadEtalon();
         f_->frame->Commands().Execute(cmd::FontItalic);
-        QCOMPARE(int(f_->frame->m_lfFont.italic), 1);
-        QWidget* list = f_->frame->m_wndEtalonPane->widget()->findChild<QWidget*>(QStringLiteral("1"));
+        QCOMPARE(int(f_->frame->EditorFont().italic), 1);
+        QWidget* list = EtalonPane(*f_->frame)->widget()->findChild<QWidget*>(QStringLiteral("1"));
         QVERIFY(list);
         QVERIFY(list->font().italic());
     }

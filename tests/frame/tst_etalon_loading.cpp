@@ -3,6 +3,7 @@
 // messages, and a failed load that leaves no half-chosen etalon behind.
 
 #include "view/view_in_frame_support.h"
+#include "support/frame_parts.h"
 
 #include "settings/directory_settings.h"
 #include "document/text_file_reader.h"
@@ -17,6 +18,7 @@
 
 using zapis::testing::ViewInFrame;
 namespace cmd = zapis::cmd;
+using namespace zapis::testing;
 
 namespace {
 
@@ -59,7 +61,7 @@ class TestEtalonLoading : public QObject {
         QCOMPARE(f.session.EtalonText(), Normalised(kEtalon));
         QCOMPARE(f.session.AnswerText(), Normalised(kAnswer));
         QCOMPARE(int(f.session.IsEtalonLoaded()), 1);
-        QCOMPARE(frame.m_pEtalonPane->text(), QStringLiteral("ETALON: Diktat"));
+        QCOMPARE(frame.EtalonCaption(), QStringLiteral("ETALON: Diktat"));
         QVERIFY(f.session.HasReferenceText());
         QVERIFY(f.messages.shown.empty());
         QCOMPARE(f.view->etalonShows, 1);
@@ -141,7 +143,7 @@ class TestEtalonLoading : public QObject {
         QVERIFY(f.session.EtalonText().empty());
         QVERIFY(f.session.AnswerText().empty());
         QCOMPARE(int(f.session.IsEtalonLoaded()), 0);
-        QCOMPARE(frame.m_pEtalonPane->text(), QStringLiteral("ETALON: "));
+        QCOMPARE(frame.EtalonCaption(), QStringLiteral("ETALON: "));
         QVERIFY(!f.session.HasReferenceText());
         QVERIFY(!CloseEnabled(f));
     }
@@ -158,9 +160,9 @@ class TestEtalonLoading : public QObject {
         ViewInFrame f;
         CMainFrame& frame = *f.frame;
         f.view->OpenEtalonByPath(f.Write(QStringLiteral("Opis.txt"), kEtalon));
-        frame.ActivateCategory(frame.m_nEtalonCategory);
-        frame.m_bShowEtalonPane = 1;
-        frame.m_wndEtalonPane->show();
+        frame.ActivateCategory(rcEtalon);
+        SetPaneSwitch(frame, &PaneSwitches::etalon, true);
+        EtalonPane(frame)->show();
         f.view->SetTextBytes("etalon shown");
 
         frame.Commands().Execute(cmd::CloseEtalon);
@@ -168,10 +170,10 @@ class TestEtalonLoading : public QObject {
         QVERIFY(f.session.EtalonFiles().etalonPath.isEmpty());
         QVERIFY(f.session.EtalonText().empty());
         QVERIFY(f.session.EtalonFiles().title.isEmpty());
-        QCOMPARE(frame.m_pEtalonPane->text(), QStringLiteral("ETALON: "));
+        QCOMPARE(frame.EtalonCaption(), QStringLiteral("ETALON: "));
         QCOMPARE(int(f.session.IsEtalonLoaded()), 0);
-        QCOMPARE(frame.m_bShowEtalonPane, 0);
-        QVERIFY(frame.m_wndEtalonPane->isHidden());
+        QCOMPARE(frame.ShownPanes().etalon, false);
+        QVERIFY(EtalonPane(frame)->isHidden());
         QVERIFY(f.view->TextBytes().empty());
         // The text as read stays; it is not shown without an etalon text.
         QCOMPARE(f.session.EtalonDisplay(), kEtalon);

@@ -15,6 +15,7 @@
 #include <QTextBrowser>
 
 #include "platform/command_router.h"
+#include "support/frame_parts.h"
 #include "frame/file_pane_contents.h"
 #include "frame/help_window.h"
 #include "frame/looks.h"
@@ -26,6 +27,7 @@
 #include "resources/command_ids.h"
 
 using namespace zapis;
+using namespace zapis::testing;
 
 namespace {
 
@@ -59,8 +61,8 @@ QList<int> CheckedLooks(CMainFrame& frame) {
 }
 
 void SelectFileType(CMainFrame& frame, int index) {
-    frame.m_pFileTypeCombo->setCurrentIndex(index);
-    Q_EMIT frame.m_pFileTypeCombo->activated(index); // as the user's choice
+    FileTypeCombo(frame)->setCurrentIndex(index);
+    Q_EMIT FileTypeCombo(frame)->activated(index); // as the user's choice
 }
 
 } // namespace
@@ -80,24 +82,24 @@ private Q_SLOTS:
         testing::TestFrame frame;
         QVERIFY(!frame.Session().IsEtalonLoaded());
         QVERIFY(!frame.Session().IsArchiveShown());
-        QCOMPARE(frame.m_bShowTextsPane, 1);
-        QCOMPARE(frame.m_bShowEtalonPane, 1);
-        QCOMPARE(frame.m_bShowArchivePane, 0);
-        QCOMPARE(frame.m_nFontSize, 14);
+        QCOMPARE(frame.ShownPanes().texts, true);
+        QCOMPARE(frame.ShownPanes().etalon, true);
+        QCOMPARE(frame.ShownPanes().archive, false);
+        QCOMPARE(frame.FontSize(), 14);
         QVERIFY(frame.Session().TimedWriting().showProgress);
         QVERIFY(frame.Session().EtalonText().empty());
         QVERIFY(frame.Session().EtalonFiles().answerPath.isEmpty());
-        QCOMPARE(frame.m_lfFont.height, 20);
-        QCOMPARE(frame.m_lfFont.weight, 700);
-        QCOMPARE(frame.m_lfFont.charSet, 238);
-        QCOMPARE(frame.m_lfFont.outPrecision, 4);
-        QCOMPARE(frame.m_lfFont.clipPrecision, 0);
-        QCOMPARE(frame.m_lfFont.quality, 2);
-        QCOMPARE(frame.m_lfFont.pitchAndFamily, 0x31);
-        QCOMPARE(frame.m_lfFont.faceName, std::string("Courier New"));
-        QCOMPARE(frame.m_lfFont.width, 0);
-        QCOMPARE(frame.m_lfFont.italic, 0);
-        QCOMPARE(frame.m_nAppLook, 215);
+        QCOMPARE(frame.EditorFont().height, 20);
+        QCOMPARE(frame.EditorFont().weight, 700);
+        QCOMPARE(frame.EditorFont().charSet, 238);
+        QCOMPARE(frame.EditorFont().outPrecision, 4);
+        QCOMPARE(frame.EditorFont().clipPrecision, 0);
+        QCOMPARE(frame.EditorFont().quality, 2);
+        QCOMPARE(frame.EditorFont().pitchAndFamily, 0x31);
+        QCOMPARE(frame.EditorFont().faceName, std::string("Courier New"));
+        QCOMPARE(frame.EditorFont().width, 0);
+        QCOMPARE(frame.EditorFont().italic, 0);
+        QCOMPARE(frame.AppLook(), 215);
         QVERIFY(frame.LoadFrame(&testing::PlainEditor));
         QVERIFY(!frame.Session().TimedWriting().timedWriting);
         QVERIFY(!frame.Session().TimedWriting().timerRunning);
@@ -111,13 +113,13 @@ private Q_SLOTS:
 
     void statusBarCaptions() {
         const auto frame = testing::MakeFrame();
-        QCOMPARE(frame->m_pStudentPane->width(), 400);
+        QCOMPARE(StudentPane(*frame)->width(), 400);
         frame->SetStudentCaption(QStringLiteral("Jana Nováková"));
         frame->SetEtalonCaption(QStringLiteral("Cvičenie 3"));
-        QCOMPARE(frame->m_pStudentPane->text(), QStringLiteral("STUDENT: Jana Nováková"));
-        QCOMPARE(frame->m_pEtalonPane->text(), QStringLiteral("ETALON: Cvičenie 3"));
+        QCOMPARE(frame->StudentCaption(), QStringLiteral("STUDENT: Jana Nováková"));
+        QCOMPARE(frame->EtalonCaption(), QStringLiteral("ETALON: Cvičenie 3"));
         frame->SetEtalonCaption(QString());
-        QCOMPARE(frame->m_pEtalonPane->text(), QStringLiteral("ETALON: "));
+        QCOMPARE(frame->EtalonCaption(), QStringLiteral("ETALON: "));
     }
 
     void statusBarCanBeHidden() {
@@ -135,7 +137,7 @@ private Q_SLOTS:
 
     void defaultLookWithoutAStoredOne() {
         const auto frame = testing::MakeFrame();
-        QCOMPARE(frame->m_nAppLook, 215);
+        QCOMPARE(frame->AppLook(), 215);
         QCOMPARE(StoredLook(), 215); // applied at creation, and so written
         QVERIFY(CheckedLooks(*frame).isEmpty());
         const Look blue = MakeLook(cmd::LookBlue, cmd::LookBlue);
@@ -157,7 +159,7 @@ private Q_SLOTS:
         QFETCH(int, look);
         const auto frame = testing::MakeFrame();
         frame->Commands().Execute(look);
-        QCOMPARE(frame->m_nAppLook, look);
+        QCOMPARE(frame->AppLook(), look);
         QCOMPARE(StoredLook(), look);
         QCOMPARE(CheckedLooks(*frame), QList<int>{look});
         const Look expected = MakeLook(look, cmd::LookBlue);
@@ -171,9 +173,9 @@ private Q_SLOTS:
             frame->Commands().Execute(cmd::LookAqua);
         }
         testing::TestFrame next;
-        QCOMPARE(next.m_nAppLook, static_cast<int>(cmd::LookAqua));
+        QCOMPARE(next.AppLook(), static_cast<int>(cmd::LookAqua));
         QVERIFY(next.LoadFrame(&testing::PlainEditor));
-        QCOMPARE(next.m_nAppLook, static_cast<int>(cmd::LookAqua));
+        QCOMPARE(next.AppLook(), static_cast<int>(cmd::LookAqua));
         QCOMPARE(CheckedLooks(next), QList<int>{cmd::LookAqua});
         QCOMPARE(next.RibbonBar()->Colors().barTop, MakeLook(cmd::LookAqua, cmd::LookBlue).ribbon.barTop);
     }
@@ -191,7 +193,7 @@ private Q_SLOTS:
         const auto frame = testing::MakeFrame();
         frame->Commands().Execute(cmd::LookBlack);
         frame->OnApplicationLook(cmd::kDefaultLook);
-        QCOMPARE(frame->m_nAppLook, 215);
+        QCOMPARE(frame->AppLook(), 215);
         QCOMPARE(StoredLook(), 215);
         QCOMPARE(frame->RibbonBar()->Colors().barTop, MakeLook(cmd::LookBlack, cmd::LookBlue).ribbon.barTop);
         QVERIFY(CheckedLooks(*frame).isEmpty());
@@ -205,9 +207,9 @@ private Q_SLOTS:
         QCOMPARE(g_bRightToLeft, 1);
         QVERIFY(toggle->isChecked());
         QCOMPARE(frame->layoutDirection(), Qt::RightToLeft);
-        QCOMPARE(frame->m_wndTextsPane->layoutDirection(), Qt::RightToLeft);
+        QCOMPARE(TextsPane(*frame)->layoutDirection(), Qt::RightToLeft);
         // The time box and the etalon's lines keep their left-to-right order.
-        QCOMPARE(frame->m_pTimeCombo->layoutDirection(), Qt::LeftToRight);
+        QCOMPARE(TimeCombo(*frame)->layoutDirection(), Qt::LeftToRight);
         QCOMPARE(frame->EtalonPaneWnd()->List()->layoutDirection(), Qt::LeftToRight);
         frame->Commands().Execute(cmd::RightToLeft);
         QCOMPARE(g_bRightToLeft, 0);
@@ -226,9 +228,9 @@ private Q_SLOTS:
             Qt::DockWidgetArea area;
         };
         const Expected panes[] = {
-            {frame->m_wndEtalonPane, "32787", "Etalón", Qt::TopDockWidgetArea},
-            {frame->m_wndTextsPane, "32781", "Vzorové texty", Qt::LeftDockWidgetArea},
-            {frame->m_wndArchivePane, "32791", "Archivované texty", Qt::RightDockWidgetArea},
+            {EtalonPane(*frame), "32787", "Etalón", Qt::TopDockWidgetArea},
+            {TextsPane(*frame), "32781", "Vzorové texty", Qt::LeftDockWidgetArea},
+            {ArchivePane(*frame), "32791", "Archivované texty", Qt::RightDockWidgetArea},
         };
         for (const Expected& expected : panes) {
             QVERIFY(expected.pane);
@@ -264,39 +266,39 @@ private Q_SLOTS:
         const auto frame = testing::MakeFrame();
         QTemporaryDir folder;
         QVERIFY(testing::LoadEtalonBytes(frame->Session(), folder.path(), "Vzor"));
-        frame->ActivateCategory(category);
-        const bool textsFlag = frame->m_bShowTextsPane;
-        const bool etalonFlag = frame->m_bShowEtalonPane;
-        const bool archiveShown = !frame->m_wndArchivePane->isHidden();
+        frame->ActivateCategory(RibbonCategory(category));
+        const bool textsFlag = frame->ShownPanes().texts;
+        const bool etalonFlag = frame->ShownPanes().etalon;
+        const bool archiveShown = !ArchivePane(*frame)->isHidden();
         frame->Commands().Execute(command);
-        const bool changed = textsFlag != static_cast<bool>(frame->m_bShowTextsPane) ||
-                             etalonFlag != static_cast<bool>(frame->m_bShowEtalonPane) ||
-                             archiveShown != !frame->m_wndArchivePane->isHidden();
+        const bool changed = textsFlag != static_cast<bool>(frame->ShownPanes().texts) ||
+                             etalonFlag != static_cast<bool>(frame->ShownPanes().etalon) ||
+                             archiveShown != !ArchivePane(*frame)->isHidden();
         QCOMPARE(changed, acts);
     }
 
     void textsPaneToggle() {
         const auto frame = testing::MakeFrame();
-        frame->ActivateCategory(frame->m_nEtalonCategory);
+        frame->ActivateCategory(rcEtalon);
         QAction* toggle = frame->Commands().Action(cmd::ShowEtalonDir);
         QVERIFY(toggle->isChecked());
         frame->Commands().Execute(cmd::ShowEtalonDir);
-        QCOMPARE(frame->m_bShowTextsPane, 0);
-        QVERIFY(frame->m_wndTextsPane->isHidden());
+        QCOMPARE(frame->ShownPanes().texts, false);
+        QVERIFY(TextsPane(*frame)->isHidden());
         QVERIFY(!toggle->isChecked());
         frame->Commands().Execute(cmd::ShowEtalonDir);
-        QCOMPARE(frame->m_bShowTextsPane, 1);
-        QVERIFY(!frame->m_wndTextsPane->isHidden());
+        QCOMPARE(frame->ShownPanes().texts, true);
+        QVERIFY(!TextsPane(*frame)->isHidden());
         QVERIFY(toggle->isChecked());
     }
 
     void etalonPaneToggleWithoutAnEtalonOnlyFlips() {
         const auto frame = testing::MakeFrame();
         frame->Commands().Execute(cmd::ShowEtalonText);
-        QCOMPARE(frame->m_bShowEtalonPane, 0);
+        QCOMPARE(frame->ShownPanes().etalon, false);
         frame->Commands().Execute(cmd::ShowEtalonText);
-        QCOMPARE(frame->m_bShowEtalonPane, 1);
-        QVERIFY(frame->m_wndEtalonPane->isHidden());
+        QCOMPARE(frame->ShownPanes().etalon, true);
+        QVERIFY(EtalonPane(*frame)->isHidden());
         QVERIFY(frame->Commands().Action(cmd::ShowEtalonText)->isChecked());
     }
 
@@ -304,26 +306,26 @@ private Q_SLOTS:
         const auto frame = testing::MakeFrame();
         QTemporaryDir folder;
         QVERIFY(testing::LoadEtalonBytes(frame->Session(), folder.path(), "Vzorovy text"));
-        frame->m_bShowEtalonPane = 0;
+        SetPaneSwitch(*frame, &PaneSwitches::etalon, false);
         frame->Commands().Execute(cmd::ShowEtalonText);
-        QCOMPARE(frame->m_bShowEtalonPane, 1);
-        QVERIFY(!frame->m_wndEtalonPane->isHidden());
+        QCOMPARE(frame->ShownPanes().etalon, true);
+        QVERIFY(!EtalonPane(*frame)->isHidden());
         frame->Commands().Execute(cmd::ShowEtalonText);
-        QVERIFY(frame->m_wndEtalonPane->isHidden());
+        QVERIFY(EtalonPane(*frame)->isHidden());
     }
 
     void archivePaneToggleLeavesItsFlag() {
         const auto frame = testing::MakeFrame();
-        frame->ActivateCategory(frame->m_nResultCategory);
+        frame->ActivateCategory(rcResult);
         QAction* toggle = frame->Commands().Action(cmd::ShowArchiveDir);
         QVERIFY(!toggle->isChecked());
         frame->Commands().Execute(cmd::ShowArchiveDir);
-        QVERIFY(!frame->m_wndArchivePane->isHidden());
+        QVERIFY(!ArchivePane(*frame)->isHidden());
         QVERIFY(toggle->isChecked());
-        QCOMPARE(frame->m_bShowArchivePane, 0);
+        QCOMPARE(frame->ShownPanes().archive, false);
         frame->Commands().Execute(cmd::ShowArchiveDir);
-        QVERIFY(frame->m_wndArchivePane->isHidden());
-        QCOMPARE(frame->m_bShowArchivePane, 0);
+        QVERIFY(ArchivePane(*frame)->isHidden());
+        QCOMPARE(frame->ShownPanes().archive, false);
     }
 
     // ---- closing -------------------------------------------------------
@@ -331,11 +333,11 @@ private Q_SLOTS:
     void closingHidesThePanesBeforeTheirStateIsSaved() {
         const auto frame = testing::MakeFrame();
         frame->show();
-        for (QDockWidget* pane : {frame->m_wndTextsPane, frame->m_wndEtalonPane, frame->m_wndArchivePane}) {
+        for (QDockWidget* pane : {TextsPane(*frame), EtalonPane(*frame), ArchivePane(*frame)}) {
             pane->show();
         }
         QVERIFY(frame->close());
-        for (QDockWidget* pane : {frame->m_wndTextsPane, frame->m_wndEtalonPane, frame->m_wndArchivePane}) {
+        for (QDockWidget* pane : {TextsPane(*frame), EtalonPane(*frame), ArchivePane(*frame)}) {
             QVERIFY(pane->isHidden());
         }
         // The saved layout, put back on a window with the same panes, has them hidden.
@@ -357,12 +359,12 @@ private Q_SLOTS:
         {
             const auto frame = testing::MakeFrame();
             frame->show();
-            frame->m_wndTextsPane->show();
-            frame->m_wndArchivePane->show();
+            TextsPane(*frame)->show();
+            ArchivePane(*frame)->show();
             frame->close();
         }
         const auto next = testing::MakeFrame();
-        for (QDockWidget* pane : {next->m_wndTextsPane, next->m_wndEtalonPane, next->m_wndArchivePane}) {
+        for (QDockWidget* pane : {TextsPane(*next), EtalonPane(*next), ArchivePane(*next)}) {
             QVERIFY(pane->isHidden());
         }
     }
@@ -370,25 +372,25 @@ private Q_SLOTS:
     void closingDuringPrintPreviewEndsOnlyThePreview() {
         const auto frame = testing::MakeFrame();
         frame->show();
-        frame->m_wndTextsPane->show();
+        TextsPane(*frame)->show();
         frame->Commands().Execute(cmd::FilePrintPreview);
         QVERIFY(frame->IsPrintPreviewShown());
         QVERIFY(!frame->close());
         QVERIFY(frame->isVisible());
         QVERIFY(!frame->IsPrintPreviewShown());
-        QVERIFY(frame->m_wndTextsPane->isHidden());
+        QVERIFY(TextsPane(*frame)->isHidden());
     }
 
     void theCloseQueryCanKeepTheWindowOpen() {
         const auto frame = testing::MakeFrame();
         frame->show();
-        frame->m_wndArchivePane->show();
+        ArchivePane(*frame)->show();
         int asked = 0;
         bool answer = false;
         bool panesHiddenWhenAsked = false;
         frame->SetCloseQuery([&] {
             ++asked;
-            panesHiddenWhenAsked = frame->m_wndArchivePane->isHidden(); // the panes go first
+            panesHiddenWhenAsked = ArchivePane(*frame)->isHidden(); // the panes go first
             return answer;
         });
         QVERIFY(!frame->close());
@@ -440,7 +442,7 @@ private Q_SLOTS:
     void fileTypeRefillsTheArchivePaneOnlyOnChange() {
         const auto frame = testing::MakeFrame();
         auto* archive = new FakeFilePane(fvmArchive);
-        frame->m_wndArchivePane->setWidget(archive);
+        ArchivePane(*frame)->setWidget(archive);
         SelectFileType(*frame, aftPdf);
         QVERIFY(archive->showPdf);
         QCOMPARE(archive->fills, 1);
@@ -456,7 +458,7 @@ private Q_SLOTS:
     void fileTypeLeavesATextsPaneAlone() {
         const auto frame = testing::MakeFrame();
         auto* texts = new FakeFilePane(fvmTexts);
-        frame->m_wndArchivePane->setWidget(texts);
+        ArchivePane(*frame)->setWidget(texts);
         SelectFileType(*frame, aftPdf);
         QVERIFY(!texts->showPdf);
         QCOMPARE(texts->fills, 0);

@@ -150,7 +150,7 @@ private Q_SLOTS:
         const auto frame = testing::MakeFrame();
         const QString text = GoldenText();
         QVERIFY(!text.isEmpty());
-        frame->Editor()->setFont(EditorQFont(frame->m_lfFont));
+        frame->Editor()->setFont(EditorQFont(frame->EditorFont()));
         frame->Editor()->setPlainText(text);
         frame->Commands().Action(cmd::PrintSetup)->trigger();
 
@@ -173,7 +173,7 @@ private Q_SLOTS:
     void previewShowsThePagesOfTheLayout() {
         const auto frame = testing::MakeFrame();
         const QString text = GoldenText();
-        frame->Editor()->setFont(EditorQFont(frame->m_lfFont));
+        frame->Editor()->setFont(EditorQFont(frame->EditorFont()));
         frame->Editor()->setPlainText(text);
         frame->Commands().Action(cmd::PrintSetup)->trigger();
         frame->show();

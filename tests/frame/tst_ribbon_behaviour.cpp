@@ -21,6 +21,7 @@
 #include <cmath>
 
 #include "frame/looks.h"
+#include "support/frame_parts.h"
 #include "frame/ribbon/ribbon.h"
 #include "frame/ribbon/ribbon_category.h"
 #include "frame/ribbon/ribbon_panel.h"
@@ -30,6 +31,7 @@
 #include "support/private_x_server.h"
 
 using namespace zapis;
+using namespace zapis::testing;
 
 namespace {
 
@@ -151,7 +153,7 @@ class TestRibbonBehaviour : public QObject {
         if (!OnARealServer()) {
             QSKIP("needs an X server (Xvnc)");
         }
-        QComboBox* combo = frame_->m_pTimeCombo;
+        QComboBox* combo = TimeCombo(*frame_);
         frame_->Editor()->setFocus();
         QTest::mouseClick(combo, Qt::LeftButton);
         QTRY_VERIFY(combo->view()->isVisible());
@@ -164,7 +166,7 @@ class TestRibbonBehaviour : public QObject {
             QSKIP("needs an X server (Xvnc)");
         }
         frame_->Commands().Bind(cmd::LineLengthChars, [] {}); // the view's command, absent here
-        frame_->ActivateCategory(frame_->m_nResultCategory);
+        frame_->ActivateCategory(rcResult);
         auto* edit = ribbon_->FindElement<QSpinBox>(cmd::LineLengthChars);
         QVERIFY(edit);
         QTest::qWait(50);
@@ -293,8 +295,8 @@ class TestRibbonBehaviour : public QObject {
     void commandFromADroppedPanelClosesIt() {
         frame_->resize(640, 480);
         QTRY_COMPARE(frame_->width(), 640);
-        ribbon_->SetActiveCategory(frame_->m_nEditorCategory);
-        RibbonCategoryPage* page = ribbon_->Category(frame_->m_nEditorCategory);
+        ribbon_->SetActiveCategory(frame_->CategoryPosition(rcEditor));
+        RibbonCategoryPage* page = ribbon_->Category(frame_->CategoryPosition(rcEditor));
         QVERIFY(page->CollapsedCount() > 0);
         RibbonPanel* last = page->Panels().back();
         page->DropDownPanel(last);

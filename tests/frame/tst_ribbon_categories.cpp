@@ -6,11 +6,13 @@
 #include <QTest>
 
 #include "frame/category_positions.h"
+#include "support/frame_parts.h"
 #include "frame/ribbon/ribbon.h"
 #include "frame/ribbon/ribbon_category.h"
 #include "frame_test_support.h"
 
 using namespace zapis;
+using namespace zapis::testing;
 
 namespace {
 
@@ -47,13 +49,13 @@ private Q_SLOTS:
     void frameStartsInTheEditorCategory() {
         const auto frame = testing::MakeFrame();
         QVERIFY(frame);
-        QCOMPARE(frame->m_nEtalonCategory, 0);
-        QCOMPARE(frame->m_nEditorCategory, 1);
-        QCOMPARE(frame->m_nResultCategory, 2);
-        QCOMPARE(frame->m_nActiveCategory, frame->m_nEditorCategory);
+        QCOMPARE(frame->CategoryPosition(rcEtalon), 0);
+        QCOMPARE(frame->CategoryPosition(rcEditor), 1);
+        QCOMPARE(frame->CategoryPosition(rcResult), 2);
+        QVERIFY(frame->IsCategoryActive(rcEditor));
         QCOMPARE(frame->RibbonBar()->ActiveCategory(), 1);
         QCOMPARE(frame->RibbonBar()->findChild<QTabBar*>()->currentIndex(), 1);
-        QCOMPARE(frame->m_bShowArchivePane, 0);
+        QCOMPARE(frame->ShownPanes().archive, false);
     }
 
     void aClickSwitchesBeforeItReturns_data() {
@@ -66,16 +68,16 @@ private Q_SLOTS:
         QFETCH(int, position);
         const auto frame = testing::MakeFrame();
         ClickTab(*frame->RibbonBar(), position);
-        QCOMPARE(frame->m_nActiveCategory, position);
+        QCOMPARE(frame->ActiveCategoryPosition(), position);
         QCOMPARE(frame->RibbonBar()->ActiveCategory(), position);
     }
 
     void aChangeInCodeSwitchesBeforeItReturns() {
         const auto frame = testing::MakeFrame();
-        frame->ActivateCategory(frame->m_nResultCategory);
-        QCOMPARE(frame->m_nActiveCategory, frame->m_nResultCategory);
-        frame->ActivateCategory(frame->m_nEtalonCategory);
-        QCOMPARE(frame->m_nActiveCategory, frame->m_nEtalonCategory);
+        frame->ActivateCategory(rcResult);
+        QVERIFY(frame->IsCategoryActive(rcResult));
+        frame->ActivateCategory(rcEtalon);
+        QVERIFY(frame->IsCategoryActive(rcEtalon));
     }
 
     void ribbonAnnouncesOnlyChanges() {
@@ -142,10 +144,10 @@ private Q_SLOTS:
         const auto frame = testing::MakeFrame();
         frame->show();
         frame->RibbonBar()->SetMinimized(true);
-        frame->m_bShowArchivePane = 1;
-        ClickTab(*frame->RibbonBar(), frame->m_nEditorCategory);
-        QCOMPARE(frame->m_bShowArchivePane, 0);
-        QCOMPARE(frame->m_nActiveCategory, frame->m_nEditorCategory);
+        SetPaneSwitch(*frame, &PaneSwitches::archive, true);
+        ClickTab(*frame->RibbonBar(), frame->CategoryPosition(rcEditor));
+        QCOMPARE(frame->ShownPanes().archive, false);
+        QVERIFY(frame->IsCategoryActive(rcEditor));
         frame->RibbonBar()->CloseDropDown();
     }
 
@@ -166,10 +168,10 @@ private Q_SLOTS:
 
     void activatingTheActiveCategoryInCodeChangesNothing() {
         const auto frame = testing::MakeFrame();
-        frame->m_bShowArchivePane = 1;
-        frame->ActivateCategory(frame->m_nEditorCategory);
-        QCOMPARE(frame->m_bShowArchivePane, 1);
-        QCOMPARE(frame->m_nActiveCategory, frame->m_nEditorCategory);
+        SetPaneSwitch(*frame, &PaneSwitches::archive, true);
+        frame->ActivateCategory(rcEditor);
+        QCOMPARE(frame->ShownPanes().archive, true);
+        QVERIFY(frame->IsCategoryActive(rcEditor));
     }
 
 private:

@@ -14,6 +14,7 @@
 #include <QWidgetAction>
 
 #include "frame/command_icons.h"
+#include "support/frame_parts.h"
 #include "platform/command_router.h"
 #include "frame/command_texts.h"
 #include "frame/ribbon/ribbon.h"
@@ -26,6 +27,7 @@
 #include "resources/command_ids.h"
 
 using namespace zapis;
+using namespace zapis::testing;
 using Kind = RibbonElementKind;
 
 namespace {
@@ -420,16 +422,16 @@ private Q_SLOTS:
     }
 
     void startValues() {
-        QCOMPARE(frame_->m_pTimeCombo, ribbon_->FindElement<QComboBox>(cmd::TimeInterval));
-        QCOMPARE(frame_->m_pTimeCombo->count(), 10);
-        QCOMPARE(frame_->m_pTimeCombo->itemText(0), QStringLiteral("1 min"));
-        QCOMPARE(frame_->m_pTimeCombo->itemText(9), QStringLiteral("10 min"));
-        QCOMPARE(frame_->m_pTimeCombo->currentText(), QStringLiteral("2 min"));
+        QCOMPARE(TimeCombo(*frame_), ribbon_->FindElement<QComboBox>(cmd::TimeInterval));
+        QCOMPARE(TimeCombo(*frame_)->count(), 10);
+        QCOMPARE(TimeCombo(*frame_)->itemText(0), QStringLiteral("1 min"));
+        QCOMPARE(TimeCombo(*frame_)->itemText(9), QStringLiteral("10 min"));
+        QCOMPARE(TimeCombo(*frame_)->currentText(), QStringLiteral("2 min"));
 
-        QCOMPARE(frame_->m_pFileTypeCombo, ribbon_->FindElement<QComboBox>(cmd::FileType));
-        QCOMPARE(frame_->m_pFileTypeCombo->count(), 2);
-        QCOMPARE(frame_->m_pFileTypeCombo->itemText(1), QStringLiteral("PDF"));
-        QCOMPARE(frame_->m_pFileTypeCombo->currentText(), QStringLiteral("TXT"));
+        QCOMPARE(FileTypeCombo(*frame_), ribbon_->FindElement<QComboBox>(cmd::FileType));
+        QCOMPARE(FileTypeCombo(*frame_)->count(), 2);
+        QCOMPARE(FileTypeCombo(*frame_)->itemText(1), QStringLiteral("PDF"));
+        QCOMPARE(FileTypeCombo(*frame_)->currentText(), QStringLiteral("TXT"));
 
         auto* lineLength = ribbon_->FindElement<QSpinBox>(cmd::LineLengthChars);
         QVERIFY(lineLength);
@@ -454,12 +456,12 @@ private Q_SLOTS:
         QVERIFY(courier >= 0);
         QVERIFY(face->findText(QStringLiteral("Liberation Mono"), Qt::MatchExactly) > courier);
 
-        QCOMPARE(static_cast<QWidget*>(frame_->m_pProgressBar), ribbon_->FindElement(cmd::ProgressBar));
-        QCOMPARE(frame_->m_pProgressBar->minimum(), 0);
-        QCOMPARE(frame_->m_pProgressBar->maximum(), 100);
-        QCOMPARE(frame_->m_pProgressBar->GetPos(), 0);
-        QVERIFY(frame_->m_pProgressBar->IsInfiniteMode());
-        QCOMPARE(frame_->m_pProgressBar->size(), QSize(160, 22));
+        QCOMPARE(static_cast<QWidget*>(ProgressBar(*frame_)), ribbon_->FindElement(cmd::ProgressBar));
+        QCOMPARE(ProgressBar(*frame_)->minimum(), 0);
+        QCOMPARE(ProgressBar(*frame_)->maximum(), 100);
+        QCOMPARE(ProgressBar(*frame_)->GetPos(), 0);
+        QVERIFY(ProgressBar(*frame_)->IsInfiniteMode());
+        QCOMPARE(ProgressBar(*frame_)->size(), QSize(160, 22));
     }
 
     void tooltipsAndDescriptions_data() {

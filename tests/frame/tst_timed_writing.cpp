@@ -3,6 +3,7 @@
 // limit, and the time-out that evaluates the typed text.
 
 #include "view/exercise_support.h"
+#include "support/frame_parts.h"
 #include "view/typing_test_support.h"
 #include "platform/command_router.h"
 #include "frame/ribbon/ribbon_controls.h"
@@ -29,7 +30,7 @@ class TestTimedWriting : public QObject {
     void StartTimedExercise(int minutes) {
         ex_->fileDialogs.paths.push_back(ex_->Write(QStringLiteral("lekcia.txt"), "mama ma emu"));
         Execute(cmd::OpenEtalon);
-        ex_->frame->m_pTimeCombo->setCurrentIndex(minutes - 1);
+        TimeCombo(*ex_->frame)->setCurrentIndex(minutes - 1);
         Execute(cmd::TimedWriting);
         TypeText(ex_->view, QStringLiteral("mama"));
         QVERIFY(ex_->session.TimedWriting().timerRunning);
@@ -56,23 +57,23 @@ class TestTimedWriting : public QObject {
         for (const int id : {cmd::TimedWriting, cmd::ShowProgress, cmd::TimeInterval}) {
             QVERIFY2(ex_->frame->Commands().Action(id)->isEnabled(), qPrintable(QString::number(id)));
         }
-        QVERIFY(ex_->frame->m_pTimeCombo->isEnabled());
-        QCOMPARE(ex_->frame->m_pTimeCombo->currentIndex(), 1); // "2 min"
+        QVERIFY(TimeCombo(*ex_->frame)->isEnabled());
+        QCOMPARE(TimeCombo(*ex_->frame)->currentIndex(), 1); // "2 min"
         Execute(cmd::TimeInterval);
         QVERIFY(!ex_->session.TimedWriting().timerRunning);
     }
 
     void timedWritingSwitchesTheBarsMode() {
         QAction* timed = ex_->frame->Commands().Action(cmd::TimedWriting);
-        QVERIFY(ex_->frame->m_pProgressBar->IsInfiniteMode());
+        QVERIFY(ProgressBar(*ex_->frame)->IsInfiniteMode());
         Execute(cmd::TimedWriting);
         QCOMPARE(int(ex_->session.TimedWriting().timedWriting), 1);
-        QVERIFY(!ex_->frame->m_pProgressBar->IsInfiniteMode());
+        QVERIFY(!ProgressBar(*ex_->frame)->IsInfiniteMode());
         QVERIFY(timed->isChecked());
         QVERIFY(!ex_->session.TimedWriting().timerRunning); // nothing typed yet
         Execute(cmd::TimedWriting);
         QCOMPARE(int(ex_->session.TimedWriting().timedWriting), 0);
-        QVERIFY(ex_->frame->m_pProgressBar->IsInfiniteMode());
+        QVERIFY(ProgressBar(*ex_->frame)->IsInfiniteMode());
         QVERIFY(!timed->isChecked());
     }
 
@@ -118,7 +119,7 @@ class TestTimedWriting : public QObject {
         StartTimedExercise(minutes);
         TickAt(seconds);
         QCOMPARE(ex_->session.TimedWriting().elapsedMs, seconds * 1000);
-        QCOMPARE(ex_->frame->m_pProgressBar->GetPos(), position);
+        QCOMPARE(ProgressBar(*ex_->frame)->GetPos(), position);
         QVERIFY(ex_->session.TimedWriting().timerRunning);
         QVERIFY(ex_->dialogs.ClassNames().isEmpty());
     }
@@ -138,15 +139,15 @@ class TestTimedWriting : public QObject {
         StartTimedExercise(minutes);
         ex_->session.SetShowProgress(showProgress ? 1 : 0);
         TickAt(minutes * 60 - 1);
-        QCOMPARE(ex_->frame->m_pProgressBar->GetPos(), showProgress ? 99 - (minutes == 1) : 0);
+        QCOMPARE(ProgressBar(*ex_->frame)->GetPos(), showProgress ? 99 - (minutes == 1) : 0);
 
-        QSignalSpy positions(ex_->frame->m_pProgressBar, &QProgressBar::valueChanged);
+        QSignalSpy positions(ProgressBar(*ex_->frame), &QProgressBar::valueChanged);
         ex_->dialogs.answers = {QStringLiteral("evaluateButton"), QStringLiteral("okButton")};
         TickAt(minutes * 60);
         QCOMPARE(ex_->dialogs.ClassNames(), QStringList({"CCheckEtalonDlg", "CResultDlg"}));
         QCOMPARE(ex_->session.GetTypingState(), int(tsTypedNotEvaluated));
         QVERIFY(!ex_->session.TimedWriting().timerRunning);
-        QCOMPARE(ex_->frame->m_pProgressBar->GetPos(), 0);
+        QCOMPARE(ProgressBar(*ex_->frame)->GetPos(), 0);
         QVERIFY(positions.count() >= 1);
         const int firstShown = positions.front().front().toInt();
         QCOMPARE(firstShown, 100); // the moment of the time-out, also with progress hidden
@@ -155,8 +156,8 @@ class TestTimedWriting : public QObject {
     void aShorterChoiceEndsTheExerciseAtTheNextTick() {
         StartTimedExercise(5);
         TickAt(90);
-        QCOMPARE(ex_->frame->m_pProgressBar->GetPos(), 30);
-        ex_->frame->m_pTimeCombo->setCurrentIndex(0); // "1 min"
+        QCOMPARE(ProgressBar(*ex_->frame)->GetPos(), 30);
+        TimeCombo(*ex_->frame)->setCurrentIndex(0); // "1 min"
         ex_->dialogs.answers = {QStringLiteral("evaluateButton"), QStringLiteral("okButton")};
         TickAt(91);
         QVERIFY(!ex_->session.TimedWriting().timerRunning);
@@ -164,7 +165,7 @@ class TestTimedWriting : public QObject {
     }
 
     void switchingOnWhileTypingCountsFromTheSwitch() {
-        ex_->frame->m_pTimeCombo->setCurrentIndex(0); // "1 min"
+        TimeCombo(*ex_->frame)->setCurrentIndex(0); // "1 min"
         TypeText(ex_->view, QStringLiteral("mama"));
         const std::int64_t firstKey = ex_->session.TimedWriting().startMs;
         ex_->clock.Advance(30'000);
@@ -179,12 +180,12 @@ class TestTimedWriting : public QObject {
     void switchingOffStopsTheTimer() {
         StartTimedExercise(1);
         TickAt(30);
-        QCOMPARE(ex_->frame->m_pProgressBar->GetPos(), 50);
+        QCOMPARE(ProgressBar(*ex_->frame)->GetPos(), 50);
         Execute(cmd::TimedWriting);
         QVERIFY(!ex_->session.TimedWriting().timerRunning);
-        QCOMPARE(ex_->frame->m_nTimerId, 0);
-        QCOMPARE(ex_->frame->m_pProgressBar->GetPos(), 0);
-        QVERIFY(ex_->frame->m_pProgressBar->IsInfiniteMode());
+        QCOMPARE(ex_->frame->WritingTimerId(), 0);
+        QCOMPARE(ProgressBar(*ex_->frame)->GetPos(), 0);
+        QVERIFY(ProgressBar(*ex_->frame)->IsInfiniteMode());
         QCOMPARE(ex_->session.GetTypingState(), int(tsTyping));
         QVERIFY(ex_->dialogs.ClassNames().isEmpty());
     }
@@ -195,7 +196,7 @@ class TestTimedWriting : public QObject {
         for (int tick = 0; tick < 47; ++tick) {
             ex_->clock.Advance(1000);
             ex_->Tick();
-            positions << ex_->frame->m_pProgressBar->GetPos();
+            positions << ProgressBar(*ex_->frame)->GetPos();
         }
         QCOMPARE(positions.first(), 2);
         QCOMPARE(positions.at(45), 92);

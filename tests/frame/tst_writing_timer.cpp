@@ -7,25 +7,27 @@
 #include <QTimerEvent>
 
 #include "evaluation/clock.h"
+#include "support/frame_parts.h"
 #include "platform/command_router.h"
 #include "frame/ribbon/ribbon_controls.h"
 #include "frame_test_support.h"
 #include "resources/command_ids.h"
 
 using namespace zapis;
+using namespace zapis::testing;
 
 namespace {
 
 void Tick(CMainFrame& frame) {
-    QTimerEvent tick(frame.m_nTimerId);
+    QTimerEvent tick(frame.WritingTimerId());
     QCoreApplication::sendEvent(&frame, &tick);
 }
 
 // Timed writing on, as its command leaves it (its command comes separately).
 void TimedWriting(testing::TestFrame& frame, int minutesIndex) {
     frame.Session().SetTimedWriting(1);
-    frame.m_pProgressBar->SetInfiniteMode(false);
-    frame.m_pTimeCombo->setCurrentIndex(minutesIndex);
+    ProgressBar(frame)->SetInfiniteMode(false);
+    TimeCombo(frame)->setCurrentIndex(minutesIndex);
 }
 
 } // namespace
@@ -51,13 +53,13 @@ private Q_SLOTS:
     void startAndStop() {
         frame_->StartWritingTimer();
         QVERIFY(frame_->Session().TimedWriting().timerRunning);
-        QVERIFY(frame_->m_nTimerId != 0);
+        QVERIFY(frame_->WritingTimerId() != 0);
         QCOMPARE(frame_->Session().TimedWriting().startMs, std::int64_t{5'000'000});
-        frame_->m_pProgressBar->SetPos(40);
+        ProgressBar(*frame_)->SetPos(40);
         frame_->StopWritingTimer();
         QVERIFY(!frame_->Session().TimedWriting().timerRunning);
-        QCOMPARE(frame_->m_nTimerId, 0);
-        QCOMPARE(frame_->m_pProgressBar->GetPos(), 0);
+        QCOMPARE(frame_->WritingTimerId(), 0);
+        QCOMPARE(ProgressBar(*frame_)->GetPos(), 0);
         frame_->StopWritingTimer(); // stopping a stopped timer is harmless
         QVERIFY(!frame_->Session().TimedWriting().timerRunning);
     }
@@ -67,7 +69,7 @@ private Q_SLOTS:
         clock_->Advance(7000);
         frame_->StartWritingTimer();
         QCOMPARE(frame_->Session().TimedWriting().startMs, std::int64_t{5'007'000});
-        QVERIFY(frame_->m_nTimerId != 0);
+        QVERIFY(frame_->WritingTimerId() != 0);
         QVERIFY(frame_->Session().TimedWriting().timerRunning);
     }
 
@@ -76,7 +78,7 @@ private Q_SLOTS:
         QList<int> positions;
         for (int tick = 0; tick < 48; ++tick) {
             Tick(*frame_);
-            positions << frame_->m_pProgressBar->GetPos();
+            positions << ProgressBar(*frame_)->GetPos();
         }
         QCOMPARE(positions.first(), 2);
         QCOMPARE(positions.at(45), 92);
@@ -89,7 +91,7 @@ private Q_SLOTS:
         frame_->StartWritingTimer();
         Tick(*frame_);
         Tick(*frame_);
-        QCOMPARE(frame_->m_pProgressBar->GetPos(), 0);
+        QCOMPARE(ProgressBar(*frame_)->GetPos(), 0);
         QCOMPARE(frame_->Session().TimedWriting().progressStep, 4);
     }
 
@@ -111,7 +113,7 @@ private Q_SLOTS:
         clock_->Advance(seconds * 1000);
         Tick(*frame_);
         QCOMPARE(frame_->Session().TimedWriting().elapsedMs, seconds * 1000);
-        QCOMPARE(frame_->m_pProgressBar->GetPos(), position);
+        QCOMPARE(ProgressBar(*frame_)->GetPos(), position);
         QVERIFY(frame_->Session().TimedWriting().timerRunning);
     }
 
@@ -130,8 +132,8 @@ private Q_SLOTS:
         clock_->Advance(60'000);
         Tick(*frame_);
         QVERIFY(!frame_->Session().TimedWriting().timerRunning);
-        QCOMPARE(frame_->m_nTimerId, 0);
-        QCOMPARE(frame_->m_pProgressBar->GetPos(), 0);
+        QCOMPARE(frame_->WritingTimerId(), 0);
+        QCOMPARE(ProgressBar(*frame_)->GetPos(), 0);
     }
 
     void theTimeOutDuringPrintPreviewStillEndsTheExercise() {
@@ -152,8 +154,8 @@ private Q_SLOTS:
         clock_->Advance(90'000);
         Tick(*frame_);
         QVERIFY(frame_->Session().TimedWriting().timerRunning);
-        QCOMPARE(frame_->m_pProgressBar->GetPos(), 30);
-        frame_->m_pTimeCombo->setCurrentIndex(0); // "1 min"
+        QCOMPARE(ProgressBar(*frame_)->GetPos(), 30);
+        TimeCombo(*frame_)->setCurrentIndex(0); // "1 min"
         clock_->Advance(1000);
         Tick(*frame_);
         QVERIFY(!frame_->Session().TimedWriting().timerRunning);
@@ -163,7 +165,7 @@ private Q_SLOTS:
         TimedWriting(*frame_, -1);
         frame_->StartWritingTimer();
         QVERIFY(!frame_->Session().TimedWriting().timerRunning);
-        QCOMPARE(frame_->m_nTimerId, 0);
+        QCOMPARE(frame_->WritingTimerId(), 0);
     }
 
 private:

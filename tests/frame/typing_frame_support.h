@@ -31,7 +31,7 @@ struct TypingFrame : ProgramFrame<> {
         }
     }
     void LoadEtalon() { LoadEtalonBytes(session, files.path(), "Prvy riadok\r\ndruhy riadok"); }
-    void Go(int category) { frame->ActivateCategory(category); }
+    void Go(int category) { frame->ActivateCategory(RibbonCategory(category)); }
     std::string Text() const { return view->TextBytes(); }
     bool Shown(QDockWidget* pane) const { return !pane->isHidden(); }
 };

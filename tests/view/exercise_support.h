@@ -108,7 +108,7 @@ class Exercise : public ProgramFrame<> {
 
     // One tick of the writing timer, as the timer would deliver it.
     void Tick() {
-        QTimerEvent tick(frame->m_nTimerId);
+        QTimerEvent tick(frame->WritingTimerId());
         QCoreApplication::sendEvent(frame.get(), &tick);
     }
 

@@ -114,7 +114,7 @@ class ClipboardTest : public QObject {
         f.view.OnEditCopy();
         CaretToEnd(f.view);
         PasteBy(path, f.view);
-        QCOMPARE(f.view.m_nPasteOrigin, int(poOwnText));
+        QCOMPARE(f.view.GetPasteOrigin(), poOwnText);
         QCOMPARE(f.view.TextBytes(), std::string("abcabc"));
     }
 
@@ -127,7 +127,7 @@ class ClipboardTest : public QObject {
         auto& f = *fixture_;
         SetForeignClipboard(QStringLiteral("ľud\nx"));
         PasteBy(path, f.view);
-        QCOMPARE(f.view.m_nPasteOrigin, int(poForeignText));
+        QCOMPARE(f.view.GetPasteOrigin(), poForeignText);
         QCOMPARE(f.view.TextBytes(), zapis::ToWindows1250(QStringLiteral("ľud\r\nx")));
         // A paste starts the typing like a key.
         QCOMPARE(f.session.GetTypingState(), int(tsTyping));
@@ -167,7 +167,7 @@ class ClipboardTest : public QObject {
         }
         CaretToEnd(f.view);
         f.view.OnEditPaste();
-        QCOMPARE(f.view.m_nPasteOrigin, int(poForeignText));
+        QCOMPARE(f.view.GetPasteOrigin(), poForeignText);
     }
 
     void foreignOriginSticks() {
@@ -178,7 +178,7 @@ class ClipboardTest : public QObject {
         f.view.OnEditCopy();
         CaretToEnd(f.view);
         f.view.OnEditPaste();
-        QCOMPARE(f.view.m_nPasteOrigin, int(poForeignText));
+        QCOMPARE(f.view.GetPasteOrigin(), poForeignText);
     }
 
     void cutTextIsOwnAndStartsTyping() {
@@ -189,7 +189,7 @@ class ClipboardTest : public QObject {
         QCOMPARE(f.view.TextBytes(), std::string());
         QCOMPARE(f.session.GetTypingState(), int(tsTyping));
         f.view.OnEditPaste();
-        QCOMPARE(f.view.m_nPasteOrigin, int(poOwnText));
+        QCOMPARE(f.view.GetPasteOrigin(), poOwnText);
         QCOMPARE(f.view.TextBytes(), std::string("abc"));
     }
 
@@ -198,17 +198,17 @@ class ClipboardTest : public QObject {
         SetForeignClipboard(QStringLiteral("x"));
         f.view.OnEditPaste();
         f.doc.OpenDocumentFile(QString());
-        QCOMPARE(f.view.m_nPasteOrigin, int(poNothing));
+        QCOMPARE(f.view.GetPasteOrigin(), poNothing);
 
         f.view.OnEditPaste(); // the clipboard was emptied by the view: its own
-        QCOMPARE(f.view.m_nPasteOrigin, int(poOwnText));
+        QCOMPARE(f.view.GetPasteOrigin(), poOwnText);
         SetForeignClipboard(QStringLiteral("x"));
         f.view.OnEditPaste();
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("t.txt"));
         std::ofstream(path.toStdString()) << "text";
         QVERIFY(f.doc.OpenDocumentFile(path));
-        QCOMPARE(f.view.m_nPasteOrigin, int(poNothing));
+        QCOMPARE(f.view.GetPasteOrigin(), poNothing);
     }
 
     void otherCategoriesIgnoreClipboardCommands_data() {
@@ -228,7 +228,7 @@ class ClipboardTest : public QObject {
         f.view.OnEditPaste();
         QCOMPARE(f.view.TextBytes(), std::string("abc"));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("x"));
-        QCOMPARE(f.view.m_nPasteOrigin, int(poNothing));
+        QCOMPARE(f.view.GetPasteOrigin(), poNothing);
     }
 
     void readOnlyTextShowsTheNotice_data() {
@@ -309,7 +309,7 @@ class ClipboardTest : public QObject {
         QDropEvent drop(at, Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(f.view.viewport(), &drop);
         QCOMPARE(f.view.TextBytes(), std::string());
-        QCOMPARE(f.view.m_nPasteOrigin, int(poNothing));
+        QCOMPARE(f.view.GetPasteOrigin(), poNothing);
     }
 
     void selectionMakesRoom() {

@@ -4,6 +4,9 @@
 // without its header.
 
 #include "view_in_frame_support.h"
+#include "support/view_setting.h"
+using zapis::ViewSettings;
+using zapis::testing::SetViewSetting;
 
 #include "document/editor_text.h"
 #include "evaluation/clock.h"
@@ -89,8 +92,8 @@ class TestEvaluatedTextView : public QObject {
         f.frame->resize(frameWidth, 600);
         f.frame->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.frame.get()));
-        f.view->m_nLineLengthMode = mode;
-        f.view->m_nMaxLineChars = 60;
+        SetViewSetting(*f.view, &ViewSettings::lineLengthMode, mode);
+        SetViewSetting(*f.view, &ViewSettings::maxLineChars, 60);
         f.view->UpdateLineMetrics();
 
         const QFontMetrics metrics(f.view->font());
@@ -151,7 +154,7 @@ class TestEvaluatedTextView : public QObject {
         QCOMPARE(f.session.TypedTextForComparison(), Normalised(kBody));
         // The header names the author of the text; the open profile stays.
         QCOMPARE(f.view->TextAuthor(), QStringLiteral("xy"));
-        QCOMPARE(f.view->m_strStudentName, QStringLiteral("ZapisEditor"));
+        QCOMPARE(f.view->Settings().studentName, QStringLiteral("ZapisEditor"));
         QVERIFY(f.messages.shown.empty());
     }
 
@@ -286,7 +289,7 @@ class TestEvaluatedTextView : public QObject {
         FixedClock clock;
         ViewInFrame f;
         f.session.SetElapsedMs(12300);
-        f.view->m_nEvalType = 1;
+        SetViewSetting(*f.view, &ViewSettings::evalType, 1);
         FillResult(f);
 
         f.view->ComposeEvaluatedText();
@@ -317,7 +320,7 @@ class TestEvaluatedTextView : public QObject {
         f.view->ComposeEvaluatedText();
         QCOMPARE(f.doc->GetTitle(), QStringLiteral("xy_Diktat_vtx"));
         QVERIFY(f.view->TextBytes().find(" xy: 2024/05/17 13:45:09 ") != std::string::npos);
-        QCOMPARE(f.view->m_strStudentName, QStringLiteral("ZapisEditor"));
+        QCOMPARE(f.view->Settings().studentName, QStringLiteral("ZapisEditor"));
     }
 
     // ---- the typed text with or without its header ------------------------------

@@ -4,6 +4,8 @@
 // evaluation without an etalon and one with evaluation switched off.
 
 #include "view/exercise_support.h"
+#include "support/view_setting.h"
+#include "support/frame_parts.h"
 #include "view/typing_test_support.h"
 #include "evaluation/key_stats.h"
 #include "platform/command_router.h"
@@ -91,7 +93,7 @@ class TestEvaluationDrivers : public QObject {
     }
 
     void VerifyEvaluatedTextShown(const QString& etalonTitle) {
-        QCOMPARE(ex_->frame->m_nActiveCategory, ex_->frame->m_nResultCategory);
+        QVERIFY(ex_->frame->IsCategoryActive(rcResult));
         QCOMPARE(ex_->session.GetTypingState(), int(tsEvaluated));
         QCOMPARE(ex_->doc->GetTitle(), QStringLiteral("ZapisEditor_%1_vtx").arg(etalonTitle));
         QVERIFY(ex_->view->isReadOnly());
@@ -131,7 +133,7 @@ class TestEvaluationDrivers : public QObject {
         QCOMPARE(ex_->session.DisplayLines().rawTypedText, ToWindows1250(kTyped)); // no line break left
         VerifyResultDialog(150);
         VerifyEvaluatedTextShown(QStringLiteral("lekcia"));
-        QCOMPARE(ex_->view->m_bPreviewRequested, std::uint8_t{1});
+        QCOMPARE(ex_->view->IsPreviewRequested(), true);
         QCOMPARE(int(ex_->session.TypedText().resultShown), 1);
         QVERIFY(ex_->messages.shown.empty());
         // The evaluation came from keys, not a command: the ribbon still learns
@@ -177,12 +179,12 @@ class TestEvaluationDrivers : public QObject {
 
         QCOMPARE(ex_->dialogs.ClassNames(), QStringList({"CCheckEtalonDlg", "CResultDlg"}));
         VerifyResultDialog(150);
-        QCOMPARE(ex_->frame->m_nActiveCategory, ex_->frame->m_nEditorCategory);
+        QVERIFY(ex_->frame->IsCategoryActive(rcEditor));
         QCOMPARE(ex_->session.GetTypingState(), int(tsTypedNotEvaluated));
         QCOMPARE(ex_->doc->GetTitle(), QStringLiteral("ZapisEditor_lekcia_ntx"));
         QCOMPARE(Shown(*ex_->view), kTyped);
         QVERIFY(ex_->view->isReadOnly());
-        QCOMPARE(ex_->view->m_bPreviewRequested, std::uint8_t{0});
+        QCOMPARE(ex_->view->IsPreviewRequested(), false);
     }
 
     void theTimeOutEvaluatesTheTypedText_data() {
@@ -194,13 +196,13 @@ class TestEvaluationDrivers : public QObject {
     void theTimeOutEvaluatesTheTypedText() {
         QFETCH(bool, etalonCategory);
         OpenEtalon();
-        ex_->frame->m_pTimeCombo->setCurrentIndex(0); // "1 min"
+        TimeCombo(*ex_->frame)->setCurrentIndex(0); // "1 min"
         ex_->frame->Commands().Execute(cmd::TimedWriting);
         TypeText(ex_->view, kTyped);
         QVERIFY(ex_->session.TimedWriting().timerRunning);
         if (etalonCategory) {
-            ex_->frame->ActivateCategory(ex_->frame->m_nEtalonCategory);
-            QCOMPARE(ex_->frame->m_nActiveCategory, ex_->frame->m_nEtalonCategory);
+            ex_->frame->ActivateCategory(rcEtalon);
+            QVERIFY(ex_->frame->IsCategoryActive(rcEtalon));
             QCOMPARE(Shown(*ex_->view), kEtalon); // the editor shows the etalon now
         }
         ex_->clock.Advance(59'999);
@@ -216,7 +218,7 @@ class TestEvaluationDrivers : public QObject {
         VerifyResultDialog(279); // 280 net strokes in 60.002 s
         VerifyEvaluatedTextShown(QStringLiteral("lekcia"));
         QVERIFY(!ex_->session.TimedWriting().timerRunning);
-        QCOMPARE(ex_->frame->m_pProgressBar->GetPos(), 0);
+        QCOMPARE(ProgressBar(*ex_->frame)->GetPos(), 0);
     }
 
     void withoutAnEtalonOneIsChosenForThisEvaluationOnly() {
@@ -231,16 +233,16 @@ class TestEvaluationDrivers : public QObject {
         QVERIFY(ex_->session.EtalonFiles().etalonPath.isEmpty());
         QVERIFY(ex_->session.EtalonText().empty());
         QVERIFY(ex_->session.EtalonFiles().answerPath.isEmpty());
-        QCOMPARE(ex_->frame->m_pEtalonPane->text(), QStringLiteral("ETALON: "));
+        QCOMPARE(ex_->frame->EtalonCaption(), QStringLiteral("ETALON: "));
 
         // Laid out again (a wider window, another font) or shown again after
         // a visit to the Editor category: the result keeps its name.
         ex_->view->RunEvaluation();
         VerifyEvaluatedTextShown(QStringLiteral("lekcia"));
-        ex_->frame->ActivateCategory(ex_->frame->m_nEditorCategory);
-        ex_->frame->ActivateCategory(ex_->frame->m_nResultCategory);
+        ex_->frame->ActivateCategory(rcEditor);
+        ex_->frame->ActivateCategory(rcResult);
         VerifyEvaluatedTextShown(QStringLiteral("lekcia"));
-        QCOMPARE(ex_->frame->m_pEtalonPane->text(), QStringLiteral("ETALON: "));
+        QCOMPARE(ex_->frame->EtalonCaption(), QStringLiteral("ETALON: "));
     }
 
     // The title of an etalon chosen for one evaluation belongs to that result
@@ -248,9 +250,9 @@ class TestEvaluationDrivers : public QObject {
     // carry it.
     void aTemporaryEtalonsTitleStaysWithItsResult() {
         withoutAnEtalonOneIsChosenForThisEvaluationOnly();
-        ex_->frame->ActivateCategory(ex_->frame->m_nEditorCategory);
+        ex_->frame->ActivateCategory(rcEditor);
         ex_->doc->OpenDocumentFile(QString());
-        ex_->view->m_bEvaluationOn = 0;
+        SetViewSetting(*ex_->view, &ViewSettings::evaluationOn, 0);
         TypeText(ex_->view, QStringLiteral("iny text"));
         ex_->dialogs.answers = {QStringLiteral("okButton")};
         ex_->frame->Commands().Execute(cmd::Evaluate);
@@ -295,7 +297,7 @@ class TestEvaluationDrivers : public QObject {
         QCOMPARE(result->labels.value(QStringLiteral("errorsText")), kErrorsLine);
         QCOMPARE(ex_->session.EtalonFiles().title, QStringLiteral("ina"));
         QVERIFY(ex_->session.EtalonFiles().etalonPath.endsWith(QStringLiteral("ina.txt")));
-        QCOMPARE(ex_->frame->m_pEtalonPane->text(), QStringLiteral("ETALON: ina"));
+        QCOMPARE(ex_->frame->EtalonCaption(), QStringLiteral("ETALON: ina"));
     }
 
     void evaluationSwitchedOff_data() {
@@ -307,7 +309,7 @@ class TestEvaluationDrivers : public QObject {
     void evaluationSwitchedOff() {
         QFETCH(QString, answer);
         OpenEtalon();
-        ex_->view->m_bEvaluationOn = 0;
+        SetViewSetting(*ex_->view, &ViewSettings::evaluationOn, 0);
         TypeExercise(kTypingMs);
         ex_->dialogs.answers = {answer};
         ex_->frame->Commands().Execute(cmd::Evaluate);
@@ -334,14 +336,14 @@ class TestEvaluationDrivers : public QObject {
 
     void nothingTypedIsRefusedAndTheNextExerciseIsTimedAgain() {
         OpenEtalon();
-        ex_->frame->m_pProgressBar->SetPos(40);
+        ProgressBar(*ex_->frame)->SetPos(40);
         ex_->view->EvaluateFromMenu();
         QCOMPARE(ex_->messages.Texts(), QStringList({QStringLiteral("Nebol napísaný ani jeden znak")}));
         QCOMPARE(ex_->messages.shown.front().title, QStringLiteral("ZAPIS: CHYBA"));
         QCOMPARE(ex_->messages.shown.front().icon, QMessageBox::Critical);
         QCOMPARE(ex_->session.KeyStats().elapsedMs, CKeyStats::kNotMeasured);
         QCOMPARE(ex_->session.TypedText().timeMeasured, -1);
-        QCOMPARE(ex_->frame->m_pProgressBar->GetPos(), 0);
+        QCOMPARE(ProgressBar(*ex_->frame)->GetPos(), 0);
         QVERIFY(ex_->dialogs.ClassNames().isEmpty());
 
         // The exercise typed afterwards has its time measured and graded.
@@ -362,7 +364,7 @@ class TestEvaluationDrivers : public QObject {
         ex_->frame->Commands().RefreshAll();
         QVERIFY(evaluate->isEnabled());
 
-        for (const int category : {ex_->frame->m_nEtalonCategory, ex_->frame->m_nResultCategory}) {
+        for (const RibbonCategory category : {rcEtalon, rcResult}) {
             ex_->frame->ActivateCategory(category);
             ex_->view->OnEvaluate();
             QVERIFY(ex_->dialogs.ClassNames().isEmpty());

@@ -3,6 +3,9 @@
 // composed input, the keyboard-layout guard and the held time-out.
 
 #include "typing_test_support.h"
+#include "support/view_setting.h"
+using zapis::ViewSettings;
+using zapis::testing::SetViewSetting;
 
 #include "document/editor_text.h"
 #include "evaluation/clock.h"
@@ -151,7 +154,7 @@ class TypingTest : public QObject {
         QVERIFY(!f.host.timerRunning);
         QCOMPARE(f.view.evaluatedElapsedMs, int(firstEnter - f.session.KeyStats().startTime));
         QCOMPARE(f.session.KeyStats().chars[13].count, 0);
-        QCOMPARE(f.view.m_nEnterCount, 0);
+        QCOMPARE(f.view.EnterCount(), 0);
         QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
     }
 
@@ -194,7 +197,7 @@ class TypingTest : public QObject {
         const std::string before = f.view.TextBytes();
         PressEnter(&f.view);
         QCOMPARE(f.view.evaluations, 0);
-        QCOMPARE(f.view.m_nEnterCount, 1);
+        QCOMPARE(f.view.EnterCount(), 1);
         PressEnter(&f.view);
         QCOMPARE(f.view.evaluations, 0);
         PressEnter(&f.view);
@@ -389,7 +392,7 @@ class TypingTest : public QObject {
         TypeText(&f.view, QStringLiteral("ab"));
         PressEnter(&f.view);
         QCOMPARE(f.host.selectedLines, (std::vector<int>{1}));
-        f.view.m_bEtalonSync = 0;
+        SetViewSetting(f.view, &ViewSettings::etalonSync, 0);
         f.view.SyncEtalonSelection(0);
         QCOMPARE(f.host.selectedLines.back(), -1);
     }

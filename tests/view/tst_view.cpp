@@ -2,6 +2,9 @@
 // re-rendering, and the mouse.
 
 #include "support/etalon_files.h"
+#include "support/view_setting.h"
+using zapis::ViewSettings;
+using zapis::testing::SetViewSetting;
 #include "typing_test_support.h"
 
 #include "settings/directory_settings.h"
@@ -51,47 +54,51 @@ class ViewTest : public QObject {
         QCOMPARE(zapis::g_strEditDir, programDir);
         QCOMPARE(view.lineWrapMode(), QPlainTextEdit::WidgetWidth);
         QCOMPARE(view.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-        QCOMPARE(view.m_nProfileHead, 32);
-        QCOMPARE(view.m_bEvaluationOn, 1);
-        QCOMPARE(view.m_bShowUntyped, 0);
-        QCOMPARE(view.m_nEvalType, 0);
-        QCOMPARE(view.m_nMaxLineChars, 52);
-        QCOMPARE(view.m_nLeftMargin, 2);
-        QCOMPARE(view.m_nRightMargin, 0);
-        QCOMPARE(view.m_strStudentName, QStringLiteral("ZapisEditor"));
-        QCOMPARE(view.m_nLook, 32986);
-        QCOMPARE(view.m_bShowHeader, 0);
-        QCOMPARE(view.m_bEtalonSync, 1);
-        QCOMPARE(view.m_bSignature, 1);
-        QCOMPARE(view.m_lfViewFont.faceName, std::string("Courier New"));
-        QCOMPARE(view.m_lfViewFont.height, 20);
-        QCOMPARE(view.m_lfViewFont.weight, 700);
-        QCOMPARE(int(view.m_lfViewFont.charSet), 238);
+        QCOMPARE(view.Settings().profileHead, 32);
+        QCOMPARE(view.Settings().evaluationOn, true);
+        QCOMPARE(view.Settings().showUntyped, false);
+        QCOMPARE(view.Settings().evalType, 0);
+        QCOMPARE(view.Settings().maxLineChars, 52);
+        QCOMPARE(view.Settings().leftMargin, 2);
+        QCOMPARE(view.Settings().rightMargin, 0);
+        QCOMPARE(view.Settings().studentName, QStringLiteral("ZapisEditor"));
+        QCOMPARE(view.Settings().look, 32986);
+        QCOMPARE(view.Settings().showHeader, false);
+        QCOMPARE(view.Settings().etalonSync, true);
+        QCOMPARE(view.Settings().signature, true);
+        QCOMPARE(view.Settings().viewFont.faceName, std::string("Courier New"));
+        QCOMPARE(view.Settings().viewFont.height, 20);
+        QCOMPARE(view.Settings().viewFont.weight, 700);
+        QCOMPARE(int(view.Settings().viewFont.charSet), 238);
         QVERIFY(view.font().bold());
         QCOMPARE(session.Result().gradeThresholds.lastGrade, 6);
     }
 
     void initialUpdateResetsTheTextState() {
         auto& f = *fixture_;
+        QGuiApplication::clipboard()->setText(QStringLiteral("cudzi"));
+        f.view.paste();
+        QCOMPARE(f.view.GetPasteOrigin(), poForeignText);
         f.view.setReadOnly(true);
-        f.view.m_szFindText = "abc";
-        f.view.m_szReplaceText = "x";
-        f.view.m_bMatchCase = 1;
-        f.view.m_bSearchDown = 0;
+        zapis::FindSettings find;
+        find.SetFindText("abc");
+        find.SetReplaceText("x");
+        find.SetMatchCase(true);
+        find.SetSearchDown(false);
+        f.view.SetFindState(find);
         f.session.SetElapsedMs(1234);
-        f.view.m_nPasteOrigin = poForeignText;
-        f.view.m_nLook = 32988;
+        SetViewSetting(f.view, &ViewSettings::look, 32988);
         f.host.font.faceName = "Liberation Mono";
         f.host.font.height = 24;
         QGuiApplication::clipboard()->setText(QStringLiteral("foreign"));
         f.view.OnInitialUpdate();
         QVERIFY(!f.view.isReadOnly());
-        QVERIFY(f.view.m_szFindText.empty());
-        QVERIFY(f.view.m_szReplaceText.empty());
-        QCOMPARE(f.view.m_bMatchCase, 0);
-        QCOMPARE(f.view.m_bSearchDown, 1);
+        QVERIFY(f.view.FindState().FindText().empty());
+        QVERIFY(f.view.FindState().ReplaceText().empty());
+        QVERIFY(!f.view.FindState().MatchCase());
+        QVERIFY(f.view.FindState().SearchDown());
         QCOMPARE(f.session.KeyStats().elapsedMs, CKeyStats::kNotMeasured);
-        QCOMPARE(f.view.m_nPasteOrigin, int(poNothing));
+        QCOMPARE(f.view.GetPasteOrigin(), poNothing);
         QCOMPARE(f.host.appLook, 32988);
         QCOMPARE(f.view.font().family(), QStringLiteral("Liberation Mono"));
         QCOMPARE(f.view.font().pixelSize(), 24);
@@ -109,7 +116,7 @@ class ViewTest : public QObject {
         const int fills = f.host.etalonPaneFills;
         f.view.resize(420, 300);
         QCOMPARE(f.host.etalonPaneFills, fills + 1);
-        QCOMPARE(f.view.m_nEditorWidth, f.view.viewport()->width());
+        QCOMPARE(f.view.EditorWidth(), f.view.viewport()->width());
         f.view.resize(420, 200); // same width
         QCOMPARE(f.host.etalonPaneFills, fills + 1);
     }
@@ -128,7 +135,7 @@ class ViewTest : public QObject {
         QFETCH(int, rewraps);
         auto& f = *fixture_;
         f.host.category = 2;
-        f.view.m_nLineLengthMode = lineLengthMode;
+        SetViewSetting(f.view, &ViewSettings::lineLengthMode, lineLengthMode);
         f.session.SetTypingState(state);
         f.view.show();
         f.view.resize(500, 300);

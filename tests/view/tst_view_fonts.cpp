@@ -2,6 +2,7 @@
 // the ribbon with its two modes, and the display switches.
 
 #include "dialogs/font_chooser.h"
+#include "support/view_setting.h"
 #include "platform/editor_font.h"
 #include "platform/command_router.h"
 #include "resources/command_ids.h"
@@ -172,15 +173,19 @@ class ViewFontsTest : public QObject {
         QFETCH(int, state);
         QFETCH(int, evaluations);
         QFETCH(QList<int>, headerShows);
+        f_->host.category = 2; // Výsledok measures its own width
+        f_->view.show();
+        f_->view.resize(f_->view.width() + 10, f_->view.height());
+        QVERIFY(f_->view.ResultWidth() != 0);
+        f_->host.category = 1;
         f_->session.SetTypingState(state);
         QTemporaryDir etalonFolder;
         QVERIFY(zapis::testing::LoadEtalonBytes(f_->session, etalonFolder.path(), "Vzor"));
-        f_->view.m_nResultWidth = 500;
         f_->view.OnFontBold();
         QCOMPARE(f_->view.runEvaluations, evaluations);
         QCOMPARE(QList<int>(f_->view.headerShows.begin(), f_->view.headerShows.end()), headerShows);
         QCOMPARE(f_->host.etalonPaneFills, 1);
-        QCOMPARE(f_->view.m_nResultWidth, 0);
+        QCOMPARE(f_->view.ResultWidth(), 0);
     }
 
     void fontDialogSetsFontAndSize_data() {
@@ -247,12 +252,12 @@ class ViewFontsTest : public QObject {
     void lineLengthFromTheRibbon() {
         f_->lineLength.setValue(120);
         f_->view.OnLineLength();
-        QCOMPARE(f_->view.m_nMaxLineChars, 120);
+        QCOMPARE(f_->view.Settings().maxLineChars, 120);
         QCOMPARE(f_->view.runEvaluations, 0);
         f_->session.SetTypingState(tsEvaluated);
         f_->lineLength.setValue(90);
         f_->view.OnLineLength();
-        QCOMPARE(f_->view.m_nMaxLineChars, 90);
+        QCOMPARE(f_->view.Settings().maxLineChars, 90);
         QCOMPARE(f_->view.runEvaluations, 1);
     }
 
@@ -263,11 +268,11 @@ class ViewFontsTest : public QObject {
     }
     void lineLengthEditShowsTheValue() {
         QFETCH(int, chars);
-        f_->view.m_nMaxLineChars = chars;
+        SetViewSetting(f_->view, &ViewSettings::maxLineChars, chars);
         f_->view.UpdateLineLengthEdit();
         QCOMPARE(f_->lineLength.text(), QString::number(chars));
         f_->view.OnLineLength(); // reads back what it shows
-        QCOMPARE(f_->view.m_nMaxLineChars, chars);
+        QCOMPARE(f_->view.Settings().maxLineChars, chars);
     }
 
     void bothModeCommandsToggle() {
@@ -279,17 +284,17 @@ class ViewFontsTest : public QObject {
         QVERIFY(byFont->isChecked());
         QVERIFY(!byCount->isChecked());
         router.Execute(cmd::LineLengthByWindow); // clicked while checked
-        QCOMPARE(f_->view.m_nLineLengthMode, 1);
+        QCOMPARE(f_->view.Settings().lineLengthMode, 1);
         QVERIFY(!byFont->isChecked());
         QVERIFY(byCount->isChecked());
         router.Execute(cmd::LineLengthByWindow);
-        QCOMPARE(f_->view.m_nLineLengthMode, 0);
+        QCOMPARE(f_->view.Settings().lineLengthMode, 0);
         router.Execute(cmd::LineLengthByChars);
-        QCOMPARE(f_->view.m_nLineLengthMode, 1);
+        QCOMPARE(f_->view.Settings().lineLengthMode, 1);
         QCOMPARE(f_->view.runEvaluations, 0);
         f_->session.SetTypingState(tsEvaluated);
         router.Execute(cmd::LineLengthByChars);
-        QCOMPARE(f_->view.m_nLineLengthMode, 0);
+        QCOMPARE(f_->view.Settings().lineLengthMode, 0);
         QCOMPARE(f_->view.runEvaluations, 1);
     }
 
@@ -340,10 +345,10 @@ class ViewFontsTest : public QObject {
         QFETCH(int, state);
         QFETCH(bool, rerendered);
         f_->host.category = category;
-        f_->view.m_bShowHeader = header;
+        SetViewSetting(f_->view, &ViewSettings::showHeader, header);
         f_->session.SetTypingState(state);
         f_->view.OnTypedHeader();
-        QCOMPARE(f_->view.m_bShowHeader, 1 - header);
+        QCOMPARE(f_->view.Settings().showHeader, 1 - header);
         QCOMPARE(f_->view.headerShows.size(), rerendered ? std::size_t(1) : std::size_t(0));
         if (rerendered) {
             QCOMPARE(f_->view.headerShows.front(), 1 - header);
@@ -355,9 +360,9 @@ class ViewFontsTest : public QObject {
         f_->view.setPlainText(QStringLiteral("a\nb\nc"));
         f_->view.moveCursor(QTextCursor::End);
         f_->view.OnEtalonSync(); // off
-        QCOMPARE(f_->view.m_bEtalonSync, 0);
+        QCOMPARE(f_->view.Settings().etalonSync, false);
         QCOMPARE(f_->host.selectedLines, (std::vector<int>{-1}));
-        QCOMPARE(f_->view.m_nLastEtalonLine, 2);
+        QCOMPARE(f_->view.LastEtalonLine(), 2);
         f_->view.OnEtalonSync(); // on
         QCOMPARE(f_->host.selectedLines, (std::vector<int>{-1, 2}));
         f_->host.etalonPaneVisible = false;

@@ -1,0 +1,30 @@
+#pragma once
+// The view's per-student settings: what a student profile sets and keeps,
+// plus the student's name and profile file. The view holds one; the line
+// format, the display switches and the profile commands change it.
+
+#include "platform/log_font.h"
+
+#include <QString>
+
+namespace zapis {
+
+struct ViewSettings {
+    int profileHead = 0;    // stored and restored with a profile, used by nothing else
+    int lineLengthMode = 0; // 0 by window and font, 1 by character count
+    int maxLineChars = 0;   // characters per result line
+    int leftMargin = 0;     // characters
+    int rightMargin = 0;    // characters
+    bool evaluationOn = false;
+    int evalType = 0; // EvalType: 0 character, 1 six-stroke group, 2 word
+    int look = 0;     // visual-style command id
+    bool showHeader = false;
+    bool etalonSync = false;
+    bool signature = false;
+    bool showUntyped = false;
+    LogFont viewFont; // the font given at creation
+    QString studentName;
+    QString profilePath;
+};
+
+} // namespace zapis
