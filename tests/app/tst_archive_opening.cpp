@@ -21,6 +21,10 @@
 #include <QFile>
 #include <QTest>
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 using namespace zapis;
 using namespace zapis::testing;
 
@@ -190,6 +194,8 @@ class TestArchiveOpening : public QObject {
     void signatureOfTheFileRead();
     void pdfResult_data();
     void pdfResult();
+    void failedPdfSaveOpensNothing_data();
+    void failedPdfSaveOpensNothing();
     void cancelledChoiceLeavesAnEmptyResult();
     void refusedQuestionChangesNothing();
     void preparationInEachCategory_data();
@@ -347,6 +353,46 @@ void TestArchiveOpening::pdfResult() {
         QCOMPARE(f.Shown(), Bytes(saved));
         QCOMPARE(f.doc->GetTitle(), name);
     }
+}
+
+// A PDF that cannot be written whole is reported, nothing is opened, and an
+// older file of that name keeps its bytes.
+void TestArchiveOpening::failedPdfSaveOpensNothing_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("diskFull");
+    QTest::newRow("folder_missing") << QStringLiteral("chyba/vysledok.pdf") << false;
+    QTest::newRow("name_is_a_folder") << QStringLiteral("priecinok.pdf") << false;
+    QTest::newRow("disk_full_over_an_older_file") << QStringLiteral("vysledok.pdf") << true;
+}
+
+void TestArchiveOpening::failedPdfSaveOpensNothing() {
+    QFETCH(QString, name);
+    QFETCH(bool, diskFull);
+    ArchiveApp f;
+    f.Evaluate();
+    QDir(f.archiveDir).mkdir(QStringLiteral("priecinok.pdf"));
+    const QByteArray older("%PDF-1.4 an older result\n");
+    const QString olderPath = f.Write(QStringLiteral("Archiv/vysledok.pdf"), older.toStdString());
+    const QStringList entries = QDir(f.archiveDir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+    rlimit saved{};
+    QVERIFY(getrlimit(RLIMIT_FSIZE, &saved) == 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    if (diskFull) {
+        rlimit small = saved;
+        small.rlim_cur = 512;
+        QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
+    }
+    f.SaveArchive(name);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    QCOMPARE(f.messages.Texts(), QStringList{QStringLiteral("Súbor nie je možné uložiť")});
+    QCOMPARE(f.messages.shown.front().title, QStringLiteral("ZAPIS: CHYBA"));
+    QVERIFY(f.shell.opened.isEmpty());
+    QCOMPARE(ReadAll(olderPath), older);
+    QCOMPARE(QDir(f.archiveDir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), entries);
+    QCOMPARE(f.doc->GetTitle(), kEvaluatedTitle);
 }
 
 // With an archive shown, "Otvoriť archív" cancelled in the dialog: the new
