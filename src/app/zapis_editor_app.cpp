@@ -94,6 +94,7 @@ void CZapisEditorApp::BindCommands(CommandRouter& commands) {
     InstallAccelerators(commands);
     commands.Bind(cmd::AppAbout, [this] { OnAppAbout(); });
     BindFileCommands(commands);
+    BindArchiveCommands(commands);
 }
 
 void CZapisEditorApp::AddToRecentFileList(const QString& path) {

@@ -66,6 +66,15 @@ class CZapisEditorApp final : public QObject {
     // The open dialog for a text file; empty when cancelled.
     QString PromptOpenTextFile();
 
+    // ---- archived results (app_archive_commands.cpp) ------------------------
+    // "Otvoriť archív" (32831): asked first like New; the document is replaced
+    // by a new one, the writing timer stopped, the statistics and the kept
+    // typed text emptied and the Výsledok category made active before the
+    // archived file is chosen (a PDF goes to its viewer).
+    void OnOpenArchive();
+    // The same for `path`, a text file that the archive pane chose.
+    void OpenArchiveFile(QString path);
+
   private:
     bool ProcessShellCommand(const CommandLineInfo& info);
     void BindCommands(CommandRouter& commands);
@@ -83,6 +92,10 @@ class CZapisEditorApp final : public QObject {
     void AfterDocumentReplaced();
     void StopWritingClock();
     void ActivateEditorCategory();
+    // The preparation of both archive commands; null when the document was
+    // kept.
+    CZapisEditorView* PrepareArchiveDocument();
+    void BindArchiveCommands(CommandRouter& commands);
 
     MainFrameFactory m_makeFrame;
     RecentFileList m_recentFiles{kRecentFileCount};

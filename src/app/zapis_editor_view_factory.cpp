@@ -4,6 +4,7 @@
 #include "archive/pdf_file.h"
 #include "frame/frame_typing_view_host.h"
 #include "document/zapis_editor_doc.h"
+#include "platform/shell_opener.h"
 #include "session/exercise_session.h"
 #include "view/zapis_editor_view.h"
 
@@ -23,6 +24,7 @@ void WireZapisEditorView(CMainFrame& frame, ExerciseSession& session, CZapisEdit
     auto* host = new FrameTypingViewHost(frame, &view);
     auto* doc = new CZapisEditorDoc(&view);
     doc->SetPdfWriter(&WriteEvaluatedPdf);
+    doc->SetShellOpener(&AppShellOpener());
     view.SetHost(host);
     view.SetDocument(doc);
     session.FollowDocument(doc);

@@ -9,13 +9,12 @@
 #include "platform/command_router.h"
 #include "platform/file_dialogs.h"
 #include "platform/messages.h"
+#include "platform/shell_opener.h"
 #include "resources/command_ids.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
-#include <QUrl>
 
 namespace {
 
@@ -132,10 +131,8 @@ void CZapisEditorDoc::OnSaveEvaluation() {
         // Only a PDF written whole is opened; a failure leaves any older file
         // of that name as it was, and is reported.
         if (m_writePdf(path, m_links.pdfLines(), m_links.pdfTitle()) > 0) {
-            if (m_openFile) {
-                m_openFile(path);
-            } else {
-                QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+            if (m_pShellOpener) {
+                m_pShellOpener->OpenFile(path);
             }
         } else {
             zapis::ShowError(DialogParent(), kFileCannotSave);

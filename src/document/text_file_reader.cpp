@@ -10,12 +10,7 @@
 
 namespace zapis {
 
-namespace {
-// More than the limit ever needs; a guard, never reached.
-constexpr int kMaxReads = 1000;
-} // namespace
-
-TextFileContents ReadTextFile(const QString& path) {
+TextFileContents ReadTextFile(const QString& path, int limit) {
     TextFileContents contents;
     QFile file;
     if (!OpenRegularFile(file, path)) {
@@ -24,19 +19,25 @@ TextFileContents ReadTextFile(const QString& path) {
     contents.status = TextFileStatus::loaded;
     std::array<char, kTextFilePiece> piece{};
     int total = 0;
-    for (int reads = 0; reads < kMaxReads; ++reads) {
+    // More reads than the limit ever needs; a guard, never reached.
+    const int maxReads = std::max(limit, 0) / kTextFilePiece + 2;
+    for (int reads = 0; reads < maxReads; ++reads) {
         const int count = static_cast<int>(std::max<qint64>(file.read(piece.data(), kTextFilePiece), 0));
         if (reads == 0 && count == 0) {
             break;
         }
         total += count;
-        if (total > kTextFileLimit) {
+        // The piece that crosses the limit is kept up to it (nothing of it
+        // when the limit is a whole number of pieces).
+        const bool tooLong = total > limit;
+        const int kept = tooLong ? count - (total - limit) : count;
+        // A zero byte ends the piece that holds it.
+        const auto end = std::find(piece.begin(), piece.begin() + kept, '\0');
+        contents.bytes.append(piece.begin(), end);
+        if (tooLong) {
             contents.status = TextFileStatus::tooLong;
             break;
         }
-        // A zero byte ends the piece that holds it.
-        const auto end = std::find(piece.begin(), piece.begin() + count, '\0');
-        contents.bytes.append(piece.begin(), end);
         if (count < kTextFilePiece) {
             break;
         }
@@ -49,8 +50,8 @@ TextFileContents ReadTextFile(const QString& path) {
 }
 
 std::optional<std::string> LoadTextFile(const QString& path, QWidget* parent,
-                                        const QString& cannotOpenMessage) {
-    TextFileContents contents = ReadTextFile(path);
+                                        const QString& cannotOpenMessage, int limit) {
+    TextFileContents contents = ReadTextFile(path, limit);
     switch (contents.status) {
     case TextFileStatus::cannotOpen:
         ShowError(parent, cannotOpenMessage);

@@ -1,8 +1,9 @@
 #pragma once
 // The reader of etalon, answer and archived text files: the file is read in
-// pieces of 100 bytes up to 14400 bytes. A zero byte ends the piece that holds
-// it (the pieces after it still count). A longer file is cut to its first
-// 14400 bytes and the user is told; an empty file loads nothing.
+// pieces of 100 bytes up to a limit (14400 bytes for etalons and answers). A
+// zero byte ends the piece that holds it (the pieces after it still count). A
+// longer file is cut to its first `limit` bytes and the user is told; an
+// empty file loads nothing.
 
 #include <QString>
 
@@ -25,7 +26,7 @@ inline const QString kMsgAnswerCannotOpen =
 
 enum class TextFileStatus {
     loaded,
-    tooLong,    // the first 14400 bytes were loaded
+    tooLong,    // the first `limit` bytes were loaded
     empty,      // the file gave no byte, or nothing but zero bytes
     cannotOpen, // the file could not be opened
 };
@@ -35,12 +36,12 @@ struct TextFileContents {
     std::string bytes; // nothing unless loaded or tooLong
 };
 
-TextFileContents ReadTextFile(const QString& path);
+TextFileContents ReadTextFile(const QString& path, int limit = kTextFileLimit);
 
 // Reads the file and tells the user what went wrong ("ZAPIS: CHYBA", error
 // icon): the too-long message (the text is still used), the empty message, or
 // `cannotOpenMessage`. The text, or nothing when none could be loaded.
 std::optional<std::string> LoadTextFile(const QString& path, QWidget* parent,
-                                        const QString& cannotOpenMessage);
+                                        const QString& cannotOpenMessage, int limit = kTextFileLimit);
 
 } // namespace zapis

@@ -18,6 +18,7 @@ class QWidget;
 
 namespace zapis {
 class CommandRouter;
+class ShellOpener;
 struct CommandState;
 } // namespace zapis
 
@@ -86,9 +87,9 @@ class CZapisEditorDoc : public QObject {
     using PdfWriter =
         std::function<int(const QString& path, const std::vector<std::string>& lines, const QString& title)>;
     void SetPdfWriter(PdfWriter writer) { m_writePdf = std::move(writer); }
-    // Opens a written PDF with its associated program.
-    using FileOpener = std::function<void(const QString& path)>;
-    void SetFileOpener(FileOpener opener) { m_openFile = std::move(opener); }
+    // Opens a written PDF with its associated program (not owned; without
+    // one the PDF is written and not opened).
+    void SetShellOpener(zapis::ShellOpener* opener) { m_pShellOpener = opener; }
 
   Q_SIGNALS:
     void TitleChanged(const QString& title);
@@ -117,7 +118,7 @@ class CZapisEditorDoc : public QObject {
     QString m_strTitle;
     QString m_strPathName;
     PdfWriter m_writePdf;
-    FileOpener m_openFile;
+    zapis::ShellOpener* m_pShellOpener = nullptr;
 };
 
 // Puts a display title on the document: a path name is dropped (so that a

@@ -36,6 +36,13 @@
 class CZapisEditorDoc;
 class QWidget;
 
+namespace zapis {
+class FileDialogs;
+class Messages;
+class ShellOpener;
+struct SignatureCheck;
+} // namespace zapis
+
 // The document state of the typed text.
 enum TypingState {
     tsEmpty = 0,
@@ -196,6 +203,10 @@ class ExerciseSession final : public QObject {
     const QString& EtalonCaption() const { return m_strEtalonCaption; }
 
     // ---- the archived text (session_archive.cpp) ------------------------------
+    // An archived text is read whole up to this size (an evaluated text of the
+    // longest exercise is far below it); a longer file is cut to it.
+    static constexpr int kArchiveTextLimit = 1024 * 1024;
+
     bool IsArchiveShown() const { return m_bArchiveShown; }
     const std::string& ArchiveText() const { return m_strArchiveText; }
     const QString& ArchivePath() const { return m_strArchivePath; }
@@ -204,6 +215,19 @@ class ExerciseSession final : public QObject {
     void SetArchiveText(const QString& path, const QString& title, std::string text);
     // Forgets the archived text and its file; true when one was shown.
     bool CloseArchive();
+    // Choosing: 1 a text file was chosen, its path and title are kept; -1
+    // cancelled, or a PDF was chosen and handed to `shell` (nothing kept).
+    int ChooseArchiveFile(FileDialogs& dialogs, ShellOpener& shell);
+    // 1 when `path` and its title are kept; -1 for an empty path.
+    int SetArchiveFile(const QString& path);
+    // Reads the chosen file: 1 when its bytes are the archived text (a file
+    // cut to the limit counts, the user told so); 0 when nothing could be
+    // read, the user told why and the archive closed.
+    int LoadArchiveText(Messages& messages);
+    // The text read is the archived text shown.
+    void MarkArchiveShown() { m_bArchiveShown = true; }
+    // The signature check of the archived text, with the bytes to show.
+    SignatureCheck CheckArchiveSignature() const;
 
     // ---- timed writing --------------------------------------------------------
     const TimedWritingState& TimedWriting() const { return m_timer; }
@@ -231,6 +255,7 @@ class ExerciseSession final : public QObject {
 
   private:
     void ClearEtalonTexts();
+    void ResetArchive();
 
     QWidget* m_pDialogParent = nullptr;
     TypedTextState m_typed;

@@ -1,8 +1,32 @@
-// The archived text shown in the Výsledok category.
+// The archived text shown in the Výsledok category: choosing the archived
+// file (a PDF goes to its viewer), reading it, its signature check and
+// closing it.
 
 #include "session/exercise_session.h"
 
+#include "archive/archive_title.h"
+#include "document/text_file_reader.h"
+#include "evaluation/signature_check.h"
+#include "platform/file_dialogs.h"
+#include "platform/messages.h"
+#include "platform/shell_opener.h"
+#include "settings/directory_settings.h"
+
 namespace zapis {
+namespace {
+
+const QString kChooseArchiveCaption = QStringLiteral("Výber súboru z archívu");
+const QString kArchiveFilter = QStringLiteral("Text (*.txt);;PDF (*.pdf)");
+// A name typed without extension looks for the PDF first, as the archive
+// dialog always did.
+const QString kArchiveSuffix = QStringLiteral("PDF");
+const QString kMsgArchiveCannotOpen = QStringLiteral("Súbor z Archívu nie je možné otvoriť");
+
+void ShowArchiveError(Messages& messages, QWidget* parent, const QString& text) {
+    messages.Show(parent, QMessageBox::Critical, kTitleError, text);
+}
+
+} // namespace
 
 void ExerciseSession::SetArchiveText(const QString& path, const QString& title, std::string text) {
     m_strArchivePath = path;
@@ -15,11 +39,67 @@ bool ExerciseSession::CloseArchive() {
     if (!m_bArchiveShown) {
         return false;
     }
+    ResetArchive();
+    return true;
+}
+
+void ExerciseSession::ResetArchive() {
     m_strArchiveText.clear();
     m_strArchivePath.clear();
     m_strArchiveTitle.clear();
     m_bArchiveShown = false;
-    return true;
+}
+
+int ExerciseSession::ChooseArchiveFile(FileDialogs& dialogs, ShellOpener& shell) {
+    const QString path = dialogs.OpenFileName(m_pDialogParent, kChooseArchiveCaption, g_strArchiveDir,
+                                              kArchiveFilter, kArchiveSuffix);
+    if (path.isEmpty()) {
+        return -1;
+    }
+    if (IsPdfArchivePath(path)) {
+        shell.OpenFile(path);
+        return -1;
+    }
+    return SetArchiveFile(path);
+}
+
+int ExerciseSession::SetArchiveFile(const QString& path) {
+    if (path.isEmpty()) {
+        return -1;
+    }
+    m_strArchivePath = path;
+    m_strArchiveTitle = ArchiveTitleOfPath(path);
+    return 1;
+}
+
+int ExerciseSession::LoadArchiveText(Messages& messages) {
+    if (m_strArchivePath.isEmpty()) {
+        return 0;
+    }
+    m_strArchiveText.clear();
+    TextFileContents contents = ReadTextFile(m_strArchivePath, kArchiveTextLimit);
+    switch (contents.status) {
+    case TextFileStatus::cannotOpen:
+        ShowArchiveError(messages, m_pDialogParent, kMsgArchiveCannotOpen);
+        break;
+    case TextFileStatus::empty:
+        ShowArchiveError(messages, m_pDialogParent, kMsgFileEmpty);
+        break;
+    case TextFileStatus::tooLong:
+        ShowArchiveError(messages, m_pDialogParent, kMsgFileTooLong);
+        [[fallthrough]];
+    case TextFileStatus::loaded:
+        m_strArchiveText = std::move(contents.bytes);
+        return 1;
+    }
+    // Nothing read: no archived text is shown any more, and none is half
+    // remembered (the new file's path without its text).
+    ResetArchive();
+    return 0;
+}
+
+SignatureCheck ExerciseSession::CheckArchiveSignature() const {
+    return CheckSignature(m_strArchiveText);
 }
 
 } // namespace zapis

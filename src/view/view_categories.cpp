@@ -52,9 +52,7 @@ void CZapisEditorView::RestoreTypedText() {
 }
 
 void CZapisEditorView::LeaveResultCategory() {
-    if (m_pSession->CloseArchive() && m_pDocument) {
-        SetDocumentTitle(zapis::kUntitledTitle, *m_pDocument);
-    }
+    CloseArchive();
     EmptyEditor();
 }
 

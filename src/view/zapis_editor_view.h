@@ -15,8 +15,9 @@
 // evaluation), view_evaluated_text.cpp (the evaluated and typed-text
 // displays), view_fonts.cpp (the editor font and the ribbon's font controls),
 // view_line_format.cpp (line format and display switches), view_categories.cpp
-// (the editor's content by ribbon category), view_new_etalon.cpp (a new etalon
-// while a result is shown), view_pending.cpp (the find sheet, not built yet).
+// (the editor's content by ribbon category), view_archive.cpp (archived
+// results and their signature), view_new_etalon.cpp (a new etalon while a
+// result is shown), view_pending.cpp (the find sheet, not built yet).
 
 #include "dialogs/find_settings.h"
 #include "platform/log_font.h"
@@ -40,6 +41,9 @@ class QMimeData;
 namespace zapis {
 class CommandRouter;
 class ExerciseSession;
+class FileDialogs;
+class Messages;
+class ShellOpener;
 class TypingViewHost;
 struct CommandState;
 } // namespace zapis
@@ -115,6 +119,19 @@ class CZapisEditorView : public QPlainTextEdit {
     // was discarded, 0 evaluate it against the new etalon.
     virtual int ConfirmNewEtalon();
     virtual void EvaluateAgainstEtalon();
+
+    // ---- archived results (view_archive.cpp) ---------------------------------
+    // "Otvoriť archív" once the application has prepared an empty Výsledok
+    // category: the chosen text file is shown read-only under its title with
+    // its signature checked; a chosen PDF goes to `shell`.
+    void OpenArchive(zapis::FileDialogs& dialogs, zapis::ShellOpener& shell, zapis::Messages& messages);
+    // The same for a text file of the archive pane.
+    void OpenArchiveByPath(const QString& path, zapis::Messages& messages);
+    void OnCloseArchive(); // 32832
+    void OnUpdateCloseArchive(zapis::CommandState& state) const;
+    // Shows the archived bytes as the signature check gives them back (with a
+    // note for a missing or wrong signature); a wrong one is also reported.
+    void VerifySignature(zapis::Messages& messages);
 
     // ---- preparing an evaluation (view_typed_text.cpp) -----------------------
     // 1 when the typed text is ready for the comparison, -1 refused (the user
@@ -269,6 +286,11 @@ class CZapisEditorView : public QPlainTextEdit {
     void StopWritingTimer();
     bool RefuseEmptyExercise();
     void RemoveLineBreaksOfEnters();
+
+    // view_archive.cpp
+    void ShowChosenArchive(zapis::Messages& messages);
+    void CloseArchive();
+    void BindArchiveCommands(zapis::CommandRouter& router);
 
     // view_evaluation.cpp
     void BindEvaluationCommands(zapis::CommandRouter& router);

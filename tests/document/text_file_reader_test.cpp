@@ -82,6 +82,37 @@ INSTANTIATE_TEST_SUITE_P(
                                "\x8A\x9A\xE1\r\n\t\xB6"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct LimitCase {
+    const char* name;
+    int limit;
+    std::size_t fileSize;
+    TextFileStatus status;
+    std::size_t bytesRead;
+};
+
+class LimitRows : public TextFileReaderTest, public ::testing::WithParamInterface<LimitCase> {};
+
+// Archived results are read with a limit of their own, far above an etalon's.
+TEST_P(LimitRows, TheCallerSetsTheLimit) {
+    const LimitCase& c = GetParam();
+    const TextFileContents contents = ReadTextFile(Write(Pattern(c.fileSize)), c.limit);
+    EXPECT_EQ(contents.status, c.status);
+    EXPECT_EQ(contents.bytes.size(), c.bytesRead);
+    EXPECT_TRUE(contents.bytes == Pattern(c.bytesRead));
+}
+
+constexpr int kMiB = 1024 * 1024;
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, LimitRows,
+    ::testing::Values(LimitCase{"etalon_default_cuts_40_kb", kTextFileLimit, 40000, TextFileStatus::tooLong,
+                                14400},
+                      LimitCase{"mebibyte_reads_40_kb_whole", kMiB, 40000, TextFileStatus::loaded, 40000},
+                      LimitCase{"mebibyte_exactly", kMiB, kMiB, TextFileStatus::loaded, kMiB},
+                      LimitCase{"one_byte_over_a_mebibyte", kMiB, kMiB + 1, TextFileStatus::tooLong, kMiB},
+                      LimitCase{"limit_inside_a_piece", 150, 300, TextFileStatus::tooLong, 150}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(TextFileReaderTest, MissingFileCannotBeOpened) {
     const TextFileContents contents = ReadTextFile(dir_.filePath(QStringLiteral("missing.txt")));
     EXPECT_EQ(contents.status, TextFileStatus::cannotOpen);

@@ -372,18 +372,18 @@ class DocumentTest : public QObject {
         links.pdfTitle = [] { return QString(); };
         f.doc.SetLinks(std::move(links));
         int written = 0;
-        QString opened;
         f.doc.SetPdfWriter([&](const QString&, const std::vector<std::string>& lines, const QString&) {
             written = int(lines.size());
             return 1;
         });
-        f.doc.SetFileOpener([&](const QString& path) { opened = path; });
+        zapis::testing::FakeShellOpener shell;
+        f.doc.SetShellOpener(&shell);
         SetDocumentTitle(QStringLiteral("x_vtx"), f.doc);
         const QString path = zapis::g_strArchiveDir + QLatin1Char('/') + chosen;
         dialogs_->paths.push_back(path);
         f.doc.OnSaveEvaluation();
         QCOMPARE(written, pdf ? 2 : 0);
-        QCOMPARE(opened, pdf ? path : QString());
+        QCOMPARE(shell.opened, pdf ? QStringList{path} : QStringList{});
         QCOMPARE(QFile::exists(path), !pdf);
         QCOMPARE(f.host.archiveRefills, 1);
     }
@@ -398,12 +398,12 @@ class DocumentTest : public QObject {
         QFETCH(int, result);
         auto& f = *fixture_;
         f.doc.SetPdfWriter([&](const QString&, const std::vector<std::string>&, const QString&) { return result; });
-        bool opened = false;
-        f.doc.SetFileOpener([&](const QString&) { opened = true; });
+        zapis::testing::FakeShellOpener shell;
+        f.doc.SetShellOpener(&shell);
         SetDocumentTitle(QStringLiteral("x_vtx"), f.doc);
         dialogs_->paths.push_back(zapis::g_strArchiveDir + QStringLiteral("/v.pdf"));
         f.doc.OnSaveEvaluation();
-        QVERIFY(!opened);
+        QVERIFY(shell.opened.isEmpty());
         QCOMPARE(f.messages.Texts(), QStringList{QStringLiteral("Súbor nie je možné uložiť")});
         QCOMPARE(f.messages.shown.front().title, QStringLiteral("ZAPIS: CHYBA"));
     }

@@ -1,9 +1,10 @@
 #pragma once
-// Test doubles for the message and file-dialog seams. Each installs itself for
-// its lifetime and puts the real seam back when destroyed.
+// Test doubles for the message, file-dialog and shell-open seams. Each
+// installs itself for its lifetime and puts the real seam back when destroyed.
 
 #include "platform/file_dialogs.h"
 #include "platform/messages.h"
+#include "platform/shell_opener.h"
 
 #include <QStringList>
 #include <deque>
@@ -85,6 +86,21 @@ public:
         paths.pop_front();
         return path;
     }
+};
+
+// Records the files that would have gone to their associated program; no
+// viewer is ever started.
+class FakeShellOpener final : public ShellOpener {
+  public:
+    FakeShellOpener() { SetAppShellOpener(this); }
+    ~FakeShellOpener() override { SetAppShellOpener(nullptr); }
+
+    bool OpenFile(const QString& path) override {
+        opened << path;
+        return true;
+    }
+
+    QStringList opened;
 };
 
 } // namespace zapis::testing

@@ -1,8 +1,9 @@
 #pragma once
 // The program's main frame with its typing view, document and the frame's
 // host, wired as the program wires them but without the directory start-up;
-// the user settings in a temporary folder, the keyboard layouts and the
-// message boxes replaced, and a temporary folder for the test's own files.
+// the user settings in a temporary folder, the keyboard layouts, the message
+// boxes and the shell opener replaced, and a temporary folder for the test's
+// own files.
 
 #include "document/zapis_editor_doc.h"
 #include "view/zapis_editor_view.h"
@@ -58,6 +59,7 @@ class ProgramSandbox {
 
     QTemporaryDir files;
     FakeMessages messages;
+    FakeShellOpener shell; // the document is wired to it: no test starts a viewer
 };
 
 // The sandbox with a main frame of the test's own, its typing view of class

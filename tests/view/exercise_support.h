@@ -119,12 +119,12 @@ class Exercise : public ProgramFrame<> {
 
 // The digest of the bytes before the last "Podpis: " and the digest the line
 // carries; both empty when there is no such line.
-struct SignatureCheck {
+struct SignatureDigests {
     std::string computed;
     std::string carried;
 };
 
-inline SignatureCheck CheckSignature(const std::string& text) {
+inline SignatureDigests SignatureDigestsOf(const std::string& text) {
     static constexpr std::string_view kLabel = "Podpis: ";
     const std::size_t at = text.rfind(kLabel);
     if (at == std::string::npos) {

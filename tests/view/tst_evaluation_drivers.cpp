@@ -98,7 +98,7 @@ class TestEvaluationDrivers : public QObject {
         QCOMPARE(ex_->doc->GetTitle(), QStringLiteral("ZapisEditor_%1_vtx").arg(etalonTitle));
         QVERIFY(ex_->view->isReadOnly());
         const std::string shown = ex_->view->TextBytes();
-        const SignatureCheck signature = CheckSignature(shown);
+        const SignatureDigests signature = SignatureDigestsOf(shown);
         QCOMPARE(signature.carried.size(), std::size_t{32});
         QCOMPARE(signature.carried, signature.computed);
         const QString text = FromWindows1250(shown);
@@ -146,12 +146,10 @@ class TestEvaluationDrivers : public QObject {
         TypeExercise(kTypingMs);
         ex_->dialogs.answers = {QStringLiteral("evaluateButton"), QStringLiteral("previewButton")};
         ThreeEnters();
-        QString opened;
-        ex_->doc->SetFileOpener([&](const QString& path) { opened = path; });
         const QString path = ex_->files.filePath(QStringLiteral("vysledok.pdf"));
         ex_->fileDialogs.paths = {path};
         ex_->frame->Commands().Execute(cmd::SaveArchive);
-        QCOMPARE(opened, path);
+        QCOMPARE(ex_->shell.opened, QStringList{path});
         QFile pdf(path);
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QVERIFY(pdf.read(5) == "%PDF-");
@@ -392,7 +390,7 @@ class TestEvaluationDrivers : public QObject {
         const QString shown = Shown(*ex_->view);
         QVERIFY(shown.contains(QStringLiteral("Počet chýb (započítaný):  0 (0)")));
         QVERIFY(shown.contains(QStringLiteral("/presne.txt\r\n"))); // report line 1
-        const SignatureCheck signature = CheckSignature(ex_->view->TextBytes());
+        const SignatureDigests signature = SignatureDigestsOf(ex_->view->TextBytes());
         QCOMPARE(signature.carried, signature.computed);
     }
 

@@ -1,0 +1,28 @@
+#pragma once
+// Handing a file to the program the desktop associates with it (a PDF result
+// to the PDF viewer), behind one seam so that tests can see what would have
+// been opened and no test starts a viewer. The path goes to the desktop as a
+// file URL, never through a shell command line.
+
+#include <QString>
+
+namespace zapis {
+
+class ShellOpener {
+  public:
+    virtual ~ShellOpener() = default;
+    // False when the desktop could not hand the file on.
+    virtual bool OpenFile(const QString& path) = 0;
+};
+
+class DesktopShellOpener final : public ShellOpener {
+  public:
+    bool OpenFile(const QString& path) override;
+};
+
+// The seam in use; tests install their own for their lifetime. Program code
+// takes it at the top and hands it down.
+ShellOpener& AppShellOpener();
+void SetAppShellOpener(ShellOpener* opener); // nullptr restores the real one
+
+} // namespace zapis
