@@ -13,8 +13,8 @@ using zapis::testing::SetViewSetting;
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFontMetrics>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QStandardPaths>
@@ -152,6 +152,10 @@ class ViewTest : public QObject {
         const ResultLog results(f.session);
         f.view.resize(460, 300);
         QCOMPARE(results.Count(), rewraps);
+        if (rewraps == 1) {
+            QCOMPARE(f.view.TextBytes(), f.session.EvaluatedText()); // laid out again
+            QCOMPARE(f.session.GetTypingState(), int(tsEvaluated));
+        }
     }
 
     void refreshByCategoryAndState_data() {
