@@ -115,10 +115,11 @@ class CZapisEditorView : public QPlainTextEdit {
     void OnCloseEtalon();                       // 32875
     void OnEtalonClosed();
     void OnUpdateCloseEtalon(zapis::CommandState& state) const;
-    // Asked when a new etalon comes while a result is shown: 1 the typed text
-    // was discarded, 0 evaluate it against the new etalon.
-    virtual int ConfirmNewEtalon();
-    virtual void EvaluateAgainstEtalon();
+    // The host's question when a new etalon comes while a result is shown: 1
+    // the typed text was discarded, 0 evaluate it against the new etalon (also
+    // when there is no host to ask).
+    int ConfirmNewEtalon();
+    void EvaluateAgainstEtalon();
 
     // ---- archived results (view_archive.cpp) ---------------------------------
     // "Otvoriť archív" once the application has prepared an empty Výsledok
@@ -194,15 +195,15 @@ class CZapisEditorView : public QPlainTextEdit {
     void RemeasureForCategory();
 
     // ---- operations that other parts of the view provide ------------------
-    virtual void EvaluateTypedText();
+    void EvaluateTypedText();
     virtual void ShowFindSheet(int page);
     virtual void FindNext();
-    virtual void UpdateLineMetrics();
-    virtual void RunEvaluation();
-    virtual void ShowEtalonInView();
-    virtual void ShowTypedTextWithHeader(int withHeader);
-    virtual void ShowTypedText(int mode);
-    virtual void SyncRibbonFontControls();
+    void UpdateLineMetrics();
+    void RunEvaluation();
+    void ShowEtalonInView();
+    void ShowTypedTextWithHeader(int withHeader);
+    void ShowTypedText(int mode);
+    void SyncRibbonFontControls();
 
     // ---- the per-student settings and what the view keeps -------------------
     const zapis::ViewSettings& Settings() const { return m_settings; }

@@ -4,6 +4,7 @@
 
 #include "view/view_in_frame_support.h"
 #include "support/frame_parts.h"
+#include "support/result_log.h"
 
 #include "settings/directory_settings.h"
 #include "document/text_file_reader.h"
@@ -49,6 +50,7 @@ class TestEtalonLoading : public QObject {
         const QString etalon = f.Write(QStringLiteral("Diktat.txt"), kEtalon);
         const QString answer = f.Write(QStringLiteral("Diktat_ok.txt"), kAnswer);
         f.dialogs.paths = {etalon};
+        f.frame->ActivateCategory(rcEtalon);
 
         f.frame->Commands().Execute(cmd::OpenEtalon);
 
@@ -64,7 +66,7 @@ class TestEtalonLoading : public QObject {
         QCOMPARE(frame.EtalonCaption(), QStringLiteral("ETALON: Diktat"));
         QVERIFY(f.session.HasReferenceText());
         QVERIFY(f.messages.shown.empty());
-        QCOMPARE(f.view->etalonShows, 1);
+        QCOMPARE(f.view->TextBytes(), kEtalon); // the Etalón category shows it
         QVERIFY(CloseEnabled(f));
     }
 
@@ -267,12 +269,16 @@ class TestEtalonLoading : public QObject {
         QFETCH(int, questions);
         QFETCH(int, evaluations);
         ViewInFrame f;
+        f.frame->ActivateCategory(rcEtalon);
         f.session.SetTypingState(typingState);
-        f.view->confirmAnswer = answer;
+        f.newEtalonAnswer = answer;
+        const ResultLog results(f.session);
         f.view->OpenEtalonByPath(f.Write(QStringLiteral("Opis.txt"), kEtalon));
-        QCOMPARE(f.view->newEtalonQuestions, questions);
-        QCOMPARE(f.view->evaluationsAgainstEtalon, evaluations);
-        QCOMPARE(f.view->etalonShows, 1);
+        QCOMPARE(f.newEtalonQuestions, questions);
+        QCOMPARE(results.Count(), evaluations);
+        QCOMPARE(f.modalDialogs.asked,
+                 evaluations ? QStringList{QStringLiteral("CResultDlg")} : QStringList());
+        QCOMPARE(f.view->TextBytes(), kEtalon);
         QCOMPARE(int(f.session.IsEtalonLoaded()), 1);
     }
 };

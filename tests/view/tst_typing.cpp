@@ -3,6 +3,7 @@
 // composed input, the keyboard-layout guard and the held time-out.
 
 #include "typing_test_support.h"
+#include "support/etalon_files.h"
 #include "support/view_setting.h"
 using zapis::ViewSettings;
 using zapis::testing::SetViewSetting;
@@ -16,12 +17,14 @@ using zapis::testing::SetViewSetting;
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
 
 #include <memory>
 
 using zapis::testing::PressEnter;
+using zapis::testing::ResultLog;
 using zapis::testing::SendKey;
 using zapis::testing::TypeText;
 using zapis::testing::ViewWithSeams;
@@ -62,8 +65,15 @@ class TypingTest : public QObject {
         clock_ = std::make_unique<zapis::FakeClock>();
         zapis::SetProgramClock(clock_.get());
         fixture_ = std::make_unique<ViewWithSeams>();
+        results_ = std::make_unique<ResultLog>(fixture_->session);
+        // An evaluation runs to its result: an etalon is loaded and the
+        // student confirms it in "Kontrola etalónu".
+        QVERIFY(etalonFolder_.isValid());
+        QVERIFY(zapis::testing::LoadEtalonBytes(fixture_->session, etalonFolder_.path(), "abc"));
+        fixture_->dialogs.answers = {QDialog::Accepted};
     }
     void cleanup() {
+        results_.reset();
         fixture_.reset();
         zapis::SetProgramClock(nullptr);
         clock_.reset();
@@ -147,25 +157,27 @@ class TypingTest : public QObject {
         clock_->Advance(700);
         PressEnter(&f.view);
         clock_->Advance(700);
-        QCOMPARE(f.view.evaluations, 0);
+        QCOMPARE(results_->Count(), 0);
         PressEnter(&f.view);
-        QCOMPARE(f.view.evaluations, 1);
-        QCOMPARE(f.view.evaluatedText, expected.toStdString());
+        QCOMPARE(results_->Count(), 1);
+        QCOMPARE(results_->entries.at(0).typedText, expected.toStdString());
         QVERIFY(!f.host.timerRunning);
-        QCOMPARE(f.view.evaluatedElapsedMs, int(firstEnter - f.session.KeyStats().startTime));
+        QCOMPARE(results_->entries.at(0).elapsedMs, int(firstEnter - f.session.KeyStats().startTime));
         QCOMPARE(f.session.KeyStats().chars[13].count, 0);
         QCOMPARE(f.view.EnterCount(), 0);
         QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
     }
 
+    // The Enters started typing, so the exercise is not refused as untyped:
+    // the evaluation itself finds the text empty once their breaks are gone.
     void threeEntersInAnEmptyEditorStartTyping() {
         auto& f = *fixture_;
         PressEnter(&f.view);
         PressEnter(&f.view);
         PressEnter(&f.view);
-        QVERIFY(f.messages.shown.empty());
-        QCOMPARE(f.view.evaluations, 1);
-        QCOMPARE(f.view.evaluatedText, std::string());
+        QCOMPARE(f.messages.Texts(), QStringList{QStringLiteral("Text na vyhodnotenie je prázdny")});
+        QCOMPARE(f.view.TextBytes(), std::string());
+        QCOMPARE(results_->Count(), 0);
     }
 
     // A letter, a click or an arrow key between the Enters starts a new run,
@@ -196,14 +208,14 @@ class TypingTest : public QObject {
         }
         const std::string before = f.view.TextBytes();
         PressEnter(&f.view);
-        QCOMPARE(f.view.evaluations, 0);
+        QCOMPARE(results_->Count(), 0);
         QCOMPARE(f.view.EnterCount(), 1);
         PressEnter(&f.view);
-        QCOMPARE(f.view.evaluations, 0);
+        QCOMPARE(results_->Count(), 0);
         PressEnter(&f.view);
-        QCOMPARE(f.view.evaluations, 1);
+        QCOMPARE(results_->Count(), 1);
         // The two breaks of the new run are gone; everything typed stays.
-        QCOMPARE(f.view.evaluatedText, before);
+        QCOMPARE(results_->entries.at(0).typedText, before);
     }
 
     // A student who typed the whole of a maximum-length etalon still gets the
@@ -227,9 +239,9 @@ class TypingTest : public QObject {
         PressEnter(&f.view);
         clock_->Advance(700);
         PressEnter(&f.view);
-        QCOMPARE(f.view.evaluations, 1);
-        QCOMPARE(f.view.evaluatedText, typed);
-        QCOMPARE(f.view.evaluatedElapsedMs, int(firstEnter - f.session.KeyStats().startTime));
+        QCOMPARE(results_->Count(), 1);
+        QCOMPARE(results_->entries.at(0).typedText, typed);
+        QCOMPARE(results_->entries.at(0).elapsedMs, int(firstEnter - f.session.KeyStats().startTime));
     }
 
     void ctrlKeysOpenFindPagesWithoutTyping() {
@@ -349,15 +361,15 @@ class TypingTest : public QObject {
         int evaluationsWhileOpen = -1;
         messages.whileOpen = [&] {
             f.view.EvaluateOnTimeout();
-            evaluationsWhileOpen = f.view.evaluations;
+            evaluationsWhileOpen = results_->Count();
         };
         clock_->Advance(60000);
         f.layouts.activeId = "00000405";
         TypeText(&f.view, QStringLiteral("c"));
         QCOMPARE(messages.texts, QStringList{kLayoutRefused});
         QCOMPARE(evaluationsWhileOpen, 0);
-        QCOMPARE(f.view.evaluations, 1);
-        QCOMPARE(f.view.evaluatedText, std::string("abc"));
+        QCOMPARE(results_->Count(), 1);
+        QCOMPARE(results_->entries.at(0).typedText, std::string("abc"));
         QVERIFY(!f.host.timerRunning);
     }
 
@@ -373,15 +385,15 @@ class TypingTest : public QObject {
         f.layouts.activeId = "00000405";
         PressEnter(&f.view);
         QCOMPARE(messages.texts, QStringList{kLayoutRefused});
-        QCOMPARE(f.view.evaluations, 1);
-        QCOMPARE(f.view.evaluatedText, std::string("ab"));
+        QCOMPARE(results_->Count(), 1);
+        QCOMPARE(results_->entries.at(0).typedText, std::string("ab"));
     }
 
     void timeoutWithNothingTypedIsRefused() {
         auto& f = *fixture_;
         f.view.EvaluateOnTimeout();
         QCOMPARE(f.messages.Texts(), QStringList{QStringLiteral("Nebol napísaný ani jeden znak")});
-        QCOMPARE(f.view.evaluations, 0);
+        QCOMPARE(results_->Count(), 0);
         QCOMPARE(f.session.KeyStats().elapsedMs, CKeyStats::kNotMeasured);
         QCOMPARE(f.session.TypedText().timeMeasured, -1);
     }
@@ -406,7 +418,7 @@ class TypingTest : public QObject {
         PressEnter(&f.view);
         PressEnter(&f.view);
         PressEnter(&f.view);
-        QCOMPARE(f.view.evaluations, 1);
+        QCOMPARE(results_->Count(), 1);
         QCOMPARE(f.host.selectedLines.back(), 0);
     }
 
@@ -424,6 +436,8 @@ class TypingTest : public QObject {
   private:
     std::unique_ptr<zapis::FakeClock> clock_;
     std::unique_ptr<ViewWithSeams> fixture_;
+    std::unique_ptr<ResultLog> results_;
+    QTemporaryDir etalonFolder_;
 };
 
 QTEST_MAIN(TypingTest)

@@ -14,6 +14,7 @@ using zapis::testing::SetViewSetting;
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QStandardPaths>
@@ -22,6 +23,9 @@ using zapis::testing::SetViewSetting;
 
 #include <memory>
 
+using zapis::testing::KeepTypedTextBehind;
+using zapis::testing::ResultLog;
+using zapis::testing::ShownDisplay;
 using zapis::testing::TypeText;
 using zapis::testing::ViewWithSeams;
 
@@ -46,7 +50,7 @@ class ViewTest : public QObject {
     void creationRunsTheDirectoryStartUpAndSetsDefaults() {
         zapis::testing::FakeTypingViewHost host;
         zapis::ExerciseSession session;
-        zapis::testing::RecordingView view(session, &host);
+        CZapisEditorView view(session, &host);
         QVERIFY(view.PreCreateWindow());
         QVERIFY(fixture_->messages.shown.empty());
         const QString programDir = QFileInfo(QCoreApplication::applicationFilePath()).absolutePath();
@@ -91,6 +95,7 @@ class ViewTest : public QObject {
         f.host.font.faceName = "Liberation Mono";
         f.host.font.height = 24;
         QGuiApplication::clipboard()->setText(QStringLiteral("foreign"));
+        f.session.SetLineMetrics({});
         f.view.OnInitialUpdate();
         QVERIFY(!f.view.isReadOnly());
         QVERIFY(f.view.FindState().FindText().empty());
@@ -103,7 +108,11 @@ class ViewTest : public QObject {
         QCOMPARE(f.view.font().family(), QStringLiteral("Liberation Mono"));
         QCOMPARE(f.view.font().pixelSize(), 24);
         QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
-        QVERIFY(f.view.metricsUpdates > 0);
+        // The line metrics are those of the new font.
+        const QFontMetrics metrics(f.view.font());
+        QCOMPARE(f.session.LineMetrics().charWidth, metrics.horizontalAdvance(QLatin1Char('x')));
+        QCOMPARE(f.session.LineMetrics().charHeight, metrics.height());
+        QVERIFY(f.session.LineMetrics().editorLineChars > 0);
     }
 
     void resizeInTheEditorRefillsTheEtalonPane() {
@@ -137,11 +146,16 @@ class ViewTest : public QObject {
         f.host.category = 2;
         SetViewSetting(f.view, &ViewSettings::lineLengthMode, lineLengthMode);
         f.session.SetTypingState(state);
+        f.session.SetResultShown(true);
         f.view.show();
         f.view.resize(500, 300);
-        f.view.runEvaluations = 0;
+        const ResultLog results(f.session);
         f.view.resize(460, 300);
-        QCOMPARE(f.view.runEvaluations, rewraps);
+        QCOMPARE(results.Count(), rewraps);
+        if (rewraps == 1) {
+            QCOMPARE(f.view.TextBytes(), f.session.EvaluatedText()); // laid out again
+            QCOMPARE(f.session.GetTypingState(), int(tsEvaluated));
+        }
     }
 
     void refreshByCategoryAndState_data() {
@@ -160,19 +174,20 @@ class ViewTest : public QObject {
         QFETCH(int, state);
         QFETCH(QString, shown);
         auto& f = *fixture_;
+        QTemporaryDir etalonFolder;
+        QVERIFY(zapis::testing::LoadEtalonBytes(f.session, etalonFolder.path(), "etalon"));
         f.host.category = category;
         f.session.SetTypingState(state);
+        KeepTypedTextBehind(f);
+        const ResultLog results(f.session);
         f.view.RefreshText();
-        QStringList seen;
-        if (f.view.etalonShows)
-            seen << QStringLiteral("etalon");
-        if (f.view.runEvaluations)
-            seen << QStringLiteral("evaluation");
-        if (f.view.headerShows == std::vector<int>{1})
-            seen << QStringLiteral("header");
-        if (f.view.typedShows == std::vector<int>{0})
-            seen << QStringLiteral("typed");
-        QCOMPARE(seen, shown.isEmpty() ? QStringList() : QStringList{shown});
+        QString seen = ShownDisplay(f.view);
+        if (results.Count() == 1) {
+            seen = QStringLiteral("evaluation");
+        } else if (seen == QLatin1String(zapis::testing::kShownBefore)) {
+            seen.clear();
+        }
+        QCOMPARE(seen, shown);
     }
 
     void clickAfterAnEditStartsTyping() {

@@ -163,16 +163,23 @@ class ViewFontsTest : public QObject {
     void applyingTheFontRendersByTypingState_data() {
         QTest::addColumn<int>("state");
         QTest::addColumn<int>("evaluations");
-        QTest::addColumn<QList<int>>("headerShows");
-        QTest::newRow("typing") << int(tsTyping) << 0 << QList<int>{0};
-        QTest::newRow("evaluated") << int(tsEvaluated) << 1 << QList<int>{};
-        QTest::newRow("typed with header") << int(tsTypedWithHeader) << 0 << QList<int>{1};
-        QTest::newRow("typed without header") << int(tsTypedNotEvaluated) << 0 << QList<int>{0};
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("stateAfter");
+        // While typing nothing is laid out again: the typed text stays.
+        QTest::newRow("typing") << int(tsTyping) << 0 << QStringLiteral("before") << int(tsTyping);
+        // The first display of a result shows the typed text after the dialog.
+        QTest::newRow("evaluated") << int(tsEvaluated) << 1 << QStringLiteral("typed")
+                                   << int(tsTypedNotEvaluated);
+        QTest::newRow("typed with header")
+            << int(tsTypedWithHeader) << 0 << QStringLiteral("header") << int(tsTypedWithHeader);
+        QTest::newRow("typed without header")
+            << int(tsTypedNotEvaluated) << 0 << QStringLiteral("typed") << int(tsTypedNotEvaluated);
     }
     void applyingTheFontRendersByTypingState() {
         QFETCH(int, state);
         QFETCH(int, evaluations);
-        QFETCH(QList<int>, headerShows);
+        QFETCH(QString, shown);
+        QFETCH(int, stateAfter);
         f_->host.category = 2; // Výsledok measures its own width
         f_->view.show();
         f_->view.resize(f_->view.width() + 10, f_->view.height());
@@ -181,9 +188,12 @@ class ViewFontsTest : public QObject {
         f_->session.SetTypingState(state);
         QTemporaryDir etalonFolder;
         QVERIFY(zapis::testing::LoadEtalonBytes(f_->session, etalonFolder.path(), "Vzor"));
+        KeepTypedTextBehind(*f_);
+        const ResultLog results(f_->session);
         f_->view.OnFontBold();
-        QCOMPARE(f_->view.runEvaluations, evaluations);
-        QCOMPARE(QList<int>(f_->view.headerShows.begin(), f_->view.headerShows.end()), headerShows);
+        QCOMPARE(results.Count(), evaluations);
+        QCOMPARE(ShownDisplay(f_->view), shown);
+        QCOMPARE(f_->session.GetTypingState(), stateAfter);
         QCOMPARE(f_->host.etalonPaneFills, 1);
         QCOMPARE(f_->view.ResultWidth(), 0);
     }
@@ -250,15 +260,16 @@ class ViewFontsTest : public QObject {
     }
 
     void lineLengthFromTheRibbon() {
+        const ResultLog results(f_->session);
         f_->lineLength.setValue(120);
         f_->view.OnLineLength();
         QCOMPARE(f_->view.Settings().maxLineChars, 120);
-        QCOMPARE(f_->view.runEvaluations, 0);
+        QCOMPARE(results.Count(), 0);
         f_->session.SetTypingState(tsEvaluated);
         f_->lineLength.setValue(90);
         f_->view.OnLineLength();
         QCOMPARE(f_->view.Settings().maxLineChars, 90);
-        QCOMPARE(f_->view.runEvaluations, 1);
+        QCOMPARE(results.Count(), 1);
     }
 
     void lineLengthEditShowsTheValue_data() {
@@ -276,6 +287,7 @@ class ViewFontsTest : public QObject {
     }
 
     void bothModeCommandsToggle() {
+        const ResultLog results(f_->session);
         CommandRouter router;
         f_->view.BindCommands(router);
         QAction* byFont = router.Action(cmd::LineLengthByWindow);
@@ -291,11 +303,11 @@ class ViewFontsTest : public QObject {
         QCOMPARE(f_->view.Settings().lineLengthMode, 0);
         router.Execute(cmd::LineLengthByChars);
         QCOMPARE(f_->view.Settings().lineLengthMode, 1);
-        QCOMPARE(f_->view.runEvaluations, 0);
+        QCOMPARE(results.Count(), 0);
         f_->session.SetTypingState(tsEvaluated);
         router.Execute(cmd::LineLengthByChars);
         QCOMPARE(f_->view.Settings().lineLengthMode, 0);
-        QCOMPARE(f_->view.runEvaluations, 1);
+        QCOMPARE(results.Count(), 1);
     }
 
     void displaySwitches_data() {
@@ -312,6 +324,7 @@ class ViewFontsTest : public QObject {
         QFETCH(int, id);
         QFETCH(int, state);
         QFETCH(int, evaluations);
+        const ResultLog results(f_->session);
         CommandRouter router;
         f_->view.BindCommands(router);
         f_->session.SetTypingState(state);
@@ -319,7 +332,7 @@ class ViewFontsTest : public QObject {
         const bool before = router.Action(id)->isChecked();
         router.Execute(id);
         QCOMPARE(router.Action(id)->isChecked(), !before);
-        QCOMPARE(f_->view.runEvaluations, evaluations);
+        QCOMPARE(results.Count(), evaluations);
         router.Execute(id);
         QCOMPARE(router.Action(id)->isChecked(), before);
     }
@@ -347,11 +360,16 @@ class ViewFontsTest : public QObject {
         f_->host.category = category;
         SetViewSetting(f_->view, &ViewSettings::showHeader, header);
         f_->session.SetTypingState(state);
+        KeepTypedTextBehind(*f_);
         f_->view.OnTypedHeader();
         QCOMPARE(f_->view.Settings().showHeader, 1 - header);
-        QCOMPARE(f_->view.headerShows.size(), rerendered ? std::size_t(1) : std::size_t(0));
+        const QString expected = !rerendered   ? QStringLiteral("before")
+                                 : header == 0 ? QStringLiteral("header")
+                                               : QStringLiteral("typed");
+        QCOMPARE(ShownDisplay(f_->view), expected);
         if (rerendered) {
-            QCOMPARE(f_->view.headerShows.front(), 1 - header);
+            QCOMPARE(f_->session.GetTypingState(),
+                     int(header == 0 ? tsTypedWithHeader : tsTypedNotEvaluated));
         }
     }
 

@@ -1,17 +1,20 @@
 #pragma once
-// Test doubles for the typing view: a view that records the evaluation it
-// hands over to, the view with the seams it needs, and helpers that type like
-// a keyboard.
+// Test doubles for the typing view: the view with the seams it needs, a log
+// of the results the session announces, and helpers that type like a
+// keyboard.
 
 #include "view/typing_view_host.h"
+#include "app/fake_modal_dialogs.h"
 #include "document/zapis_editor_doc.h"
 #include "session/exercise_session.h"
 #include "view/zapis_editor_view.h"
 #include "platform/keyboard_layout_service_fake.h"
 #include "support/fake_seams.h"
 #include "support/fake_typing_view_host.h"
+#include "support/result_log.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QString>
 #include <QTest>
@@ -22,41 +25,20 @@
 
 namespace zapis::testing {
 
-// A view that records what it hands over to the evaluation.
+// A view that records the pages of the find sheet it was asked to open.
 class RecordingView final : public CZapisEditorView {
   public:
-    RecordingView(ExerciseSession& session, TypingViewHost* host, QWidget* parent = nullptr)
-        : CZapisEditorView(session, host, parent), session_(session) {}
+    using CZapisEditorView::CZapisEditorView;
 
-    void EvaluateTypedText() override {
-        ++evaluations;
-        evaluatedText = TextBytes();
-        evaluatedElapsedMs = session_.ElapsedMs();
-    }
     void ShowFindSheet(int page) override { findPages.push_back(page); }
-    void RunEvaluation() override { ++runEvaluations; }
-    void UpdateLineMetrics() override { ++metricsUpdates; }
-    void ShowEtalonInView() override { ++etalonShows; }
-    void ShowTypedTextWithHeader(int withHeader) override { headerShows.push_back(withHeader); }
-    void ShowTypedText(int mode) override { typedShows.push_back(mode); }
 
-    int runEvaluations = 0;
-    int metricsUpdates = 0;
-    int etalonShows = 0;
-    std::vector<int> headerShows;
-    std::vector<int> typedShows;
-    int evaluations = 0;
-    std::string evaluatedText;
-    int evaluatedElapsedMs = 0;
     std::vector<int> findPages;
-
-  private:
-    const ExerciseSession& session_;
 };
 
 // A document and its view, wired as the program wires them, with a new
 // document open.
 struct ViewUnderTest {
+    FakeModalDialogs dialogs; // rejects what it is not told to accept
     FakeTypingViewHost host;
     ExerciseSession session;
     CZapisEditorDoc doc;
@@ -70,6 +52,31 @@ struct ViewUnderTest {
         doc.OpenDocumentFile(QString());
     }
 };
+
+// The typed text an evaluation kept, with other text in the editor, so that
+// a test sees which display the view chose.
+inline constexpr char kKeptTyped[] = "typed";
+inline constexpr char kShownBefore[] = "before";
+
+inline void KeepTypedTextBehind(ViewUnderTest& f) {
+    f.session.KeepTypedText(kKeptTyped);
+    f.view.SetTextBytes(kShownBefore);
+}
+
+// What the view shows after KeepTypedTextBehind: "typed" (the kept typed text
+// alone), "header" (the kept typed text under a header), "before" (nothing
+// new), else the text itself.
+inline QString ShownDisplay(const CZapisEditorView& view) {
+    const std::string shown = view.TextBytes();
+    const std::string typed = kKeptTyped;
+    if (shown == typed || shown == kShownBefore) {
+        return QString::fromLatin1(shown);
+    }
+    if (shown.size() > typed.size() && shown.ends_with("\r\n" + typed)) {
+        return QStringLiteral("header");
+    }
+    return QString::fromLatin1(shown);
+}
 
 // The keyboard layouts and the message boxes replaced for the object's
 // lifetime.

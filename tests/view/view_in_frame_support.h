@@ -1,42 +1,45 @@
 #pragma once
-// The program's main frame with a typing view that records the etalon call
-// points, and the file dialogs replaced.
+// The program's main frame with its typing view, the file and modal dialogs
+// replaced, and the frame's question before a new etalon answered by the
+// test.
 
+#include "app/fake_modal_dialogs.h"
+#include "frame/frame_typing_view_host.h"
 #include "support/program_frame.h"
 
 #include <QString>
 
 namespace zapis::testing {
 
-// Records the call points that other parts of the program fill in later.
-class EtalonRecordingView final : public CZapisEditorView {
-  public:
-    using CZapisEditorView::CZapisEditorView;
-
-    int ConfirmNewEtalon() override {
-        ++newEtalonQuestions;
-        return confirmAnswer;
-    }
-    void EvaluateAgainstEtalon() override { ++evaluationsAgainstEtalon; }
-    void ShowEtalonInView() override { ++etalonShows; }
-
-    int confirmAnswer = 1;
-    int newEtalonQuestions = 0;
-    int evaluationsAgainstEtalon = 0;
-    int etalonShows = 0;
-};
-
-class ViewInFrame : public ProgramFrame<EtalonRecordingView> {
+class ViewInFrame : public ProgramFrame<> {
   public:
     ViewInFrame() {
         if (Load()) {
+            AnswerTheNewEtalonQuestion();
             frame->resize(900, 600);
             doc->OpenDocumentFile(QString());
         }
     }
-    ~ViewInFrame() { frame.reset(); } // while the file dialogs are still replaced
+    ~ViewInFrame() { frame.reset(); } // while the dialogs are still replaced
 
     FakeFileDialogs dialogs;
+    FakeModalDialogs modalDialogs;
+    // "Nový etalón": 1 the typed text is discarded, 0 it is evaluated against
+    // the new etalon.
+    int newEtalonAnswer = 1;
+    int newEtalonQuestions = 0;
+
+  private:
+    void AnswerTheNewEtalonQuestion() {
+        for (QObject* child : view->children()) {
+            if (auto* host = dynamic_cast<FrameTypingViewHost*>(child)) {
+                host->SetNewEtalonQuestion([this] {
+                    ++newEtalonQuestions;
+                    return newEtalonAnswer;
+                });
+            }
+        }
+    }
 };
 
 } // namespace zapis::testing
