@@ -115,7 +115,6 @@ void CZapisEditorView::SetStudentDefaults() {
     m_nMaxLineChars = kDefaultMaxLineChars;
     m_nLeftMargin = kDefaultLeftMargin;
     m_nRightMargin = 0;
-    m_rcFindSheet = QRect();
     m_nEditorWidth = 0;
     m_nResultWidth = 0;
     m_nLook = kDefaultLook;
@@ -135,10 +134,7 @@ void CZapisEditorView::OnInitialUpdate() {
     UpdateLineMetrics();
     // The typing limit holds on every input path (editor_text.h).
     setReadOnly(false);
-    m_szFindText.clear();
-    m_szReplaceText.clear();
-    m_bMatchCase = 0;
-    m_bSearchDown = 1;
+    m_find.ResetForDocument();
     m_pSession->SetElapsedMs(CKeyStats::kNotMeasured);
     m_nPasteOrigin = poNothing;
     m_nEnterCount = 0;

@@ -16,8 +16,9 @@
 // displays), view_fonts.cpp (the editor font and the ribbon's font controls),
 // view_line_format.cpp (line format and display switches), view_categories.cpp
 // (the editor's content by ribbon category), view_new_etalon.cpp (a new etalon
-// while a result is shown), view_pending.cpp (the find sheet, not built yet).
+// while a result is shown), view_find.cpp (find, replace and go to).
 
+#include "dialogs/find_settings.h"
 #include "platform/log_font.h"
 
 #include <QByteArray>
@@ -38,6 +39,7 @@ class QMimeData;
 namespace zapis {
 class CommandRouter;
 class ExerciseSession;
+class ModelessSheet;
 class TypingViewHost;
 struct CommandState;
 } // namespace zapis
@@ -174,10 +176,32 @@ class CZapisEditorView : public QPlainTextEdit {
     // are measured again now and at the next real resize.
     void RemeasureForCategory();
 
+    // ---- find, replace and go to (view_find.cpp) ---------------------------
+    // 57636, 57641 and 33014 open the sheet on its page 0, 1 or 2; 57636 is
+    // enabled when the editor holds text, 57641 also needs it writable.
+    void OnEditFind();
+    void OnEditReplace();
+    void OnEditGoto();
+    void OnUpdateEditFind(zapis::CommandState& state) const;
+    void OnUpdateEditReplace(zapis::CommandState& state) const;
+    // Opens the sheet "Najít a nahradit" on `page` (0 find, 1 replace, 2 go
+    // to), or switches the open sheet to it; in the Editor category only.
+    void ShowFindSheet(int page);
+    // "Nájsť ďalší" and F3: the next match with the kept text and switches.
+    void FindNext();
+    void ReplaceSelection(); // "Nahradiť"
+    void ReplaceAll();       // "Nahradiť vše"
+    void GoToLine();         // "OK" of the go-to page
+    void OnFindSheetClosed();
+    void OnTextNotFound();
+    // The kept search and replacement texts, switches and go-to number.
+    const zapis::FindSettings& FindValues() const { return m_find; }
+    void SetFindValues(const zapis::FindSettings& values) { m_find = values; }
+    // The find sheet (made at its first opening).
+    zapis::ModelessSheet& FindSheet();
+
     // ---- operations that other parts of the view provide ------------------
     virtual void EvaluateTypedText();
-    virtual void ShowFindSheet(int page);
-    virtual void FindNext();
     virtual void UpdateLineMetrics();
     virtual void RunEvaluation();
     virtual void ShowEtalonInView();
@@ -207,13 +231,7 @@ class CZapisEditorView : public QPlainTextEdit {
     int m_nLastEtalonLine = 0;
     int m_nEditorWidth = 0;
     int m_nResultWidth = 0;
-    std::string m_szFindText;    // at most 500 bytes
-    std::string m_szReplaceText; // at most 500 bytes
-    int m_bMatchCase = 0;
-    int m_bSearchDown = 0;
-    int m_nGotoLine = 0;
     int m_nPasteOrigin = poNothing;
-    QRect m_rcFindSheet;
     std::string m_strKeptTyped;
     QString m_strTextAuthor;        // the name in the header of an opened typed text
 
@@ -282,6 +300,14 @@ class CZapisEditorView : public QPlainTextEdit {
     void BindEvaluationCommands(zapis::CommandRouter& router);
     void ActivateEditorCategory();
 
+    // view_find.cpp
+    class FindSheetLink;
+    FindSheetLink& FindLink();
+    void BindFindCommands(zapis::CommandRouter& router);
+    bool RefuseReplaceOnReadOnly();
+    void AfterReplacement();
+    QWidget* FindDialogOwner();
+
     zapis::ExerciseSession* m_pSession;
     zapis::TypingViewHost* m_pHost = nullptr;
     CZapisEditorDoc* m_pDocument = nullptr;
@@ -292,4 +318,6 @@ class CZapisEditorView : public QPlainTextEdit {
     char16_t m_deadKeyMark = 0;            // combining mark of a pending dead key
     int m_nTimeoutHold = 0;
     bool m_bTimeoutHeld = false;
+    zapis::FindSettings m_find;           // survives the sheet; reset by each document
+    FindSheetLink* m_pFindLink = nullptr; // a child object, made at the first opening
 };

@@ -4,6 +4,7 @@
 
 #include "typing_test_support.h"
 
+#include "dialogs/modeless_sheet.h"
 #include "document/editor_text.h"
 #include "evaluation/clock.h"
 #include "evaluation/cp1250.h"
@@ -233,9 +234,12 @@ class TypingTest : public QObject {
         auto& f = *fixture_;
         TypeText(&f.view, QStringLiteral("ab"));
         SendKey(&f.view, Qt::Key_H, QStringLiteral("\b"), Qt::ControlModifier);
+        QVERIFY(f.view.FindSheet().IsOpen());
+        QCOMPARE(f.view.FindSheet().ActivePage(), 1);
         SendKey(&f.view, Qt::Key_F, QStringLiteral("\x06"), Qt::ControlModifier);
+        QCOMPARE(f.view.FindSheet().ActivePage(), 0);
         SendKey(&f.view, Qt::Key_G, QStringLiteral("\x07"), Qt::ControlModifier);
-        QCOMPARE(f.view.findPages, (std::vector<int>{1, 0, 2}));
+        QCOMPARE(f.view.FindSheet().ActivePage(), 2);
         QCOMPARE(f.view.TextBytes(), std::string("ab"));
         QCOMPARE(f.session.KeyStats().chars[8].count, 0);
     }

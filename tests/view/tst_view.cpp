@@ -74,10 +74,14 @@ class ViewTest : public QObject {
     void initialUpdateResetsTheTextState() {
         auto& f = *fixture_;
         f.view.setReadOnly(true);
-        f.view.m_szFindText = "abc";
-        f.view.m_szReplaceText = "x";
-        f.view.m_bMatchCase = 1;
-        f.view.m_bSearchDown = 0;
+        zapis::FindSettings find;
+        find.SetFindText("abc");
+        find.SetReplaceText("x");
+        find.NoteReplacePaste(false);
+        find.SetMatchCase(true);
+        find.SetSearchDown(false);
+        find.SetGotoLine(7);
+        f.view.SetFindValues(find);
         f.session.SetElapsedMs(1234);
         f.view.m_nPasteOrigin = poForeignText;
         f.view.m_nLook = 32988;
@@ -86,10 +90,12 @@ class ViewTest : public QObject {
         QGuiApplication::clipboard()->setText(QStringLiteral("foreign"));
         f.view.OnInitialUpdate();
         QVERIFY(!f.view.isReadOnly());
-        QVERIFY(f.view.m_szFindText.empty());
-        QVERIFY(f.view.m_szReplaceText.empty());
-        QCOMPARE(f.view.m_bMatchCase, 0);
-        QCOMPARE(f.view.m_bSearchDown, 1);
+        QVERIFY(f.view.FindValues().FindText().empty());
+        QVERIFY(f.view.FindValues().ReplaceText().empty());
+        QVERIFY(f.view.FindValues().ReplaceOrigin() == zapis::FieldOrigin::typed);
+        QVERIFY(!f.view.FindValues().MatchCase());
+        QVERIFY(f.view.FindValues().SearchDown());
+        QCOMPARE(f.view.FindValues().GotoLine(), 7); // kept across documents
         QCOMPARE(f.session.KeyStats().elapsedMs, CKeyStats::kNotMeasured);
         QCOMPARE(f.view.m_nPasteOrigin, int(poNothing));
         QCOMPARE(f.host.appLook, 32988);

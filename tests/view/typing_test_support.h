@@ -33,7 +33,6 @@ class RecordingView final : public CZapisEditorView {
         evaluatedText = TextBytes();
         evaluatedElapsedMs = session_.ElapsedMs();
     }
-    void ShowFindSheet(int page) override { findPages.push_back(page); }
     void RunEvaluation() override { ++runEvaluations; }
     void UpdateLineMetrics() override { ++metricsUpdates; }
     void ShowEtalonInView() override { ++etalonShows; }
@@ -48,7 +47,6 @@ class RecordingView final : public CZapisEditorView {
     int evaluations = 0;
     std::string evaluatedText;
     int evaluatedElapsedMs = 0;
-    std::vector<int> findPages;
 
   private:
     const ExerciseSession& session_;
