@@ -111,7 +111,7 @@ void ReplaceAllOneLetterWordInTheView(benchmark::State& state) {
     zapis::FindSettings settings;
     settings.SetFindText("a");
     settings.SetReplaceText("i");
-    shown.view.SetFindValues(settings);
+    shown.view.SetFindState(settings);
     for (auto _ : state) {
         state.PauseTiming();
         shown.view.SetTextBytes(text);
@@ -128,7 +128,7 @@ void FindTheLastWordInTheView(benchmark::State& state) {
     shown.view.SetTextBytes(zapis::bench::MakeReference(11, kLimit - last.size()) + last);
     zapis::FindSettings settings;
     settings.SetFindText("KONIEC");
-    shown.view.SetFindValues(settings);
+    shown.view.SetFindState(settings);
     for (auto _ : state) {
         zapis::SelectEditorBytes(shown.view, {0, 0});
         shown.view.FindNext();

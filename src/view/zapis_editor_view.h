@@ -195,8 +195,8 @@ class CZapisEditorView : public QPlainTextEdit {
     void OnFindSheetClosed();
     void OnTextNotFound();
     // The kept search and replacement texts, switches and go-to number.
-    const zapis::FindSettings& FindValues() const { return m_find; }
-    void SetFindValues(const zapis::FindSettings& values) { m_find = values; }
+    const zapis::FindSettings& FindState() const { return m_find; }
+    void SetFindState(const zapis::FindSettings& find) { m_find = find; }
     // The find sheet (made at its first opening).
     zapis::ModelessSheet& FindSheet();
 

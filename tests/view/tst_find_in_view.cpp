@@ -68,12 +68,12 @@ class TestFindInView : public QObject {
 
     void SetSearch(const std::string& find, const std::string& replacement = {}, bool down = true,
                    bool matchCase = false) {
-        zapis::FindSettings values = f_->view.FindValues();
+        zapis::FindSettings values = f_->view.FindState();
         values.SetFindText(find);
         values.SetReplaceText(replacement);
         values.SetSearchDown(down);
         values.SetMatchCase(matchCase);
-        f_->view.SetFindValues(values);
+        f_->view.SetFindState(values);
     }
 
     QWidget* SheetPage() { return f_->view.FindSheet().Window()->findChild<QTabWidget*>()->currentWidget(); }
@@ -312,18 +312,18 @@ class TestFindInView : public QObject {
         SetText("abc");
         f_->view.ShowFindSheet(1);
         SheetField("findText")->setText(QString(600, QLatin1Char('a')));
-        QCOMPARE(f_->view.FindValues().FindText(), std::string(499, 'a'));
+        QCOMPARE(f_->view.FindState().FindText(), std::string(499, 'a'));
         SheetField("replaceText")->setText(QStringLiteral("b"));
         QTest::mouseClick(SheetPage()->findChild<QWidget*>(QStringLiteral("searchUp")), Qt::LeftButton);
-        QVERIFY(!f_->view.FindValues().SearchDown());
+        QVERIFY(!f_->view.FindState().SearchDown());
         QTest::mouseClick(SheetButton("cancelButton"), Qt::LeftButton);
         QCoreApplication::processEvents();
         QVERIFY(!f_->view.FindSheet().IsOpen());
 
         f_->doc.OpenDocumentFile(QString());
-        QVERIFY(f_->view.FindValues().FindText().empty());
-        QVERIFY(f_->view.FindValues().ReplaceText().empty());
-        QVERIFY(f_->view.FindValues().SearchDown());
+        QVERIFY(f_->view.FindState().FindText().empty());
+        QVERIFY(f_->view.FindState().ReplaceText().empty());
+        QVERIFY(f_->view.FindState().SearchDown());
         f_->view.ShowFindSheet(0);
         QCOMPARE(SheetField("findText")->text(), QString());
         QVERIFY(!SheetButton("findNextButton")->isEnabled());

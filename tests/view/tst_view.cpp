@@ -81,7 +81,7 @@ class ViewTest : public QObject {
         find.SetMatchCase(true);
         find.SetSearchDown(false);
         find.SetGotoLine(7);
-        f.view.SetFindValues(find);
+        f.view.SetFindState(find);
         f.session.SetElapsedMs(1234);
         f.view.m_nPasteOrigin = poForeignText;
         f.view.m_nLook = 32988;
@@ -90,12 +90,12 @@ class ViewTest : public QObject {
         QGuiApplication::clipboard()->setText(QStringLiteral("foreign"));
         f.view.OnInitialUpdate();
         QVERIFY(!f.view.isReadOnly());
-        QVERIFY(f.view.FindValues().FindText().empty());
-        QVERIFY(f.view.FindValues().ReplaceText().empty());
-        QVERIFY(f.view.FindValues().ReplaceOrigin() == zapis::FieldOrigin::typed);
-        QVERIFY(!f.view.FindValues().MatchCase());
-        QVERIFY(f.view.FindValues().SearchDown());
-        QCOMPARE(f.view.FindValues().GotoLine(), 7); // kept across documents
+        QVERIFY(f.view.FindState().FindText().empty());
+        QVERIFY(f.view.FindState().ReplaceText().empty());
+        QVERIFY(f.view.FindState().ReplaceOrigin() == zapis::FieldOrigin::typed);
+        QVERIFY(!f.view.FindState().MatchCase());
+        QVERIFY(f.view.FindState().SearchDown());
+        QCOMPARE(f.view.FindState().GotoLine(), 7); // kept across documents
         QCOMPARE(f.session.KeyStats().elapsedMs, CKeyStats::kNotMeasured);
         QCOMPARE(f.view.m_nPasteOrigin, int(poNothing));
         QCOMPARE(f.host.appLook, 32988);
