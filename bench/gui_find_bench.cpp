@@ -2,13 +2,18 @@
 // vše" of a one-letter word, and a search from the start that finds only the
 // last word: first over the Windows-1250 bytes alone, then carried out on an
 // editor widget that holds the text (bytes taken from the widget, the one
-// edit made, the selection set).
+// edit made, the selection set), then as the typing view does it (with the
+// start of the timing and the other bookkeeping of an edit).
 
 #include "dialogs/find_in_editor.h"
 #include "dialogs/find_rules.h"
 #include "dialogs/find_settings.h"
 #include "document/editor_text.h"
+#include "document/zapis_editor_doc.h"
 #include "exercise_texts.h"
+#include "session/exercise_session.h"
+#include "support/fake_typing_view_host.h"
+#include "view/zapis_editor_view.h"
 
 #include <QCoreApplication>
 #include <QPlainTextEdit>
@@ -82,5 +87,56 @@ void FindTheLastWordInTheEditor(benchmark::State& state) {
     }
 }
 BENCHMARK(FindTheLastWordInTheEditor)->Unit(benchmark::kMillisecond);
+
+// The typing view with a new document, shown at a usual size.
+struct ShownView {
+    zapis::testing::FakeTypingViewHost host;
+    zapis::ExerciseSession session;
+    CZapisEditorDoc doc;
+    CZapisEditorView view{session, &host};
+
+    ShownView() {
+        view.SetDocument(&doc);
+        session.FollowDocument(&doc);
+        view.SetStudentDefaults();
+        view.resize(800, 600);
+        view.show();
+        doc.OpenDocumentFile(QString());
+    }
+};
+
+void ReplaceAllOneLetterWordInTheView(benchmark::State& state) {
+    const std::string text = zapis::bench::MakeReference(7);
+    ShownView shown;
+    zapis::FindSettings settings;
+    settings.SetFindText("a");
+    settings.SetReplaceText("i");
+    shown.view.SetFindState(settings);
+    for (auto _ : state) {
+        state.PauseTiming();
+        shown.view.SetTextBytes(text);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        shown.view.ReplaceAll();
+    }
+}
+BENCHMARK(ReplaceAllOneLetterWordInTheView)->Unit(benchmark::kMillisecond);
+
+void FindTheLastWordInTheView(benchmark::State& state) {
+    const std::string last = " koniec";
+    ShownView shown;
+    shown.view.SetTextBytes(zapis::bench::MakeReference(11, kLimit - last.size()) + last);
+    zapis::FindSettings settings;
+    settings.SetFindText("KONIEC");
+    shown.view.SetFindState(settings);
+    for (auto _ : state) {
+        zapis::SelectEditorBytes(shown.view, {0, 0});
+        shown.view.FindNext();
+        if (zapis::EditorSelection(shown.view).end != kLimit) {
+            state.SkipWithError("the last word was not found");
+        }
+    }
+}
+BENCHMARK(FindTheLastWordInTheView)->Unit(benchmark::kMillisecond);
 
 } // namespace

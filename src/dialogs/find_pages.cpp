@@ -4,6 +4,7 @@
 #include "dialogs/find_settings.h"
 #include "dialogs/find_sheet_host.h"
 #include "dialogs/modeless_sheet.h"
+#include "dialogs/paste_watch.h"
 #include "platform/text_codec.h"
 
 #include <QCheckBox>
@@ -192,6 +193,10 @@ CPageReplace::CPageReplace(zapis::FindSheetHost* view, zapis::ModelessSheet* she
 
     connect(findText_, &QLineEdit::textChanged, this, &CPageReplace::OnChangeFindText);
     connect(replaceText_, &QLineEdit::textChanged, this, &CPageReplace::OnChangeReplaceText);
+    // The replacement goes into the student's text: where it came from counts.
+    new zapis::PasteWatch(*replaceText_, [this](const QMimeData& data) {
+        m_pView->Settings().NoteReplacePaste(m_pView->IsOwnText(data));
+    });
     connect(findNext_, &QPushButton::clicked, this, [this] { CPageFind::OnFindNext(*m_pView); });
     connect(replace_, &QPushButton::clicked, this, &CPageReplace::OnReplace);
     connect(replaceAll_, &QPushButton::clicked, this, &CPageReplace::OnReplaceAll);

@@ -4,6 +4,8 @@
 // the pages' buttons. The owner also decides when the sheet may open (the
 // Editor category only) and who owns the "not found" box.
 
+class QMimeData;
+
 namespace zapis {
 
 class FindSettings;
@@ -27,6 +29,11 @@ class FindSheetHost {
 
     // The sheet's window was closed with "Storno"; its place is remembered.
     virtual void OnFindSheetClosed() {}
+
+    // Whether text pasted or dropped into a field is the owner's own text
+    // (what the view itself put on the clipboard); anything else came from
+    // outside the program.
+    virtual bool IsOwnText(const QMimeData& /*data*/) const { return false; }
 };
 
 } // namespace zapis

@@ -37,7 +37,23 @@ class SheetWindow final : public QDialog {
 ModelessSheet::ModelessSheet(const QString& caption, QWidget* owner) : caption_(caption), owner_(owner) {}
 
 ModelessSheet::~ModelessSheet() {
-    delete window_.data();
+    if (QDialog* window = window_.data()) {
+        ForgetWindow();
+        delete window;
+    }
+}
+
+// The window goes away: nothing it or its pages send while they are being
+// taken down reaches the sheet any more.
+void ModelessSheet::ForgetWindow() {
+    if (window_) {
+        window_->disconnect(this);
+    }
+    if (tabs_) {
+        tabs_->disconnect(this);
+    }
+    window_ = nullptr;
+    tabs_ = nullptr;
 }
 
 QDialog* ModelessSheet::Window() const {
@@ -69,9 +85,7 @@ void ModelessSheet::OnClosed(int wParam) {
     }
     QDialog* window = window_.data();
     remembered_ = window->frameGeometry();
-    window_ = nullptr;
-    tabs_ = nullptr;
-    window->disconnect(this);
+    ForgetWindow();
     window->hide();
     window->deleteLater();
     Q_EMIT closedByStorno();
@@ -102,8 +116,7 @@ QDialog* ModelessSheet::CreateWindow() {
     // The close box, or anything else that ends the window: no place is remembered.
     connect(window, &QDialog::finished, this, [this, window] {
         if (window_ == window) {
-            window_ = nullptr;
-            tabs_ = nullptr;
+            ForgetWindow();
         }
         window->deleteLater();
     });

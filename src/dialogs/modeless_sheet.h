@@ -57,6 +57,7 @@ class ModelessSheet : public QObject {
 
   private:
     QDialog* CreateWindow();
+    void ForgetWindow();
 
     QString caption_;
     QPointer<QWidget> owner_;

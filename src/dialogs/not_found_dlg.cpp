@@ -40,9 +40,9 @@ QPoint CNotFound::PlaceFor(const QRect& owner) {
 
 namespace zapis {
 
-void ShowNotFound(QWidget* owner) {
+void ShowNotFound(QWidget* owner, ModalDialogs& dialogs) {
     CNotFound box(owner);
-    ExecModal(box);
+    dialogs.Exec(box);
 }
 
 } // namespace zapis

@@ -21,7 +21,9 @@ class CNotFound : public QDialog {
 
 namespace zapis {
 
-// Shows CNotFound modally, through the program's modal-dialog seam.
-void ShowNotFound(QWidget* owner);
+class ModalDialogs;
+
+// Shows CNotFound modally, owned by `owner`, through the modal-dialog seam.
+void ShowNotFound(QWidget* owner, ModalDialogs& dialogs);
 
 } // namespace zapis

@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 
+#include "dialogs/help_sheets.h"
 #include "platform/log_font.h"
 
 class CEtalonPaneWnd;
@@ -121,6 +122,8 @@ public:
 
     // Help: context 0 opens the help contents; see main_frame_help.cpp.
     void WinHelp(std::uint32_t data, unsigned command = 0);
+    // The seven text-work help sheets (main_frame_help_sheets.cpp).
+    zapis::HelpSheets& TextHelpSheets() { return m_helpSheets; }
 
     // Rebuilds the etalon pane from the session's etalon text.
     void FillEtalonPane();
@@ -223,6 +226,17 @@ private:
     void OnUpdateShowProgress(zapis::CommandState& state) const;
     void OnTimeInterval();
 
+    // The text-work help sheets' commands (main_frame_help_sheets.cpp):
+    // 32762 and 32802, 32764, 32765, 32768, 32770, 32771, 32773.
+    void BindHelpSheetCommands();
+    void OnHelpHands();
+    void OnHelpCursor();
+    void OnHelpSelection();
+    void OnHelpDeleting();
+    void OnHelpClipboard();
+    void OnHelpCopyMove();
+    void OnHelpFindReplace();
+
     void OnClose(QCloseEvent* event);
     void ShowHelpWindow();
     void ShowContextHelp(std::uint32_t context);
@@ -246,10 +260,6 @@ private:
     int m_nFontSize = 14;
     zapis::LogFont m_lfFont;
 
-    // The seven text-work help sheets and where each was last closed.
-    std::array<QDialog*, 7> m_pHelpSheets{};
-    std::array<QRect, 7> m_rcHelpSheets{};
-
     // Timed writing (its state is the session's).
     QComboBox* m_pTimeCombo = nullptr;                  // 32821, "1 min" ... "10 min"
     QComboBox* m_pFileTypeCombo = nullptr;              // 32855, "TXT", "PDF"
@@ -268,6 +278,8 @@ private:
     zapis::ExerciseSession& m_session;
     int m_nColourStyle; // the Office 2007 colour style in force
     std::function<bool()> m_canClose;
+    // Each sheet keeps where "Storno" last closed it, for this run only.
+    zapis::HelpSheets m_helpSheets{this};
 };
 
 // The right-to-left layout switch (command 33072).

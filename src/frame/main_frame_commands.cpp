@@ -133,6 +133,7 @@ void CMainFrame::BindCommands() {
     BindPrintCommands();
     BindEtalonCommands();
     BindTimedWritingCommands();
+    BindHelpSheetCommands();
 }
 
 void CMainFrame::BindFrameCommands() {

@@ -144,6 +144,7 @@ void CZapisEditorView::BindCommands(zapis::CommandRouter& router) {
     BindDisplayCommands(router);
     BindEvaluationCommands(router);
     BindArchiveCommands(router);
+    BindFindCommands(router);
     if (m_pDocument) {
         m_pDocument->BindCommands(
             router, [this](zapis::CommandState& state) { OnUpdateFileSave(state); },

@@ -116,7 +116,6 @@ void CZapisEditorView::SetStudentDefaults() {
     defaults.signature = true;
     m_settings = defaults;
     ApplyEditorFont(m_settings.viewFont);
-    m_rcFindSheet = QRect();
     m_nEditorWidth = 0;
     m_nResultWidth = 0;
 }

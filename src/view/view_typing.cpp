@@ -129,9 +129,7 @@ bool CZapisEditorView::IsCharKey(const QKeyEvent& event, TypedChar& typed) {
 void CZapisEditorView::OnKeyDown(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_F3:
-        if (!m_find.FindText().empty()) {
-            FindNext();
-        }
+        FindNext(); // nothing with an empty search text
         return;
     case Qt::Key_F1:
         if (m_pHost) {

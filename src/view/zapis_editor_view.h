@@ -17,7 +17,7 @@
 // view_line_format.cpp (line format and display switches), view_categories.cpp
 // (the editor's content by ribbon category), view_archive.cpp (archived
 // results and their signature), view_new_etalon.cpp (a new etalon while a
-// result is shown), view_pending.cpp (the find sheet, not built yet).
+// result is shown), view_find.cpp (find, replace and go to).
 
 #include "dialogs/find_settings.h"
 #include "platform/log_font.h"
@@ -44,6 +44,7 @@ class ExerciseSession;
 class FileDialogs;
 class Messages;
 class ShellOpener;
+class ModelessSheet;
 class TypingViewHost;
 struct CommandState;
 } // namespace zapis
@@ -194,10 +195,32 @@ class CZapisEditorView : public QPlainTextEdit {
     // are measured again now and at the next real resize.
     void RemeasureForCategory();
 
+    // ---- find, replace and go to (view_find.cpp) ---------------------------
+    // 57636, 57641 and 33014 open the sheet on its page 0, 1 or 2; 57636 is
+    // enabled when the editor holds text, 57641 also needs it writable.
+    void OnEditFind();
+    void OnEditReplace();
+    void OnEditGoto();
+    void OnUpdateEditFind(zapis::CommandState& state) const;
+    void OnUpdateEditReplace(zapis::CommandState& state) const;
+    // Opens the sheet "Najít a nahradit" on `page` (0 find, 1 replace, 2 go
+    // to), or switches the open sheet to it; in the Editor category only.
+    void ShowFindSheet(int page);
+    // "Nájsť ďalší" and F3: the next match with the kept text and switches.
+    void FindNext();
+    void ReplaceSelection(); // "Nahradiť"
+    void ReplaceAll();       // "Nahradiť vše"
+    void GoToLine();         // "OK" of the go-to page
+    void OnFindSheetClosed();
+    void OnTextNotFound();
+    // The kept search and replacement texts, switches and go-to number.
+    const zapis::FindSettings& FindState() const { return m_find; }
+    void SetFindState(const zapis::FindSettings& find) { m_find = find; }
+    // The find sheet (made at its first opening).
+    zapis::ModelessSheet& FindSheet();
+
     // ---- operations that other parts of the view provide ------------------
     void EvaluateTypedText();
-    virtual void ShowFindSheet(int page);
-    virtual void FindNext();
     void UpdateLineMetrics();
     void RunEvaluation();
     void ShowEtalonInView();
@@ -210,9 +233,6 @@ class CZapisEditorView : public QPlainTextEdit {
     // Takes `settings` as they are; what depends on them is laid out again by
     // the caller (RefreshText, ApplyFont).
     void SetSettings(const zapis::ViewSettings& settings) { m_settings = settings; }
-    // What finding keeps between openings of the find sheet and for F3.
-    const zapis::FindSettings& FindState() const { return m_find; }
-    void SetFindState(const zapis::FindSettings& find) { m_find = find; }
     PasteOrigin GetPasteOrigin() const { return m_nPasteOrigin; }
     // Enters typed in a row (the third one evaluates).
     int EnterCount() const { return m_nEnterCount; }
@@ -297,9 +317,15 @@ class CZapisEditorView : public QPlainTextEdit {
     void BindEvaluationCommands(zapis::CommandRouter& router);
     void ActivateEditorCategory();
 
+    // view_find.cpp
+    class FindSheetLink;
+    FindSheetLink& FindLink();
+    void BindFindCommands(zapis::CommandRouter& router);
+    bool RefuseReplaceOnReadOnly();
+    void AfterReplacement();
+    QWidget* FindDialogOwner();
+
     zapis::ViewSettings m_settings;
-    zapis::FindSettings m_find;
-    QRect m_rcFindSheet;
     std::uint8_t m_bPreviewRequested = 0;
     int m_nEnterCount = 0;
     std::int64_t m_tbFirstEnter = 0; // steady milliseconds of the program clock
@@ -319,4 +345,6 @@ class CZapisEditorView : public QPlainTextEdit {
     char16_t m_deadKeyMark = 0;            // combining mark of a pending dead key
     int m_nTimeoutHold = 0;
     bool m_bTimeoutHeld = false;
+    zapis::FindSettings m_find;           // survives the sheet; reset by each document
+    FindSheetLink* m_pFindLink = nullptr; // a child object, made at the first opening
 };

@@ -5,11 +5,18 @@
 
 #include "app/fake_modal_dialogs.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDialog>
+#include <QDropEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -27,6 +34,7 @@ class FakeFindHost final : public zapis::FindSheetHost {
     void ReplaceAll() override { ++replaceAll; }
     void GoToLine() override { ++goToLine; }
     void OnFindSheetClosed() override { ++closed; }
+    bool IsOwnText(const QMimeData&) const override { return ownText; }
 
     zapis::FindSettings settings;
     int findNext = 0;
@@ -34,6 +42,7 @@ class FakeFindHost final : public zapis::FindSheetHost {
     int replaceAll = 0;
     int goToLine = 0;
     int closed = 0;
+    bool ownText = false;
 };
 
 // Types text that may hold letters beyond ASCII, one key event per character.
@@ -157,6 +166,69 @@ class TestFindSheet : public QObject {
         Field("replaceText")->setText(QString(600, QLatin1Char('b')));
         QCOMPARE(host_->settings.FindText(), std::string(499, 'a'));
         QCOMPARE(host_->settings.ReplaceText(), std::string(499, 'b'));
+    }
+
+    // The replacement goes into the student's text: a paste into its field is noted.
+    void aPasteIntoTheReplacementFieldIsNoted() {
+        sheet_->Show(1);
+        QLineEdit* field = Field("replaceText");
+        QTest::keyClicks(field, "ab");
+        QVERIFY(host_->settings.ReplaceOrigin() == zapis::FieldOrigin::typed);
+        host_->ownText = true;
+        QGuiApplication::clipboard()->setText(QStringLiteral("cd"));
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(field->text(), QStringLiteral("abcd"));
+        QVERIFY(host_->settings.ReplaceOrigin() == zapis::FieldOrigin::ownText);
+        host_->ownText = false;
+        QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(host_->settings.ReplaceText(), std::string("abcdcd"));
+        QVERIFY(host_->settings.ReplaceOrigin() == zapis::FieldOrigin::foreignText);
+        host_->ownText = true; // own text after foreign text: still foreign
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(host_->settings.ReplaceOrigin() == zapis::FieldOrigin::foreignText);
+        field->clear();
+        QVERIFY(host_->settings.ReplaceOrigin() == zapis::FieldOrigin::typed);
+        QTest::keyClicks(Field("findText"), "x");
+        QGuiApplication::clipboard()->setText(QStringLiteral("zz"));
+        host_->ownText = false;
+        // A paste into the search field puts nothing into the text.
+        QTest::keyClick(Field("findText"), Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(host_->settings.ReplaceOrigin() == zapis::FieldOrigin::typed);
+    }
+
+    void aDropIntoTheReplacementFieldIsNoted() {
+        sheet_->Show(1);
+        QLineEdit* field = Field("replaceText");
+        QMimeData data;
+        data.setText(QStringLiteral("zz"));
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(field, &enter);
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(field, &drop);
+        QCOMPARE(field->text(), QStringLiteral("zz"));
+        QVERIFY(host_->settings.ReplaceOrigin() == zapis::FieldOrigin::foreignText);
+    }
+
+    void thePasteOfTheContextMenuIsNoted() {
+        sheet_->Show(1);
+        QLineEdit* field = Field("replaceText");
+        QGuiApplication::clipboard()->setText(QStringLiteral("zz"));
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), field->mapToGlobal(QPoint(5, 5)));
+        QCoreApplication::sendEvent(field, &event);
+        auto* menu = field->findChild<QMenu*>();
+        QVERIFY(menu);
+        QAction* paste = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->text().startsWith(QLineEdit::tr("&Paste"))) {
+                paste = action;
+            }
+        }
+        QVERIFY(paste);
+        QVERIFY(host_->settings.ReplaceOrigin() == zapis::FieldOrigin::typed);
+        paste->trigger();
+        menu->close();
+        QCOMPARE(field->text(), QStringLiteral("zz"));
+        QVERIFY(host_->settings.ReplaceOrigin() == zapis::FieldOrigin::foreignText);
     }
 
     void replaceButtonsFollowTheSearchField() {
@@ -329,7 +401,7 @@ class TestFindSheet : public QObject {
 
     void notFoundGoesThroughTheModalSeam() {
         zapis::testing::FakeModalDialogs dialogs;
-        zapis::ShowNotFound(owner_.get());
+        zapis::ShowNotFound(owner_.get(), dialogs);
         QCOMPARE(dialogs.asked, QStringList{QStringLiteral("CNotFound")});
     }
 };

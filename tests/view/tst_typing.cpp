@@ -8,6 +8,7 @@
 using zapis::ViewSettings;
 using zapis::testing::SetViewSetting;
 
+#include "dialogs/modeless_sheet.h"
 #include "document/editor_text.h"
 #include "evaluation/clock.h"
 #include "evaluation/cp1250.h"
@@ -248,9 +249,12 @@ class TypingTest : public QObject {
         auto& f = *fixture_;
         TypeText(&f.view, QStringLiteral("ab"));
         SendKey(&f.view, Qt::Key_H, QStringLiteral("\b"), Qt::ControlModifier);
+        QVERIFY(f.view.FindSheet().IsOpen());
+        QCOMPARE(f.view.FindSheet().ActivePage(), 1);
         SendKey(&f.view, Qt::Key_F, QStringLiteral("\x06"), Qt::ControlModifier);
+        QCOMPARE(f.view.FindSheet().ActivePage(), 0);
         SendKey(&f.view, Qt::Key_G, QStringLiteral("\x07"), Qt::ControlModifier);
-        QCOMPARE(f.view.findPages, (std::vector<int>{1, 0, 2}));
+        QCOMPARE(f.view.FindSheet().ActivePage(), 2);
         QCOMPARE(f.view.TextBytes(), std::string("ab"));
         QCOMPARE(f.session.KeyStats().chars[8].count, 0);
     }

@@ -87,8 +87,10 @@ class ViewTest : public QObject {
         zapis::FindSettings find;
         find.SetFindText("abc");
         find.SetReplaceText("x");
+        find.NoteReplacePaste(false);
         find.SetMatchCase(true);
         find.SetSearchDown(false);
+        find.SetGotoLine(7);
         f.view.SetFindState(find);
         f.session.SetElapsedMs(1234);
         SetViewSetting(f.view, &ViewSettings::look, 32988);
@@ -100,8 +102,10 @@ class ViewTest : public QObject {
         QVERIFY(!f.view.isReadOnly());
         QVERIFY(f.view.FindState().FindText().empty());
         QVERIFY(f.view.FindState().ReplaceText().empty());
+        QVERIFY(f.view.FindState().ReplaceOrigin() == zapis::FieldOrigin::typed);
         QVERIFY(!f.view.FindState().MatchCase());
         QVERIFY(f.view.FindState().SearchDown());
+        QCOMPARE(f.view.FindState().GotoLine(), 7); // kept across documents
         QCOMPARE(f.session.KeyStats().elapsedMs, CKeyStats::kNotMeasured);
         QCOMPARE(f.view.GetPasteOrigin(), poNothing);
         QCOMPARE(f.host.appLook, 32988);

@@ -25,16 +25,6 @@
 
 namespace zapis::testing {
 
-// A view that records the pages of the find sheet it was asked to open.
-class RecordingView final : public CZapisEditorView {
-  public:
-    using CZapisEditorView::CZapisEditorView;
-
-    void ShowFindSheet(int page) override { findPages.push_back(page); }
-
-    std::vector<int> findPages;
-};
-
 // A document and its view, wired as the program wires them, with a new
 // document open.
 struct ViewUnderTest {
@@ -42,7 +32,7 @@ struct ViewUnderTest {
     FakeTypingViewHost host;
     ExerciseSession session;
     CZapisEditorDoc doc;
-    RecordingView view{session, &host};
+    CZapisEditorView view{session, &host};
 
     ViewUnderTest() {
         view.SetDocument(&doc);

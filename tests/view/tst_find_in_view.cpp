@@ -1,0 +1,365 @@
+// Find, replace and go to in the typing view: the search table over the
+// student's text with the boxes it shows, a replacement as an edit (limit,
+// timing, Enter run, paste origin, one undo), the texts kept and reset, and
+// going to wrapped lines.
+
+#include "typing_test_support.h"
+
+#include "app/fake_modal_dialogs.h"
+#include "dialogs/find_in_editor.h"
+#include "dialogs/modeless_sheet.h"
+#include "document/editor_text.h"
+#include "platform/command_router.h"
+
+#include <QClipboard>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <memory>
+#include <string>
+
+using zapis::TextRange;
+
+namespace {
+
+constexpr int kLimit = zapis::kEditorTextLimit;
+
+enum Action { actFind, actReplace, actReplaceAll };
+
+struct FindRow {
+    std::string text;
+    TextRange selection;
+    std::string find;
+    std::string replacement;
+    bool down = true;
+    bool matchCase = false;
+    Action action = actFind;
+    bool readOnly = false;
+    std::string expectedText; // empty: the text stays as it was
+    TextRange expectedSelection;
+    QStringList boxes; // the modal boxes shown, in order
+};
+
+const QString kNotFound = QStringLiteral("CNotFound");
+const QString kReadOnly = QStringLiteral("CReadOnly");
+
+} // namespace
+
+Q_DECLARE_METATYPE(FindRow)
+
+class TestFindInView : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<zapis::testing::ViewWithSeams> f_;
+    std::unique_ptr<zapis::testing::FakeModalDialogs> dialogs_;
+    QList<QWidget*> boxOwners_;
+
+    void SetText(const std::string& bytes, TextRange selection = {0, 0}) {
+        f_->view.SetTextBytes(bytes);
+        f_->view.document()->clearUndoRedoStacks();
+        zapis::SelectEditorBytes(f_->view, selection);
+    }
+
+    void SetSearch(const std::string& find, const std::string& replacement = {}, bool down = true,
+                   bool matchCase = false) {
+        zapis::FindSettings values = f_->view.FindState();
+        values.SetFindText(find);
+        values.SetReplaceText(replacement);
+        values.SetSearchDown(down);
+        values.SetMatchCase(matchCase);
+        f_->view.SetFindState(values);
+    }
+
+    QWidget* SheetPage() { return f_->view.FindSheet().Window()->findChild<QTabWidget*>()->currentWidget(); }
+    QLineEdit* SheetField(const char* name) {
+        return SheetPage()->findChild<QLineEdit*>(QLatin1String(name));
+    }
+    QPushButton* SheetButton(const char* name) {
+        return SheetPage()->findChild<QPushButton*>(QLatin1String(name));
+    }
+
+  private Q_SLOTS:
+    void init() {
+        f_ = std::make_unique<zapis::testing::ViewWithSeams>();
+        dialogs_ = std::make_unique<zapis::testing::FakeModalDialogs>();
+        boxOwners_.clear();
+        dialogs_->onAsk = [this](QDialog& box) { boxOwners_ << box.parentWidget(); };
+    }
+
+    void cleanup() {
+        dialogs_.reset();
+        f_.reset();
+    }
+
+    void searchTable_data() {
+        QTest::addColumn<FindRow>("row");
+        const std::string abab = "ab ab";
+        QTest::newRow("down_first") << FindRow{abab,    {0, 0}, "ab", "",     true, false,
+                                               actFind, false,  "",   {0, 2}, {}};
+        QTest::newRow("down_twice") << FindRow{abab,    {0, 2}, "ab", "",     true, false,
+                                               actFind, false,  "",   {3, 5}, {}};
+        QTest::newRow("down_past_the_last")
+            << FindRow{abab, {3, 5}, "ab", "", true, false, actFind, false, "", {3, 5}, {kNotFound}};
+        QTest::newRow("up_from_the_start")
+            << FindRow{abab, {0, 0}, "ab", "", false, false, actFind, false, "", {0, 0}, {kNotFound}};
+        QTest::newRow("up_from_the_end")
+            << FindRow{abab, {5, 5}, "ab", "", false, false, actFind, false, "", {3, 5}, {}};
+        QTest::newRow("case_distinguished")
+            << FindRow{"Ab ab", {0, 0}, "ab", "", true, true, actFind, false, "", {3, 5}, {}};
+        QTest::newRow("case_ignored")
+            << FindRow{"Ab ab", {0, 0}, "ab", "", true, false, actFind, false, "", {0, 2}, {}};
+        QTest::newRow("slovak_letters_without_case") << FindRow{
+            "x \x8A\xC8\xBC", {0, 0}, "\x9A\xE8\xBE", "", true, false, actFind, false, "", {2, 5}, {}};
+        QTest::newRow("slovak_letters_with_case")
+            << FindRow{"x \x8A\xC8\xBC", {0, 0},     "\x9A\xE8\xBE", "", true, true, actFind, false, "",
+                       {0, 0},           {kNotFound}};
+        QTest::newRow("selection_equal_to_the_text")
+            << FindRow{"AB ab", {0, 2}, "ab", "", true, false, actFind, false, "", {3, 5}, {}};
+        QTest::newRow("across_a_line_break")
+            << FindRow{"a\r\nb a", {1, 1}, "a", "", true, false, actFind, false, "", {5, 6}, {}};
+        QTest::newRow("find_in_a_read_only_text")
+            << FindRow{abab, {0, 0}, "ab", "", true, false, actFind, true, "", {0, 2}, {}};
+
+        QTest::newRow("replace_with_selection")
+            << FindRow{"a b a", {0, 1}, "a", "aa", true, false, actReplace, false, "aa b a", {5, 6}, {}};
+        QTest::newRow("replace_without_selection")
+            << FindRow{"a b a", {0, 0}, "a", "aa", true, false, actReplace, false, "", {0, 1}, {}};
+        // Searching up from behind the insertion finds the replacement's own "a".
+        QTest::newRow("replace_with_selection_up")
+            << FindRow{"a b a", {4, 5}, "a", "aa", false, false, actReplace, false, "a b aa", {5, 6}, {}};
+        QTest::newRow("replace_with_selection_up_to_the_previous")
+            << FindRow{"a b a", {4, 5}, "a", "b", false, false, actReplace, false, "a b b", {0, 1}, {}};
+        QTest::newRow("replace_without_selection_up")
+            << FindRow{"a b a", {5, 5}, "a", "aa", false, false, actReplace, false, "", {4, 5}, {}};
+        QTest::newRow("replace_the_last_says_nothing")
+            << FindRow{"b a", {2, 3}, "a", "aa", true, false, actReplace, false, "b aa", {4, 4}, {}};
+        QTest::newRow("replace_finds_nothing")
+            << FindRow{"b c", {0, 0}, "a", "aa", true, false, actReplace, false, "", {0, 0}, {kNotFound}};
+        QTest::newRow("replace_all") << FindRow{
+            "a b\r\nx a", {6, 6}, "a", "aa", true, false, actReplaceAll, false, "aa b\r\nx aa", {0, 0}, {}};
+        QTest::newRow("replace_all_with_nahor") << FindRow{
+            "a b\r\nx a", {6, 6}, "a", "aa", false, false, actReplaceAll, false, "aa b\r\nx aa", {0, 0}, {}};
+        QTest::newRow("replace_all_finds_nothing")
+            << FindRow{"xyz", {2, 2}, "a", "aa", true, false, actReplaceAll, false, "", {0, 0}, {kNotFound}};
+        QTest::newRow("replace_all_slovak_without_case")
+            << FindRow{"\x8A\x9A", {0, 0}, "\x9A", "s", true, false, actReplaceAll, false, "ss", {0, 0}, {}};
+        QTest::newRow("replace_read_only")
+            << FindRow{"a b a", {0, 1}, "a", "aa", true, false, actReplace, true, "", {0, 1}, {kReadOnly}};
+        QTest::newRow("replace_all_read_only")
+            << FindRow{"a b a", {2, 2}, "a", "aa", true, false, actReplaceAll, true, "", {2, 2}, {kReadOnly}};
+
+        const std::string full = std::string(kLimit - 1, 'x') + "a";
+        QTest::newRow("replace_up_to_the_limit") << FindRow{full,
+                                                            {kLimit - 1, kLimit},
+                                                            "a",
+                                                            "b",
+                                                            true,
+                                                            false,
+                                                            actReplace,
+                                                            false,
+                                                            std::string(kLimit - 1, 'x') + "b",
+                                                            {kLimit, kLimit},
+                                                            {}};
+        QTest::newRow("replace_past_the_limit_is_not_made")
+            << FindRow{full, {kLimit - 1, kLimit}, "a", "aa", true, false, actReplace, false,
+                       "",   {kLimit - 1, kLimit}, {}};
+        QTest::newRow("replace_all_stops_at_the_limit") << FindRow{
+            std::string(kLimit - 4, 'x') + "a a",  {0, 0}, "a", "aa", true, false, actReplaceAll, false,
+            std::string(kLimit - 4, 'x') + "aa a", {0, 0}, {}};
+    }
+
+    void searchTable() {
+        QFETCH(FindRow, row);
+        SetText(row.text, row.selection);
+        f_->view.setReadOnly(row.readOnly);
+        SetSearch(row.find, row.replacement, row.down, row.matchCase);
+        switch (row.action) {
+        case actFind:
+            f_->view.FindNext();
+            break;
+        case actReplace:
+            f_->view.ReplaceSelection();
+            break;
+        case actReplaceAll:
+            f_->view.ReplaceAll();
+            break;
+        }
+        const std::string expected = row.expectedText.empty() ? row.text : row.expectedText;
+        QCOMPARE(f_->view.TextBytes(), expected);
+        QCOMPARE(zapis::EditorSelection(f_->view), row.expectedSelection);
+        QCOMPARE(dialogs_->asked, row.boxes);
+    }
+
+    void theBoxesBelongToTheSheetWhileItIsOpen() {
+        SetText("ab");
+        SetSearch("zz");
+        f_->view.FindNext(); // F3 with the sheet closed
+        f_->view.ShowFindSheet(0);
+        f_->view.FindNext();
+        f_->view.setReadOnly(true);
+        f_->view.ReplaceSelection();
+        QCOMPARE(dialogs_->asked, (QStringList{kNotFound, kNotFound, kReadOnly}));
+        QCOMPARE(boxOwners_.at(0), f_->view.window());
+        QCOMPARE(boxOwners_.at(1), f_->view.FindSheet().Window());
+        QCOMPARE(boxOwners_.at(2), f_->view.FindSheet().Window());
+        QCOMPARE(dialogs_->titles.at(0), QStringLiteral("ZapisEditor"));
+    }
+
+    void f3RepeatsTheKeptSearch() {
+        SetText("na poli na l\xFAke");
+        zapis::testing::SendKey(&f_->view, Qt::Key_F3);
+        QCOMPARE(zapis::EditorSelection(f_->view), (TextRange{0, 0})); // no search text: nothing
+        QVERIFY(dialogs_->asked.isEmpty());
+        SetSearch("NA");
+        zapis::testing::SendKey(&f_->view, Qt::Key_F3);
+        QCOMPARE(zapis::EditorSelection(f_->view), (TextRange{0, 2}));
+        zapis::testing::SendKey(&f_->view, Qt::Key_F3);
+        QCOMPARE(zapis::EditorSelection(f_->view), (TextRange{8, 10}));
+        QCOMPARE(f_->view.TextBytes(), std::string("na poli na l\xFAke"));
+        QVERIFY(!f_->view.FindSheet().IsOpen());
+    }
+
+    void aReplacementStartsTheTiming() {
+        SetText("a b");
+        f_->doc.SetModifiedFlag(false);
+        SetSearch("a", "c");
+        f_->view.ReplaceAll();
+        QCOMPARE(f_->view.TextBytes(), std::string("c b"));
+        QCOMPARE(f_->host.timerStarts, 1);
+        QCOMPARE(f_->session.GetTypingState(), int(tsTyping));
+        QVERIFY(f_->session.TypedText().typingStarted);
+    }
+
+    void aFoundMatchStartsNothing() {
+        SetText("a b");
+        SetSearch("a", "c");
+        f_->view.ReplaceSelection(); // only selects
+        f_->view.FindNext();
+        QCOMPARE(f_->host.timerStarts, 0);
+        QVERIFY(!f_->session.TypedText().typingStarted);
+    }
+
+    void aReplacementThatEmptiesTheTextStopsTheTiming() {
+        SetText("aaa");
+        SetSearch("a", "");
+        f_->view.ReplaceAll();
+        QCOMPARE(f_->view.TextBytes(), std::string());
+        QVERIFY(!f_->session.TypedText().typingStarted);
+        QVERIFY(!f_->host.timerRunning);
+    }
+
+    void replaceAllIsOneUndo() {
+        SetText("a b a b a");
+        SetSearch("a", "xy");
+        f_->view.ReplaceAll();
+        QCOMPARE(f_->view.TextBytes(), std::string("xy b xy b xy"));
+        f_->view.undo();
+        QCOMPARE(f_->view.TextBytes(), std::string("a b a b a"));
+    }
+
+    // Two Enters, then a replacement: the third Enter starts a new run.
+    void aReplacementEndsTheRunOfEnters() {
+        zapis::testing::TypeText(&f_->view, QStringLiteral("a b"));
+        zapis::testing::PressEnter(&f_->view);
+        zapis::testing::PressEnter(&f_->view);
+        SetSearch("b", "c");
+        zapis::SelectEditorBytes(f_->view, {2, 3});
+        f_->view.ReplaceSelection();
+        QCOMPARE(f_->view.TextBytes(), std::string("a c\r\n\r\n"));
+        f_->view.moveCursor(QTextCursor::End);
+        zapis::testing::PressEnter(&f_->view);
+        QCOMPARE(f_->view.EnterCount(), 1); // a new run, not the third Enter
+    }
+
+    void aPastedReplacementCountsAsPasted_data() {
+        QTest::addColumn<int>("source"); // 0 typed, 1 the view's own text, 2 another program's
+        QTest::addColumn<int>("origin");
+        QTest::newRow("typed") << 0 << int(poNothing);
+        QTest::newRow("own_text") << 1 << int(poOwnText);
+        QTest::newRow("foreign_text") << 2 << int(poForeignText);
+    }
+
+    void aPastedReplacementCountsAsPasted() {
+        QFETCH(int, source);
+        QFETCH(int, origin);
+        SetText("ab x");
+        f_->view.ShowFindSheet(1);
+        QTest::keyClicks(SheetField("findText"), "x");
+        if (source == 0) {
+            QTest::keyClicks(SheetField("replaceText"), "zz");
+        } else {
+            if (source == 1) {
+                zapis::SelectEditorBytes(f_->view, {0, 2});
+                f_->view.OnEditCopy();
+            } else {
+                QGuiApplication::clipboard()->setText(QStringLiteral("zz"));
+            }
+            QTest::keyClick(SheetField("replaceText"), Qt::Key_V, Qt::ControlModifier);
+        }
+        QCOMPARE(f_->view.GetPasteOrigin(), poNothing); // the field paste alone changes nothing
+        QTest::mouseClick(SheetButton("replaceAllButton"), Qt::LeftButton);
+        QVERIFY(f_->view.TextBytes() != "ab x");
+        QCOMPARE(int(f_->view.GetPasteOrigin()), origin);
+    }
+
+    void aNewDocumentResetsTheKeptTexts() {
+        SetText("abc");
+        f_->view.ShowFindSheet(1);
+        SheetField("findText")->setText(QString(600, QLatin1Char('a')));
+        QCOMPARE(f_->view.FindState().FindText(), std::string(499, 'a'));
+        SheetField("replaceText")->setText(QStringLiteral("b"));
+        QTest::mouseClick(SheetPage()->findChild<QWidget*>(QStringLiteral("searchUp")), Qt::LeftButton);
+        QVERIFY(!f_->view.FindState().SearchDown());
+        QTest::mouseClick(SheetButton("cancelButton"), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QVERIFY(!f_->view.FindSheet().IsOpen());
+
+        f_->doc.OpenDocumentFile(QString());
+        QVERIFY(f_->view.FindState().FindText().empty());
+        QVERIFY(f_->view.FindState().ReplaceText().empty());
+        QVERIFY(f_->view.FindState().SearchDown());
+        f_->view.ShowFindSheet(0);
+        QCOMPARE(SheetField("findText")->text(), QString());
+        QVERIFY(!SheetButton("findNextButton")->isEnabled());
+    }
+
+    void theSheetOpensInTheEditorCategoryOnly() {
+        f_->host.category = 0;
+        f_->view.OnEditFind();
+        zapis::testing::SendKey(&f_->view, Qt::Key_G, QStringLiteral("\x07"), Qt::ControlModifier);
+        QVERIFY(!f_->view.FindSheet().IsOpen());
+        f_->host.category = 1;
+        f_->view.OnEditGoto();
+        QVERIFY(f_->view.FindSheet().IsOpen());
+        QCOMPARE(f_->view.FindSheet().ActivePage(), 2);
+        f_->view.OnEditReplace();
+        QCOMPARE(f_->view.FindSheet().ActivePage(), 1);
+    }
+
+    void commandStates() {
+        zapis::CommandState state;
+        f_->view.OnUpdateEditFind(state);
+        QVERIFY(!state.enabled);
+        f_->view.OnUpdateEditReplace(state);
+        QVERIFY(!state.enabled);
+        SetText("a");
+        f_->view.OnUpdateEditFind(state);
+        QVERIFY(state.enabled);
+        f_->view.OnUpdateEditReplace(state);
+        QVERIFY(state.enabled);
+        f_->view.setReadOnly(true);
+        f_->view.OnUpdateEditReplace(state);
+        QVERIFY(!state.enabled);
+        f_->view.OnUpdateEditFind(state);
+        QVERIFY(state.enabled);
+    }
+};
+
+QTEST_MAIN(TestFindInView)
+#include "tst_find_in_view.moc"
