@@ -21,7 +21,9 @@ class CNotFound : public QDialog {
 
 namespace zapis {
 
-// Shows CNotFound modally, through the program's modal-dialog seam.
-void ShowNotFound(QWidget* owner);
+class ModalDialogs;
+
+// Shows CNotFound modally, through `dialogs`.
+void ShowNotFound(ModalDialogs& dialogs, QWidget* owner);
 
 } // namespace zapis

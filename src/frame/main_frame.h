@@ -28,6 +28,7 @@ class QStackedWidget;
 namespace zapis {
 class CommandRouter;
 class ExerciseSession;
+class Services;
 struct CommandState;
 class FilePaneContents;
 class HelpWindow;
@@ -57,102 +58,102 @@ class CMainFrame : public QMainWindow {
     Q_OBJECT
 
 public:
-    // Construction: defaults, "ApplicationLook" read, editor font set. The
-    // frame shows `session`, which outlives it.
-    explicit CMainFrame(zapis::ExerciseSession& session, QWidget* parent = nullptr);
-    ~CMainFrame() override;
+  // Construction: defaults, "ApplicationLook" read, editor font set. The
+  // frame shows `session`; both it and `services` outlive the frame.
+  CMainFrame(const zapis::Services& services, zapis::ExerciseSession& session, QWidget* parent = nullptr);
+  ~CMainFrame() override;
 
-    // Creates the window contents (view, ribbon, status bar, hidden panes).
-    // Returns false when something could not be created; the program must not
-    // start then. `makeView` makes the central widget (the program's typing
-    // view: zapis::MakeZapisEditorView, app/zapis_editor_view_factory.h).
-    bool LoadFrame(const TypingViewFactory& makeView);
+  // Creates the window contents (view, ribbon, status bar, hidden panes).
+  // Returns false when something could not be created; the program must not
+  // start then. `makeView` makes the central widget (the program's typing
+  // view: zapis::MakeZapisEditorView, app/zapis_editor_view_factory.h).
+  bool LoadFrame(const TypingViewFactory& makeView);
 
-    // ---- operations other parts call ----------------------------------
-    void SetStudentCaption(const QString& studentName); // "STUDENT: " + name
-    void SetEtalonCaption(const QString& etalonTitle);  // "ETALON: " + title
+  // ---- operations other parts call ----------------------------------
+  void SetStudentCaption(const QString& studentName); // "STUDENT: " + name
+  void SetEtalonCaption(const QString& etalonTitle);  // "ETALON: " + title
 
-    // The one-second writing timer (started at the first keystroke).
-    void StartWritingTimer();
-    void StopWritingTimer();
+  // The one-second writing timer (started at the first keystroke).
+  void StartWritingTimer();
+  void StopWritingTimer();
 
-    // The typing view itself, also while print preview is shown.
-    CZapisEditorView* TypingView() const { return m_pTypingView; }
-    // The editor widget of the typing view.
-    QPlainTextEdit* Editor() const { return m_pEditor; }
+  // The typing view itself, also while print preview is shown.
+  CZapisEditorView* TypingView() const { return m_pTypingView; }
+  // The editor widget of the typing view.
+  QPlainTextEdit* Editor() const { return m_pEditor; }
 
-    // Makes the category at `position` active; the category switch has run
-    // when this returns. Does nothing when it is already active.
-    void ActivateCategory(int position);
+  // Makes the category at `position` active; the category switch has run
+  // when this returns. Does nothing when it is already active.
+  void ActivateCategory(int position);
 
-    // Applies a look (32985-32989, or any other id for the default look)
-    // and stores it as "ApplicationLook".
-    void OnApplicationLook(int lookId);
+  // Applies a look (32985-32989, or any other id for the default look)
+  // and stores it as "ApplicationLook".
+  void OnApplicationLook(int lookId);
 
-    bool IsPrintPreviewShown() const;
-    // The page layout of every print and the preview, set by "Vzhľad stránky...".
-    const QPageLayout& PageLayout() const { return m_pageLayout; }
-    zapis::PrintPreviewPane* PrintPreview() const { return m_pPrintPreview; }
+  bool IsPrintPreviewShown() const;
+  // The page layout of every print and the preview, set by "Vzhľad stránky...".
+  const QPageLayout& PageLayout() const { return m_pageLayout; }
+  zapis::PrintPreviewPane* PrintPreview() const { return m_pPrintPreview; }
 
-    // The application menu's recent-file list, newest first (commands
-    // 57616 and on open them).
-    void SetRecentFiles(const QStringList& paths);
+  // The application menu's recent-file list, newest first (commands
+  // 57616 and on open them).
+  void SetRecentFiles(const QStringList& paths);
 
-    // The command layer: one action per command id, handlers bound by id.
-    zapis::CommandRouter& Commands() const { return *m_pCommands; }
-    zapis::Ribbon* RibbonBar() const { return m_wndRibbonBar; }
+  // The command layer: one action per command id, handlers bound by id.
+  zapis::CommandRouter& Commands() const { return *m_pCommands; }
+  zapis::Ribbon* RibbonBar() const { return m_wndRibbonBar; }
 
-    // The explorer panes' contents, once they have them (else nullptr).
-    zapis::FilePaneContents* TextsPaneContents() const;
-    zapis::FilePaneContents* ArchivePaneContents() const;
+  // The explorer panes' contents, once they have them (else nullptr).
+  zapis::FilePaneContents* TextsPaneContents() const;
+  zapis::FilePaneContents* ArchivePaneContents() const;
 
-    // Asked when the window is about to close (after the panes are hidden and
-    // outside print preview); answering false keeps the window open. The
-    // document's question about unsaved text goes here.
-    void SetCloseQuery(std::function<bool()> canClose) { m_canClose = std::move(canClose); }
+  // Asked when the window is about to close (after the panes are hidden and
+  // outside print preview); answering false keeps the window open. The
+  // document's question about unsaved text goes here.
+  void SetCloseQuery(std::function<bool()> canClose) { m_canClose = std::move(canClose); }
 
-    // Help: context 0 opens the help contents; see main_frame_help.cpp.
-    void WinHelp(std::uint32_t data, unsigned command = 0);
+  // Help: context 0 opens the help contents; see main_frame_help.cpp.
+  void WinHelp(std::uint32_t data, unsigned command = 0);
 
-    // Rebuilds the etalon pane from the session's etalon text.
-    void FillEtalonPane();
-    // The etalon pane (main_frame_etalon_pane.cpp): selects the pane line
-    // that matches the editor's caret line; a negative line clears it.
-    void SelectEtalonLine(int line);
-    CEtalonPaneWnd* EtalonPaneWnd() const;
+  // Rebuilds the etalon pane from the session's etalon text.
+  void FillEtalonPane();
+  // The etalon pane (main_frame_etalon_pane.cpp): selects the pane line
+  // that matches the editor's caret line; a negative line clears it.
+  void SelectEtalonLine(int line);
+  CEtalonPaneWnd* EtalonPaneWnd() const;
 
-    // ---- shared state (read and written directly by the program) -------
-    zapis::Ribbon* m_wndRibbonBar = nullptr;
-    QLabel* m_pStudentPane = nullptr;        // status-bar pane 0
-    QLabel* m_pEtalonPane = nullptr;         // status-bar pane 1
-    QDockWidget* m_wndTextsPane = nullptr;   // texts directory, id 32781
-    QDockWidget* m_wndEtalonPane = nullptr;  // etalon text, id 32787
-    QDockWidget* m_wndArchivePane = nullptr; // archive directory, id 32791
+  // ---- shared state (read and written directly by the program) -------
+  zapis::Ribbon* m_wndRibbonBar = nullptr;
+  QLabel* m_pStudentPane = nullptr;        // status-bar pane 0
+  QLabel* m_pEtalonPane = nullptr;         // status-bar pane 1
+  QDockWidget* m_wndTextsPane = nullptr;   // texts directory, id 32781
+  QDockWidget* m_wndEtalonPane = nullptr;  // etalon text, id 32787
+  QDockWidget* m_wndArchivePane = nullptr; // archive directory, id 32791
 
-    int m_nActiveCategory = rcEditor;
-    int m_bShowTextsPane = 1;
-    int m_bShowEtalonPane = 1;
-    int m_bShowArchivePane = 0;
-    int m_nEtalonCategory = 0;
-    int m_nEditorCategory = 1;
-    int m_nResultCategory = 2;
+  int m_nActiveCategory = rcEditor;
+  int m_bShowTextsPane = 1;
+  int m_bShowEtalonPane = 1;
+  int m_bShowArchivePane = 0;
+  int m_nEtalonCategory = 0;
+  int m_nEditorCategory = 1;
+  int m_nResultCategory = 2;
 
-    // The editor font.
-    int m_nFontSize = 14;
-    zapis::LogFont m_lfFont;
+  // The editor font.
+  int m_nFontSize = 14;
+  zapis::LogFont m_lfFont;
 
-    // The seven text-work help sheets and where each was last closed.
-    std::array<QDialog*, 7> m_pHelpSheets{};
-    std::array<QRect, 7> m_rcHelpSheets{};
+  // The seven text-work help sheets and where each was last closed.
+  std::array<QDialog*, 7> m_pHelpSheets{};
+  std::array<QRect, 7> m_rcHelpSheets{};
 
-    // Timed writing (its state is the session's).
-    QComboBox* m_pTimeCombo = nullptr;                  // 32821, "1 min" ... "10 min"
-    QComboBox* m_pFileTypeCombo = nullptr;              // 32855, "TXT", "PDF"
-    zapis::RibbonProgressBar* m_pProgressBar = nullptr; // 32800
-    int m_nTimerId = 0;
+  // Timed writing (its state is the session's).
+  QComboBox* m_pTimeCombo = nullptr;                  // 32821, "1 min" ... "10 min"
+  QComboBox* m_pFileTypeCombo = nullptr;              // 32855, "TXT", "PDF"
+  zapis::RibbonProgressBar* m_pProgressBar = nullptr; // 32800
+  int m_nTimerId = 0;
 
-    // The current look's command id (stored as "ApplicationLook").
-    int m_nAppLook = 215;
+  // The current look's command id (stored as "ApplicationLook").
+  int m_nAppLook = 215;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -231,6 +232,7 @@ private:
     zapis::PrintPreviewPane* m_pPrintPreview = nullptr;
     QPageLayout m_pageLayout;
     zapis::HelpWindow* m_pHelpWindow = nullptr;
+    const zapis::Services& m_services;
     zapis::ExerciseSession& m_session;
     int m_nColourStyle; // the Office 2007 colour style in force
     std::function<bool()> m_canClose;

@@ -38,6 +38,7 @@ class QMimeData;
 namespace zapis {
 class CommandRouter;
 class ExerciseSession;
+class Services;
 class TypingViewHost;
 struct CommandState;
 } // namespace zapis
@@ -53,9 +54,11 @@ class CZapisEditorView : public QPlainTextEdit {
     Q_OBJECT
 
   public:
-    // `session` (the exercise) outlives the view; `host` (the frame's
-    // services) is not owned and may be null in tests of the text alone.
-    CZapisEditorView(zapis::ExerciseSession& session, zapis::TypingViewHost* host, QWidget* parent = nullptr);
+    // `services` (the program's) and `session` (the exercise) outlive the
+    // view; `host` (the frame's services) is not owned and may be null in
+    // tests of the text alone.
+    CZapisEditorView(zapis::Services& services, zapis::ExerciseSession& session, zapis::TypingViewHost* host,
+                     QWidget* parent = nullptr);
     ~CZapisEditorView() override;
 
     void SetHost(zapis::TypingViewHost* host) { m_pHost = host; }
@@ -282,6 +285,7 @@ class CZapisEditorView : public QPlainTextEdit {
     void BindEvaluationCommands(zapis::CommandRouter& router);
     void ActivateEditorCategory();
 
+    zapis::Services& m_services;
     zapis::ExerciseSession* m_pSession;
     zapis::TypingViewHost* m_pHost = nullptr;
     CZapisEditorDoc* m_pDocument = nullptr;

@@ -329,7 +329,7 @@ class TestFindSheet : public QObject {
 
     void notFoundGoesThroughTheModalSeam() {
         zapis::testing::FakeModalDialogs dialogs;
-        zapis::ShowNotFound(owner_.get());
+        zapis::ShowNotFound(dialogs, owner_.get());
         QCOMPARE(dialogs.asked, QStringList{QStringLiteral("CNotFound")});
     }
 };

@@ -1,6 +1,6 @@
 #pragma once
-// Test doubles for the message and file-dialog seams. Each installs itself for
-// its lifetime and puts the real seam back when destroyed.
+// Test doubles for the message and file-dialog seams, plugged into a test
+// context (support/fake_services.h).
 
 #include "platform/file_dialogs.h"
 #include "platform/messages.h"
@@ -17,10 +17,7 @@ struct ShownMessage {
 };
 
 class FakeMessages final : public Messages {
-public:
-    FakeMessages() { SetAppMessages(this); }
-    ~FakeMessages() override { SetAppMessages(nullptr); }
-
+  public:
     QMessageBox::StandardButton Show(QWidget*, QMessageBox::Icon icon, const QString& title, const QString& text,
                                      QMessageBox::StandardButtons buttons) override {
         shown.push_back({icon, title, text});
@@ -45,10 +42,7 @@ public:
 };
 
 class FakeFileDialogs final : public FileDialogs {
-public:
-    FakeFileDialogs() { SetAppFileDialogs(this); }
-    ~FakeFileDialogs() override { SetAppFileDialogs(nullptr); }
-
+  public:
     QString OpenFileName(QWidget*, const QString& caption, const QString& directory, const QString&,
                          const QString& defaultSuffix) override {
         lastCaption = caption;

@@ -7,8 +7,7 @@
 #include "document/zapis_editor_doc.h"
 #include "session/exercise_session.h"
 #include "view/zapis_editor_view.h"
-#include "platform/keyboard_layout_service_fake.h"
-#include "support/fake_seams.h"
+#include "support/fake_services.h"
 #include "support/fake_typing_view_host.h"
 
 #include <QApplication>
@@ -25,8 +24,9 @@ namespace zapis::testing {
 // A view that records what it hands over to the evaluation.
 class RecordingView final : public CZapisEditorView {
   public:
-    RecordingView(ExerciseSession& session, TypingViewHost* host, QWidget* parent = nullptr)
-        : CZapisEditorView(session, host, parent), session_(session) {}
+    RecordingView(Services& services, ExerciseSession& session, TypingViewHost* host,
+                  QWidget* parent = nullptr)
+        : CZapisEditorView(services, session, host, parent), session_(session) {}
 
     void EvaluateTypedText() override {
         ++evaluations;
@@ -55,12 +55,16 @@ class RecordingView final : public CZapisEditorView {
 };
 
 // A document and its view, wired as the program wires them, with a new
-// document open.
+// document open, on a test context whose keyboard layouts and message boxes
+// are fakes.
 struct ViewUnderTest {
+    TestServices services;
+    FakeKeyboardLayoutService& layouts = services.layouts;
+    FakeMessages& messages = services.messages;
     FakeTypingViewHost host;
-    ExerciseSession session;
-    CZapisEditorDoc doc;
-    RecordingView view{session, &host};
+    ExerciseSession session{services};
+    CZapisEditorDoc doc{services};
+    RecordingView view{services, session, &host};
 
     ViewUnderTest() {
         view.SetDocument(&doc);
@@ -71,15 +75,8 @@ struct ViewUnderTest {
     }
 };
 
-// The keyboard layouts and the message boxes replaced for the object's
-// lifetime.
-struct ViewSeams {
-    FakeKeyboardLayoutService layouts{"0000041B"};
-    FakeMessages messages;
-};
-
-// The view under test, made once its seams are in place.
-struct ViewWithSeams : ViewSeams, ViewUnderTest {};
+// The view under test with its seams.
+struct ViewWithSeams : ViewUnderTest {};
 
 inline void SendKey(QWidget* widget, int key, const QString& text = {},
                     Qt::KeyboardModifiers modifiers = Qt::NoModifier) {

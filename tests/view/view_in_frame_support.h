@@ -29,6 +29,7 @@ class EtalonRecordingView final : public CZapisEditorView {
 class ViewInFrame : public ProgramFrame<EtalonRecordingView> {
   public:
     ViewInFrame() {
+        services.Use(dialogs);
         if (Load()) {
             frame->resize(900, 600);
             doc->OpenDocumentFile(QString());
