@@ -13,6 +13,11 @@
 #include <string>
 
 namespace {
+// The clock of the statistics whose time the test does not read.
+const zapis::SystemClock kSystemClock;
+} // namespace
+
+namespace {
 
 // A Slovak-looking text of the editor's full length with capitals, digits,
 // diacritics and line ends, and a mark line with a few faults.
@@ -57,7 +62,7 @@ void BM_CountLineStrokes(benchmark::State& state) {
     CLineWrapper wrapper;
     wrapper.lineWidth = 52;
     wrapper.Wrap(text, mark);
-    CKeyStats stats;
+    CKeyStats stats{kSystemClock};
     for (auto _ : state) {
         int capitalRun = 0;
         int total = 0;
@@ -76,7 +81,7 @@ BENCHMARK(BM_CountLineStrokes);
 
 void BM_AddKey(benchmark::State& state) {
     zapis::FakeClock clock;
-    CKeyStats stats(&clock);
+    CKeyStats stats(clock);
     stats.Start();
     unsigned char c = 'a';
     for (auto _ : state) {

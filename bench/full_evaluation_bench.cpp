@@ -1,6 +1,7 @@
 // The whole evaluation of a reference of the maximum size typed with about 5 %
 // errors: normalise, align, wrap at 52, count per line, speed and grade, and
 // the signed evaluated text; and the signature digest on its own.
+#include "evaluation/clock.h"
 #include "evaluation/checksum.h"
 #include "evaluation/eval_type.h"
 #include "evaluation/evaluated_text.h"
@@ -18,13 +19,18 @@
 #include <memory>
 
 namespace {
+// The clock of the statistics whose time the test does not read.
+const zapis::SystemClock kSystemClock;
+} // namespace
+
+namespace {
 
 constexpr int kLineWidth = 52;
 
 struct Evaluation {
     CEvaluator evaluator;
     CLineWrapper wrapper;
-    CKeyStats keyStats;
+    CKeyStats keyStats{kSystemClock};
     CResultRecord result;
 };
 
@@ -56,8 +62,8 @@ void BM_WholeEvaluation(benchmark::State& state) {
         settings.authorName = "Jana";
         settings.elapsedMs = e->keyStats.elapsedMs;
         settings.evalType = evalType;
-        const zapis::EvaluatedText text =
-            zapis::ComposeEvaluatedText(e->wrapper.textLines, e->wrapper.markLines, e->result, settings);
+        const zapis::EvaluatedText text = zapis::ComposeEvaluatedText(
+            e->wrapper.textLines, e->wrapper.markLines, e->result, settings, kSystemClock);
         benchmark::DoNotOptimize(text.text.data());
     }
     state.counters["lines"] = static_cast<double>(e->wrapper.textLines.size());

@@ -2,6 +2,7 @@
 // all update handlers of the real main frame with its typing view.
 
 #include "platform/command_router.h"
+#include "app/program_services.h"
 #include "app/zapis_editor_view_factory.h"
 #include "frame/main_frame.h"
 #include "session/exercise_session.h"
@@ -12,9 +13,13 @@
 namespace {
 
 void BM_RefreshAllCommands(benchmark::State& state) {
-    zapis::ExerciseSession session;
-    CMainFrame frame(session);
-    if (!frame.LoadFrame(&zapis::MakeZapisEditorView)) {
+    zapis::ProgramServices program;
+    zapis::Services& services = program.Context();
+    zapis::ExerciseSession session(services);
+    CMainFrame frame(services, session);
+    if (!frame.LoadFrame([&services](CMainFrame& shown, zapis::ExerciseSession& exercise) {
+            return zapis::MakeZapisEditorView(services, shown, exercise);
+        })) {
         state.SkipWithError("the main frame could not be created");
         return;
     }

@@ -12,6 +12,7 @@
 #include "document/zapis_editor_doc.h"
 #include "exercise_texts.h"
 #include "session/exercise_session.h"
+#include "support/fake_services.h"
 #include "support/fake_typing_view_host.h"
 #include "view/zapis_editor_view.h"
 
@@ -90,10 +91,11 @@ BENCHMARK(FindTheLastWordInTheEditor)->Unit(benchmark::kMillisecond);
 
 // The typing view with a new document, shown at a usual size.
 struct ShownView {
+    zapis::testing::TestServices services;
     zapis::testing::FakeTypingViewHost host;
-    zapis::ExerciseSession session;
-    CZapisEditorDoc doc;
-    CZapisEditorView view{session, &host};
+    zapis::ExerciseSession session{services};
+    CZapisEditorDoc doc{services};
+    CZapisEditorView view{services, session, &host};
 
     ShownView() {
         view.SetDocument(&doc);

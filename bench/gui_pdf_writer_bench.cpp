@@ -3,6 +3,7 @@
 // and saved.
 #include "archive/pdf_file.h"
 #include "archive/pdf_writer.h"
+#include "evaluation/clock.h"
 #include "evaluation/eval_type.h"
 #include "evaluation/evaluated_text.h"
 #include "evaluation/evaluator.h"
@@ -23,11 +24,16 @@
 #include <memory>
 
 namespace {
+// The clock of the statistics whose time the test does not read.
+const zapis::SystemClock kSystemClock;
+} // namespace
+
+namespace {
 
 struct Evaluation {
     CEvaluator evaluator;
     CLineWrapper wrapper;
-    CKeyStats keyStats;
+    CKeyStats keyStats{kSystemClock};
     CResultRecord result;
 };
 
@@ -51,7 +57,8 @@ zapis::EvaluatedText EvaluatedExercise(int lineWidth) {
     zapis::EvaluatedTextSettings settings;
     settings.authorName = "Jana";
     settings.elapsedMs = e->keyStats.elapsedMs;
-    return zapis::ComposeEvaluatedText(e->wrapper.textLines, e->wrapper.markLines, e->result, settings);
+    return zapis::ComposeEvaluatedText(e->wrapper.textLines, e->wrapper.markLines, e->result, settings,
+                                       kSystemClock);
 }
 
 void BM_WritePdfFile(benchmark::State& state) {

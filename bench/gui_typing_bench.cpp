@@ -6,8 +6,8 @@
 #include "document/zapis_editor_doc.h"
 #include "session/exercise_session.h"
 #include "view/zapis_editor_view.h"
-#include "platform/keyboard_layout_service_fake.h"
 #include "support/etalon_files.h"
+#include "support/fake_services.h"
 #include "support/fake_typing_view_host.h"
 
 #include <QApplication>
@@ -36,12 +36,12 @@ std::string ExerciseText() {
 }
 
 void BM_KeystrokeInFullEditor(benchmark::State& state) {
-    zapis::testing::FakeKeyboardLayoutService layouts("0000041B");
+    zapis::testing::TestServices services;
     zapis::testing::FakeTypingViewHost host;
     host.etalonPaneVisible = true;
-    zapis::ExerciseSession session;
-    CZapisEditorDoc doc;
-    CZapisEditorView view(session, &host);
+    zapis::ExerciseSession session(services);
+    CZapisEditorDoc doc(services);
+    CZapisEditorView view(services, session, &host);
     view.SetDocument(&doc);
     session.FollowDocument(&doc);
     view.SetStudentDefaults();

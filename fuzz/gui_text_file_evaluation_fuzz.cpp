@@ -2,6 +2,7 @@
 // by the text-file reader as an etalon is, trimmed and normalised, aligned,
 // wrapped, counted and graded, and the evaluated text is composed.
 #include "document/text_file_reader.h"
+#include "evaluation/clock.h"
 #include "evaluation/eval_type.h"
 #include "evaluation/evaluated_text.h"
 #include "evaluation/evaluator.h"
@@ -18,6 +19,11 @@
 #include <algorithm>
 #include <memory>
 
+namespace {
+// The clock of the statistics whose time the test does not read.
+const zapis::SystemClock kSystemClock;
+} // namespace
+
 using zapis::fuzz::Check;
 
 namespace {
@@ -25,7 +31,7 @@ namespace {
 struct Evaluation {
     CEvaluator evaluator;
     CLineWrapper wrapper;
-    CKeyStats keyStats;
+    CKeyStats keyStats{kSystemClock};
     CResultRecord result;
 };
 
@@ -83,8 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     settings.authorName = "Jana";
     settings.elapsedMs = elapsedMs;
     settings.evalType = evalType;
-    const zapis::EvaluatedText text =
-        zapis::ComposeEvaluatedText(e->wrapper.textLines, e->wrapper.markLines, e->result, settings);
+    const zapis::EvaluatedText text = zapis::ComposeEvaluatedText(e->wrapper.textLines, e->wrapper.markLines,
+                                                                  e->result, settings, kSystemClock);
     Check(!text.text.empty());
     return 0;
 }

@@ -23,7 +23,7 @@ void CZapisEditorApp::BindArchiveCommands(CommandRouter& commands) {
 
 void CZapisEditorApp::OnOpenArchive() {
     if (CZapisEditorView* view = PrepareArchiveDocument()) {
-        view->OpenArchive(AppFileDialogs(), AppShellOpener(), AppMessages());
+        view->OpenArchive(m_services.fileDialogs(), AppShellOpener(), m_services.messages());
     }
 }
 
@@ -32,7 +32,7 @@ void CZapisEditorApp::OpenArchiveFile(QString path) {
         return;
     }
     if (CZapisEditorView* view = PrepareArchiveDocument()) {
-        view->OpenArchiveByPath(path, AppMessages());
+        view->OpenArchiveByPath(path, m_services.messages());
     }
 }
 

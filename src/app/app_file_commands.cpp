@@ -10,10 +10,9 @@
 // activates the Editor category before the document is replaced, so that the
 // category switch cannot put the kept text of the old document over the file.
 
-#include "settings/directory_settings.h"
 #include "app/zapis_editor_app.h"
 #include "dialogs/check_after_new_dlgs.h"
-#include "dialogs/modal_dialogs.h"
+#include "platform/modal_dialogs.h"
 #include "document/zapis_editor_doc.h"
 #include "view/zapis_editor_view.h"
 #include "platform/command_router.h"
@@ -88,10 +87,10 @@ bool CZapisEditorApp::ConfirmDiscardTyping() {
     // make the text count as saved.
     if (m_session.GetTypingState() >= tsEvaluated) {
         CCheckAfterNewEvalDlg dialog(m_pMainWnd.get());
-        return ExecModal(dialog) == QDialog::Accepted;
+        return ExecModal(m_services.modalDialogs(), dialog) == QDialog::Accepted;
     }
     CCheckAfterNewTypeDlg dialog(m_pMainWnd.get());
-    return ExecModal(dialog) == QDialog::Accepted;
+    return ExecModal(m_services.modalDialogs(), dialog) == QDialog::Accepted;
 }
 
 void CZapisEditorApp::OnFileNew() {
@@ -178,13 +177,13 @@ void CZapisEditorApp::ActivateEditorCategory() {
 }
 
 QString CZapisEditorApp::PromptOpenTextFile() {
-    return AppFileDialogs().OpenFileName(m_pMainWnd.get(), kOpenTextCaption, g_strEditDir, kTextFilter,
-                                         kTextSuffix);
+    return m_services.fileDialogs().OpenFileName(m_pMainWnd.get(), kOpenTextCaption,
+                                                 m_services.directories().edit, kTextFilter, kTextSuffix);
 }
 
 int CZapisEditorApp::ConfirmNewEtalon() {
     CCheckAfterNewEtalonDlg dialog(m_pMainWnd.get());
-    if (ExecModal(dialog) != QDialog::Accepted) {
+    if (ExecModal(m_services.modalDialogs(), dialog) != QDialog::Accepted) {
         return 0;
     }
     // The same as New after its confirmation, in the category the etalon is

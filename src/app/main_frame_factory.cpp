@@ -10,12 +10,15 @@ namespace zapis {
 
 // Creating the frame creates the typing view, whose creation runs the
 // directory start-up: when that fails, no window is made.
-MainFrameParts CreateMainFrame(ExerciseSession& session) {
-    return CreateMainFrameWith(session, &MakeZapisEditorView);
+MainFrameParts CreateMainFrame(Services& services, ExerciseSession& session) {
+    return CreateMainFrameWith(services, session, [&services](CMainFrame& frame, ExerciseSession& shown) {
+        return MakeZapisEditorView(services, frame, shown);
+    });
 }
 
-MainFrameParts CreateMainFrameWith(ExerciseSession& session, const TypingViewFactory& makeView) {
-    auto frame = std::make_unique<CMainFrame>(session);
+MainFrameParts CreateMainFrameWith(const Services& services, ExerciseSession& session,
+                                   const TypingViewFactory& makeView) {
+    auto frame = std::make_unique<CMainFrame>(services, session);
     if (!frame->LoadFrame(makeView) || !frame->TypingView()) {
         return {};
     }

@@ -16,6 +16,7 @@ namespace zapis {
 
 class CommandRouter;
 class ExerciseSession;
+class Services;
 
 struct MainFrameParts {
     std::unique_ptr<QMainWindow> window; // null when it could not be created
@@ -27,16 +28,17 @@ struct MainFrameParts {
     std::function<void(const QStringList& paths)> showRecentFiles;
 };
 
-// Makes the main window that shows `session`.
-using MainFrameFactory = std::function<MainFrameParts(ExerciseSession& session)>;
+// Makes the main window that shows `session`, on the program's `services`.
+using MainFrameFactory = std::function<MainFrameParts(Services& services, ExerciseSession& session)>;
 
 // The program's main window with its view and document. Creating the view
 // runs the directory start-up, so nothing is made when that fails.
-MainFrameParts CreateMainFrame(ExerciseSession& session);
+MainFrameParts CreateMainFrame(Services& services, ExerciseSession& session);
 
 // The same window with the typing view that `makeView` makes in it, wired to
 // the application in the same way.
-MainFrameParts CreateMainFrameWith(ExerciseSession& session,
-                                   const std::function<TypingViewParts(CMainFrame&, ExerciseSession&)>& makeView);
+MainFrameParts
+CreateMainFrameWith(const Services& services, ExerciseSession& session,
+                    const std::function<TypingViewParts(CMainFrame&, ExerciseSession&)>& makeView);
 
 } // namespace zapis

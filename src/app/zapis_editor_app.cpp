@@ -24,7 +24,13 @@ CZapisEditorApp* theApp = nullptr;
 } // namespace
 
 CZapisEditorApp::CZapisEditorApp(MainFrameFactory makeFrame, QObject* parent)
-    : QObject(parent), m_makeFrame(std::move(makeFrame)) {
+    : QObject(parent), m_programServices(std::make_unique<ProgramServices>()),
+      m_services(m_programServices->Context()), m_makeFrame(std::move(makeFrame)) {
+    theApp = this;
+}
+
+CZapisEditorApp::CZapisEditorApp(Services& services, MainFrameFactory makeFrame, QObject* parent)
+    : QObject(parent), m_services(services), m_makeFrame(std::move(makeFrame)) {
     theApp = this;
 }
 
@@ -65,7 +71,7 @@ bool CZapisEditorApp::InitInstance(const QStringList& arguments) {
 // The window (whose view runs the directory start-up), then the file of the
 // command line opened in it.
 bool CZapisEditorApp::ProcessShellCommand(const CommandLineInfo& info) {
-    MainFrameParts frame = m_makeFrame(m_session);
+    MainFrameParts frame = m_makeFrame(m_services, m_session);
     if (!frame.window) {
         return false;
     }

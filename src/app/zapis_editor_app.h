@@ -4,6 +4,7 @@
 
 #include "app/command_line_info.h"
 #include "app/main_frame_factory.h"
+#include "app/program_services.h"
 #include "app/recent_file_list.h"
 #include "session/exercise_session.h"
 #include "resources/command_ids.h"
@@ -25,7 +26,11 @@ class CZapisEditorApp final : public QObject {
     // The number of recent files kept.
     static constexpr int kRecentFileCount = cmd::kRecentFileCount;
 
+    // With the program's real services.
     explicit CZapisEditorApp(MainFrameFactory makeFrame = CreateMainFrame, QObject* parent = nullptr);
+    // With `services` (not owned; tests hand in fakes), which outlive the application.
+    explicit CZapisEditorApp(Services& services, MainFrameFactory makeFrame = CreateMainFrame,
+                             QObject* parent = nullptr);
     ~CZapisEditorApp() override;
 
     // The one application object; null when there is none.
@@ -97,9 +102,11 @@ class CZapisEditorApp final : public QObject {
     CZapisEditorView* PrepareArchiveDocument();
     void BindArchiveCommands(CommandRouter& commands);
 
+    std::unique_ptr<ProgramServices> m_programServices; // null when the services were handed in
+    Services& m_services;
     MainFrameFactory m_makeFrame;
     RecentFileList m_recentFiles{kRecentFileCount};
-    ExerciseSession m_session; // outlives the window that shows it
+    ExerciseSession m_session{m_services}; // outlives the window that shows it
     std::unique_ptr<QMainWindow> m_pMainWnd;
     std::function<bool(const QString&)> m_openDocument;
     std::function<void(const QStringList&)> m_showRecentFiles;

@@ -10,9 +10,9 @@
 
 namespace zapis {
 
-TypingViewParts MakeZapisEditorView(CMainFrame& frame, ExerciseSession& session) {
-    auto* view = new CZapisEditorView(session, nullptr, &frame);
-    WireZapisEditorView(frame, session, *view);
+TypingViewParts MakeZapisEditorView(Services& services, CMainFrame& frame, ExerciseSession& session) {
+    auto* view = new CZapisEditorView(services, session, nullptr, &frame);
+    WireZapisEditorView(services, frame, session, *view);
     if (!view->PreCreateWindow()) {
         delete view;
         return {};
@@ -20,9 +20,10 @@ TypingViewParts MakeZapisEditorView(CMainFrame& frame, ExerciseSession& session)
     return {view, view};
 }
 
-void WireZapisEditorView(CMainFrame& frame, ExerciseSession& session, CZapisEditorView& view) {
+void WireZapisEditorView(const Services& services, CMainFrame& frame, ExerciseSession& session,
+                         CZapisEditorView& view) {
     auto* host = new FrameTypingViewHost(frame, &view);
-    auto* doc = new CZapisEditorDoc(&view);
+    auto* doc = new CZapisEditorDoc(services, &view);
     doc->SetPdfWriter(&WriteEvaluatedPdf);
     doc->SetShellOpener(&AppShellOpener());
     view.SetHost(host);

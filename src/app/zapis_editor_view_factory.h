@@ -10,11 +10,13 @@ class CZapisEditorView;
 namespace zapis {
 
 class ExerciseSession;
+class Services;
 
-TypingViewParts MakeZapisEditorView(CMainFrame& frame, ExerciseSession& session);
+TypingViewParts MakeZapisEditorView(Services& services, CMainFrame& frame, ExerciseSession& session);
 
 // Gives the view the frame's host and a document of its own, both owned by
 // the view, and ties them and the session together.
-void WireZapisEditorView(CMainFrame& frame, ExerciseSession& session, CZapisEditorView& view);
+void WireZapisEditorView(const Services& services, CMainFrame& frame, ExerciseSession& session,
+                         CZapisEditorView& view);
 
 } // namespace zapis

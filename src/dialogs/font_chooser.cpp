@@ -1,6 +1,6 @@
 #include "dialogs/font_chooser.h"
 
-#include "dialogs/modal_dialogs.h"
+#include "platform/modal_dialogs.h"
 #include "platform/editor_font.h"
 #include "platform/text_codec.h"
 
@@ -16,8 +16,6 @@ namespace {
 
 constexpr int kSmallestPoints = 8;
 constexpr int kLargestPoints = 20;
-
-FontChooser* g_chooser = nullptr;
 
 // The dialog picks its style by the style's name, compared with the names it
 // lists; the name Qt makes up from a weight is translated and would not
@@ -50,7 +48,7 @@ std::optional<ChosenFont> QtFontChooser::Choose(QWidget* parent, const LogFont& 
     QFontDialog dialog(parent);
     dialog.setOptions(QFontDialog::MonospacedFonts | QFontDialog::DontUseNativeDialog);
     dialog.setCurrentFont(start);
-    if (ExecModal(dialog) != QDialog::Accepted) {
+    if (ExecModal(dialogs_, dialog) != QDialog::Accepted) {
         return std::nullopt;
     }
     const QFont chosen = dialog.currentFont(); // what OK selected
@@ -69,15 +67,6 @@ std::optional<ChosenFont> QtFontChooser::Choose(QWidget* parent, const LogFont& 
     result.font.strikeOut = chosen.strikeOut() ? 1 : 0;
     result.pointSizeTenths = static_cast<int>(std::lround(points * 10));
     return result;
-}
-
-FontChooser& AppFontChooser() {
-    static QtFontChooser real;
-    return g_chooser ? *g_chooser : real;
-}
-
-void SetAppFontChooser(FontChooser* chooser) {
-    g_chooser = chooser;
 }
 
 } // namespace zapis

@@ -1,34 +1,21 @@
 #pragma once
-// The font dialog behind one seam, so that tests can script the choice. Only
-// fixed-pitch fonts that exist, at 8 to 20 points, can be chosen.
+// The real font chooser: Qt's font dialog listing fixed-pitch fonts only.
 
-#include "platform/log_font.h"
-
-#include <optional>
-
-class QWidget;
+#include "platform/font_chooser.h"
 
 namespace zapis {
 
-struct ChosenFont {
-    LogFont font;
-    int pointSizeTenths = 0; // the chosen size in tenths of a point
-};
-
-class FontChooser {
-  public:
-    virtual ~FontChooser() = default;
-    // Starts from `initial`; nothing when the user cancelled. `dpi` turns the
-    // chosen point size into the record's height.
-    virtual std::optional<ChosenFont> Choose(QWidget* parent, const LogFont& initial, int dpi) = 0;
-};
+class ModalDialogs;
 
 class QtFontChooser final : public FontChooser {
   public:
-    std::optional<ChosenFont> Choose(QWidget* parent, const LogFont& initial, int dpi) override;
-};
+    // The dialog runs through `dialogs` (not owned).
+    explicit QtFontChooser(ModalDialogs& dialogs) : dialogs_(dialogs) {}
 
-FontChooser& AppFontChooser();
-void SetAppFontChooser(FontChooser* chooser); // nullptr restores the real one
+    std::optional<ChosenFont> Choose(QWidget* parent, const LogFont& initial, int dpi) override;
+
+  private:
+    ModalDialogs& dialogs_;
+};
 
 } // namespace zapis

@@ -44,7 +44,7 @@ QWidget* MakeLabel(const QString& text, const char* name, QWidget* parent) {
 
 } // namespace
 
-CLineDlg::CLineDlg(QWidget* parent) : QDialog(parent) {
+CLineDlg::CLineDlg(zapis::Messages& messages, QWidget* parent) : QDialog(parent), m_messages(messages) {
     setWindowTitle(kCaption);
     resize(kWidth, kHeight);
 
@@ -95,9 +95,11 @@ void CLineDlg::LoadFields() {
 }
 
 bool CLineDlg::StoreFields() {
-    const std::optional<int> maxChars = zapis::ReadIntegerField(this, m_pMaxChars, 40, 300);
-    const std::optional<int> left = maxChars ? zapis::ReadIntegerField(this, m_pLeft, 0, 20) : std::nullopt;
-    const std::optional<int> right = left ? zapis::ReadIntegerField(this, m_pRight, 0, 20) : std::nullopt;
+    const std::optional<int> maxChars = zapis::ReadIntegerField(m_messages, this, m_pMaxChars, 40, 300);
+    const std::optional<int> left =
+        maxChars ? zapis::ReadIntegerField(m_messages, this, m_pLeft, 0, 20) : std::nullopt;
+    const std::optional<int> right =
+        left ? zapis::ReadIntegerField(m_messages, this, m_pRight, 0, 20) : std::nullopt;
     if (!right) {
         return false;
     }

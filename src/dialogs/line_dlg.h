@@ -9,11 +9,16 @@
 class QLineEdit;
 class QRadioButton;
 
+namespace zapis {
+class Messages;
+}
+
 class CLineDlg final : public QDialog {
     Q_OBJECT
 
   public:
-    explicit CLineDlg(QWidget* parent = nullptr);
+    // A refused value is told through `messages` (not owned).
+    explicit CLineDlg(zapis::Messages& messages, QWidget* parent = nullptr);
 
     // The data exchanged with the dialog, in this order.
     int m_nLineLengthMode = 0; // 0 by window and font, 1 by character count
@@ -29,6 +34,7 @@ class CLineDlg final : public QDialog {
     void accept() override;
 
   private:
+    zapis::Messages& m_messages;
     QRadioButton* m_pByFont = nullptr;  // 1000
     QRadioButton* m_pByCount = nullptr; // 1002
     QLineEdit* m_pMaxChars = nullptr;   // 1011

@@ -1,6 +1,6 @@
 #include "dialogs/not_found_dlg.h"
 
-#include "dialogs/modal_dialogs.h"
+#include "platform/modal_dialogs.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -40,9 +40,9 @@ QPoint CNotFound::PlaceFor(const QRect& owner) {
 
 namespace zapis {
 
-void ShowNotFound(QWidget* owner, ModalDialogs& dialogs) {
+void ShowNotFound(ModalDialogs& dialogs, QWidget* owner) {
     CNotFound box(owner);
-    dialogs.Exec(box);
+    ExecModal(dialogs, box);
 }
 
 } // namespace zapis

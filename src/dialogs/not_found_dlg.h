@@ -23,7 +23,7 @@ namespace zapis {
 
 class ModalDialogs;
 
-// Shows CNotFound modally, owned by `owner`, through the modal-dialog seam.
-void ShowNotFound(QWidget* owner, ModalDialogs& dialogs);
+// Shows CNotFound modally, through `dialogs`.
+void ShowNotFound(ModalDialogs& dialogs, QWidget* owner);
 
 } // namespace zapis

@@ -15,8 +15,8 @@ namespace {
 const QString kMessageTitle = QStringLiteral("ZapisEditor");
 constexpr int kSignificantDigits = 6;
 
-void Refuse(QWidget* dialog, QLineEdit* edit, const QString& message) {
-    AppMessages().Show(dialog, QMessageBox::Warning, kMessageTitle, message);
+void Refuse(Messages& messages, QWidget* dialog, QLineEdit* edit, const QString& message) {
+    messages.Show(dialog, QMessageBox::Warning, kMessageTitle, message);
     edit->setFocus();
     edit->selectAll();
 }
@@ -44,20 +44,21 @@ QString FormatDecimalNumber(double value) {
     return QString::fromLatin1(buffer, result.ptr - buffer);
 }
 
-std::optional<int> ReadIntegerField(QWidget* dialog, QLineEdit* edit, int minimum, int maximum) {
+std::optional<int> ReadIntegerField(Messages& messages, QWidget* dialog, QLineEdit* edit, int minimum,
+                                    int maximum) {
     bool ok = false;
     const int value = QLocale::c().toInt(edit->text().trimmed(), &ok);
     if (ok && value >= minimum && value <= maximum) {
         return value;
     }
-    Refuse(dialog, edit, ok ? kEnterIntegerBetween.arg(minimum).arg(maximum) : kEnterInteger);
+    Refuse(messages, dialog, edit, ok ? kEnterIntegerBetween.arg(minimum).arg(maximum) : kEnterInteger);
     return std::nullopt;
 }
 
-std::optional<double> ReadNumberField(QWidget* dialog, QLineEdit* edit) {
+std::optional<double> ReadNumberField(Messages& messages, QWidget* dialog, QLineEdit* edit) {
     const std::optional<double> value = ParseDecimalNumber(edit->text());
     if (!value) {
-        Refuse(dialog, edit, kEnterNumber);
+        Refuse(messages, dialog, edit, kEnterNumber);
     }
     return value;
 }

@@ -12,6 +12,8 @@ class QWidget;
 
 namespace zapis {
 
+class Messages;
+
 inline const QString kEnterNumber = QStringLiteral("Enter a number.");
 inline const QString kEnterInteger = QStringLiteral("Enter an integer.");
 inline const QString kEnterIntegerBetween = QStringLiteral("Enter an integer between %1 and %2.");
@@ -25,9 +27,10 @@ QString FormatDecimalNumber(double value);
 
 // The field's integer in `minimum` to `maximum`; otherwise the message is shown
 // (under `dialog`), the field takes the focus and nothing is returned.
-std::optional<int> ReadIntegerField(QWidget* dialog, QLineEdit* edit, int minimum, int maximum);
+std::optional<int> ReadIntegerField(Messages& messages, QWidget* dialog, QLineEdit* edit, int minimum,
+                                    int maximum);
 
 // The field's number (ParseDecimalNumber); otherwise as ReadIntegerField.
-std::optional<double> ReadNumberField(QWidget* dialog, QLineEdit* edit);
+std::optional<double> ReadNumberField(Messages& messages, QWidget* dialog, QLineEdit* edit);
 
 } // namespace zapis

@@ -1,6 +1,7 @@
 #include "dialogs/options_sheet.h"
 
-#include "dialogs/modal_dialogs.h"
+#include "platform/modal_dialogs.h"
+#include "platform/services.h"
 #include "dialogs/ok_cancel_buttons.h"
 #include "dialogs/page_clf.h"
 #include "dialogs/page_dir.h"
@@ -23,13 +24,13 @@ const QString kCancel = QStringLiteral("Storno");
 
 } // namespace
 
-COptionsSheet::COptionsSheet(QWidget* parent) : QDialog(parent) {
+COptionsSheet::COptionsSheet(const zapis::Services& services, QWidget* parent) : QDialog(parent) {
     setWindowTitle(kCaption);
     m_pTabs = new QTabWidget(this);
     m_pTabs->setObjectName(QStringLiteral("pages"));
-    m_pPageDir = new CPageDir(m_pTabs);
+    m_pPageDir = new CPageDir(services.fileDialogs(), m_pTabs);
     m_pPageEval = new CPageEval(m_pTabs);
-    m_pPageClf = new CPageClf(m_pTabs);
+    m_pPageClf = new CPageClf(services.messages(), m_pTabs);
     m_pTabs->addTab(m_pPageDir, kDirectoriesPage);
     m_pTabs->addTab(m_pPageEval, kEvaluationPage);
     m_pTabs->addTab(m_pPageClf, kGradesPage);
@@ -125,14 +126,14 @@ void COptionsSheet::accept() {
 
 namespace zapis {
 
-std::optional<OptionsOutcome> RunOptionsSheet(const OptionsSettings& current, const QString& programDir,
-                                              QWidget* parent) {
-    COptionsSheet sheet(parent);
+std::optional<OptionsOutcome> RunOptionsSheet(const Services& services, const OptionsSettings& current,
+                                              const QString& programDir, QWidget* parent) {
+    COptionsSheet sheet(services, parent);
     sheet.SetValues(SheetValuesOf(current));
-    if (ExecModal(sheet) != QDialog::Accepted) {
+    if (ExecModal(services.modalDialogs(), sheet) != QDialog::Accepted) {
         return std::nullopt;
     }
-    return TakeOverOptions(current, sheet.Values(), programDir, parent);
+    return TakeOverOptions(services.messages(), current, sheet.Values(), programDir, parent);
 }
 
 } // namespace zapis

@@ -15,11 +15,16 @@ class CPageDir;
 class CPageEval;
 class QTabWidget;
 
+namespace zapis {
+class Services;
+}
+
 class COptionsSheet final : public QDialog {
     Q_OBJECT
 
   public:
-    explicit COptionsSheet(QWidget* parent = nullptr);
+    // The pages' messages and folder choosers go through `services` (not owned).
+    explicit COptionsSheet(const zapis::Services& services, QWidget* parent = nullptr);
 
     // The pages' data and fields from `values` (before the sheet opens).
     void SetValues(const zapis::OptionsSheetValues& values);
@@ -41,9 +46,9 @@ class COptionsSheet final : public QDialog {
 
 namespace zapis {
 
-// Runs the sheet (through the modal seam) on `current` and takes over what it
-// returns with OK (TakeOverOptions); nothing when it was cancelled.
-std::optional<OptionsOutcome> RunOptionsSheet(const OptionsSettings& current, const QString& programDir,
-                                              QWidget* parent);
+// Runs the sheet (through the modal seam of `services`) on `current` and takes
+// over what it returns with OK (TakeOverOptions); nothing when it was cancelled.
+std::optional<OptionsOutcome> RunOptionsSheet(const Services& services, const OptionsSettings& current,
+                                              const QString& programDir, QWidget* parent);
 
 } // namespace zapis

@@ -41,8 +41,9 @@ QString AbsoluteDirectory(const QString& typed, const QString& programDir) {
     return QDir::cleanPath(QDir(programDir).absoluteFilePath(typed));
 }
 
-OptionsOutcome TakeOverOptions(const OptionsSettings& current, const OptionsSheetValues& chosen,
-                               const QString& programDir, QWidget* messageParent) {
+OptionsOutcome TakeOverOptions(Messages& messages, const OptionsSettings& current,
+                               const OptionsSheetValues& chosen, const QString& programDir,
+                               QWidget* messageParent) {
     OptionsOutcome outcome;
     outcome.settings = current;
     for (std::size_t i = 0; i < kOptionsDirectoryCount; ++i) {
@@ -54,7 +55,7 @@ OptionsOutcome TakeOverOptions(const OptionsSettings& current, const OptionsShee
             continue;
         }
         if (chosen.directories[i].trimmed().isEmpty() || !QFileInfo(directory).isDir()) {
-            ShowError(messageParent, kMissingDirectoryMessages[i]);
+            ShowError(messages, messageParent, kMissingDirectoryMessages[i]);
             continue;
         }
         outcome.settings.directories[i] = directory;
@@ -69,7 +70,7 @@ OptionsOutcome TakeOverOptions(const OptionsSettings& current, const OptionsShee
     }
     const QString fault = GradeOrderFault(errors, chosen.speedLimits);
     if (!fault.isEmpty()) {
-        AppMessages().Show(messageParent, QMessageBox::Critical, kTitleSettingsError, fault);
+        messages.Show(messageParent, QMessageBox::Critical, kTitleSettingsError, fault);
         return outcome;
     }
     for (std::size_t i = 0; i < errors.size(); ++i) {

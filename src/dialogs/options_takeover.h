@@ -11,6 +11,8 @@ class QWidget;
 
 namespace zapis {
 
+class Messages;
+
 inline const QString kGradeOrderMessage1 = QStringLiteral("Chválitebný má prísnejšie kritérium než výborný");
 inline const QString kGradeOrderMessage2 = QStringLiteral("Dobrý má prísnejšie kritérium než chválitebný");
 inline const QString kGradeOrderMessage3 = QStringLiteral("Dostatočný má prísnejšie kritérium než dobrý");
@@ -35,7 +37,8 @@ QString AbsoluteDirectory(const QString& typed, const QString& programDir);
 // process's current directory is never changed. The error limits are clamped
 // to 0 to 10 per cent and taken (times 100) with the speeds only when each
 // grade is at least as strict as the next; else one "CHYBA nastavení" message.
-OptionsOutcome TakeOverOptions(const OptionsSettings& current, const OptionsSheetValues& chosen,
-                               const QString& programDir, QWidget* messageParent);
+OptionsOutcome TakeOverOptions(Messages& messages, const OptionsSettings& current,
+                               const OptionsSheetValues& chosen, const QString& programDir,
+                               QWidget* messageParent);
 
 } // namespace zapis

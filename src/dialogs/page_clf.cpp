@@ -32,7 +32,7 @@ QLineEdit* MakeEdit(const char* name, QWidget* parent) {
 
 } // namespace
 
-CPageClf::CPageClf(QWidget* parent) : QWidget(parent) {
+CPageClf::CPageClf(zapis::Messages& messages, QWidget* parent) : QWidget(parent), m_messages(messages) {
     setObjectName(QStringLiteral("269"));
     const char* errorNames[] = {"1057", "1068", "1070", "1071"};
     const char* speedNames[] = {"1058", "1072", "1073", "1074"};
@@ -75,14 +75,15 @@ bool CPageClf::StoreFields() {
     std::array<double, 4> errors{};
     std::array<int, 4> speeds{};
     for (std::size_t i = 0; i < 4; ++i) {
-        const std::optional<double> value = zapis::ReadNumberField(this, m_errorEdits[i]);
+        const std::optional<double> value = zapis::ReadNumberField(m_messages, this, m_errorEdits[i]);
         if (!value) {
             return false;
         }
         errors[i] = *value;
     }
     for (std::size_t i = 0; i < 4; ++i) {
-        const std::optional<int> value = zapis::ReadIntegerField(this, m_speedEdits[i], kMinSpeed, kMaxSpeed);
+        const std::optional<int> value =
+            zapis::ReadIntegerField(m_messages, this, m_speedEdits[i], kMinSpeed, kMaxSpeed);
         if (!value) {
             return false;
         }

@@ -8,11 +8,16 @@
 
 class QLineEdit;
 
+namespace zapis {
+class Messages;
+}
+
 class CPageClf final : public QWidget {
     Q_OBJECT
 
   public:
-    explicit CPageClf(QWidget* parent = nullptr);
+    // A refused field is told through `messages` (not owned).
+    explicit CPageClf(zapis::Messages& messages, QWidget* parent = nullptr);
 
     // Error-rate limits in per cent.
     double m_fErrorLimit1 = 0.0;
@@ -34,6 +39,7 @@ class CPageClf final : public QWidget {
     std::array<double*, 4> ErrorLimits();
     std::array<int*, 4> SpeedLimits();
 
+    zapis::Messages& m_messages;
     std::array<QLineEdit*, 4> m_errorEdits{}; // 1057, 1068, 1070, 1071
     std::array<QLineEdit*, 4> m_speedEdits{}; // 1058, 1072, 1073, 1074
 };

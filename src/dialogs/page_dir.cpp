@@ -36,7 +36,8 @@ QPushButton* MakeBrowseButton(const char* name, QWidget* parent) {
 
 } // namespace
 
-CPageDir::CPageDir(QWidget* parent) : QWidget(parent) {
+CPageDir::CPageDir(zapis::FileDialogs& fileDialogs, QWidget* parent)
+    : QWidget(parent), m_fileDialogs(fileDialogs) {
     setObjectName(QStringLiteral("237"));
     m_pProfileDir = MakeEdit("1010", this);
     m_pArchiveDir = MakeEdit("1006", this);
@@ -100,7 +101,7 @@ void CPageDir::OnBrowseEdit() {
 }
 
 void CPageDir::Browse(const QString& title, QString& directory, QLineEdit* edit) {
-    const QString chosen = zapis::AppFileDialogs().ExistingDirectory(this, title, directory);
+    const QString chosen = m_fileDialogs.ExistingDirectory(this, title, directory);
     if (chosen.isEmpty()) {
         return;
     }

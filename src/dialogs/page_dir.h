@@ -6,11 +6,16 @@
 
 class QLineEdit;
 
+namespace zapis {
+class FileDialogs;
+}
+
 class CPageDir final : public QWidget {
     Q_OBJECT
 
   public:
-    explicit CPageDir(QWidget* parent = nullptr);
+    // The folder chooser runs through `fileDialogs` (not owned).
+    explicit CPageDir(zapis::FileDialogs& fileDialogs, QWidget* parent = nullptr);
 
     // The data exchanged with the page.
     QString m_strProfileDir;
@@ -31,6 +36,7 @@ class CPageDir final : public QWidget {
     // typed in the field) and puts a chosen folder into it and its field.
     void Browse(const QString& title, QString& directory, QLineEdit* edit);
 
+    zapis::FileDialogs& m_fileDialogs;
     QLineEdit* m_pProfileDir = nullptr; // 1010
     QLineEdit* m_pArchiveDir = nullptr; // 1006
     QLineEdit* m_pTextDir = nullptr;    // 1008

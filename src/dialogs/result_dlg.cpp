@@ -68,8 +68,8 @@ QPixmap RenderGradeIcon(const QString& path) {
 
 } // namespace zapis
 
-CResultDlg::CResultDlg(QWidget* parent)
-    : QDialog(parent), gradeIcon_(new QLabel(this)),
+CResultDlg::CResultDlg(zapis::Messages& messages, QWidget* parent)
+    : QDialog(parent), messages_(messages), gradeIcon_(new QLabel(this)),
       etalonText_(MakeTextLabel(this, QStringLiteral("etalonText"), kEtalonPlaceholder)),
       errorsText_(MakeTextLabel(this, QStringLiteral("errorsText"), kErrorsPlaceholder)),
       speedText_(MakeTextLabel(this, QStringLiteral("speedText"), kSpeedPlaceholder)),
@@ -138,7 +138,7 @@ void CResultDlg::DoDataExchange() {
 void CResultDlg::ShowGradeIcon() {
     QString path = zapis::GradeIconPath(results.grade);
     if (path.isEmpty()) {
-        zapis::AppMessages().Show(this, QMessageBox::NoIcon, kBadMarkTitle, kBadMarkText);
+        messages_.Show(this, QMessageBox::NoIcon, kBadMarkTitle, kBadMarkText);
         path = zapis::GradeIconPath(kGradeShownOnBadMark);
     }
     gradeIcon_->setPixmap(zapis::RenderGradeIcon(path));

@@ -3,13 +3,13 @@
 // name typed without extension gets the chosen type's extension in the dialog
 // itself, so the dialog's overwrite question sees the name that is written.
 
-#include "settings/directory_settings.h"
 #include "document/document_files.h"
 #include "document/zapis_editor_doc.h"
 #include "platform/command_router.h"
 #include "platform/file_dialogs.h"
 #include "platform/messages.h"
 #include "platform/shell_opener.h"
+#include "platform/services.h"
 #include "resources/command_ids.h"
 
 #include <QApplication>
@@ -54,16 +54,16 @@ QString CZapisEditorDoc::PromptSavePath(bool& pdf) {
 
     if (zapis::IsEvaluatedTextName(name)) {
         const QString filter = m_writePdf ? kFilterArchive : kFilterArchiveText;
-        const QString path = zapis::AppFileDialogs().SaveFileName(
-            DialogParent(), kSaveDialogTitle, QDir(zapis::g_strArchiveDir).filePath(name), filter);
+        const QString path = m_services.fileDialogs().SaveFileName(
+            DialogParent(), kSaveDialogTitle, QDir(m_services.directories().archive).filePath(name), filter);
         pdf = path.size() > 4 &&
               (path.endsWith(QStringLiteral(".pdf")) || path.endsWith(QStringLiteral(".PDF")));
         return path;
     }
 
     const bool editor = m_links.editorCategoryActive && m_links.editorCategoryActive();
-    const QString& directory = editor ? zapis::g_strEditDir : zapis::g_strArchiveDir;
-    return zapis::AppFileDialogs().SaveFileName(
+    const QString& directory = editor ? m_services.directories().edit : m_services.directories().archive;
+    return m_services.fileDialogs().SaveFileName(
         DialogParent(), kSaveDialogTitle, QDir(directory).filePath(name + kDocumentExtension), kFilterText);
 }
 
@@ -84,7 +84,7 @@ bool CZapisEditorDoc::SaveModified() {
     if (!IsModified()) {
         return true;
     }
-    const QMessageBox::StandardButton answer = zapis::AppMessages().Show(
+    const QMessageBox::StandardButton answer = m_services.messages().Show(
         DialogParent(), QMessageBox::Question, kSaveQuestionTitle, kSaveQuestion.arg(m_strTitle),
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     switch (answer) {
@@ -112,8 +112,9 @@ void CZapisEditorDoc::OnFileSaveDocument() {
         if (QFileInfo(name).suffix().isEmpty()) {
             name += kDocumentExtension;
         }
-        path = zapis::AppFileDialogs().SaveFileName(
-            DialogParent(), kSaveDialogTitle, QDir(zapis::g_strEditDir).filePath(name), kFilterDocument);
+        path = m_services.fileDialogs().SaveFileName(DialogParent(), kSaveDialogTitle,
+                                                     QDir(m_services.directories().edit).filePath(name),
+                                                     kFilterDocument);
         if (path.isEmpty()) {
             return;
         }
@@ -135,7 +136,7 @@ void CZapisEditorDoc::OnSaveEvaluation() {
                 m_pShellOpener->OpenFile(path);
             }
         } else {
-            zapis::ShowError(DialogParent(), kFileCannotSave);
+            zapis::ShowError(m_services.messages(), DialogParent(), kFileCannotSave);
         }
     } else {
         SaveTextDocument(path);
@@ -164,7 +165,7 @@ bool CZapisEditorDoc::WriteDocument(const QString& path) {
     const std::string bytes = m_links.contentBytes ? m_links.contentBytes() : std::string();
     if (!zapis::WriteDocumentBytes(path, bytes)) {
         // The old file stays whole and the modified flag as it was.
-        zapis::ShowError(DialogParent(), kFileCannotSave);
+        zapis::ShowError(m_services.messages(), DialogParent(), kFileCannotSave);
         return false;
     }
     SetModifiedFlag(false);

@@ -49,18 +49,18 @@ TextFileContents ReadTextFile(const QString& path, int limit) {
     return contents;
 }
 
-std::optional<std::string> LoadTextFile(const QString& path, QWidget* parent,
+std::optional<std::string> LoadTextFile(Messages& messages, const QString& path, QWidget* parent,
                                         const QString& cannotOpenMessage, int limit) {
     TextFileContents contents = ReadTextFile(path, limit);
     switch (contents.status) {
     case TextFileStatus::cannotOpen:
-        ShowError(parent, cannotOpenMessage);
+        ShowError(messages, parent, cannotOpenMessage);
         return std::nullopt;
     case TextFileStatus::empty:
-        ShowError(parent, kMsgFileEmpty);
+        ShowError(messages, parent, kMsgFileEmpty);
         return std::nullopt;
     case TextFileStatus::tooLong:
-        ShowError(parent, kMsgFileTooLong);
+        ShowError(messages, parent, kMsgFileTooLong);
         break;
     case TextFileStatus::loaded:
         break;

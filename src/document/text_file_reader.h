@@ -14,6 +14,8 @@ class QWidget;
 
 namespace zapis {
 
+class Messages;
+
 inline constexpr int kTextFileLimit = 14400;
 inline constexpr int kTextFilePiece = 100;
 
@@ -41,7 +43,7 @@ TextFileContents ReadTextFile(const QString& path, int limit = kTextFileLimit);
 // Reads the file and tells the user what went wrong ("ZAPIS: CHYBA", error
 // icon): the too-long message (the text is still used), the empty message, or
 // `cannotOpenMessage`. The text, or nothing when none could be loaded.
-std::optional<std::string> LoadTextFile(const QString& path, QWidget* parent,
+std::optional<std::string> LoadTextFile(Messages& messages, const QString& path, QWidget* parent,
                                         const QString& cannotOpenMessage, int limit = kTextFileLimit);
 
 } // namespace zapis

@@ -3,6 +3,7 @@
 #include "document/document_files.h"
 #include "document/text_file_reader.h"
 #include "platform/messages.h"
+#include "platform/services.h"
 
 #include <QFileInfo>
 
@@ -15,7 +16,8 @@ const QString kFileCannotOpen = QStringLiteral("Súbor nie je možné otvoriť")
 
 } // namespace
 
-CZapisEditorDoc::CZapisEditorDoc(QObject* parent) : QObject(parent) {}
+CZapisEditorDoc::CZapisEditorDoc(const zapis::Services& services, QObject* parent)
+    : QObject(parent), m_services(services) {}
 
 CZapisEditorDoc::~CZapisEditorDoc() = default;
 
@@ -41,14 +43,14 @@ bool CZapisEditorDoc::OpenDocumentFile(const QString& path) {
 
     if (status == zapis::DocumentReadStatus::cannotOpen) {
         // Nothing was loaded: the document stays as it was.
-        zapis::ShowError(DialogParent(), kFileCannotOpen);
+        zapis::ShowError(m_services.messages(), DialogParent(), kFileCannotOpen);
         SetModifiedFlag(wasModified);
         return false;
     }
     if (status == zapis::DocumentReadStatus::tooLong) {
         // The file is refused whoever asks for it; the document becomes a new,
         // empty one, writable again.
-        zapis::ShowError(DialogParent(), zapis::kMsgFileTooLong);
+        zapis::ShowError(m_services.messages(), DialogParent(), zapis::kMsgFileTooLong);
         OpenDocumentFile(QString());
         return false;
     }

@@ -20,13 +20,15 @@ namespace zapis {
 class CommandRouter;
 class ShellOpener;
 struct CommandState;
+class Services;
 } // namespace zapis
 
 class CZapisEditorDoc : public QObject {
     Q_OBJECT
 
   public:
-    explicit CZapisEditorDoc(QObject* parent = nullptr);
+    // `services` is not owned and outlives the document.
+    explicit CZapisEditorDoc(const zapis::Services& services, QObject* parent = nullptr);
     ~CZapisEditorDoc() override;
 
     // What the document is given by the program that shows it.
@@ -113,6 +115,7 @@ class CZapisEditorDoc : public QObject {
     bool WriteDocument(const QString& path);
     QWidget* DialogParent() const;
 
+    const zapis::Services& m_services;
     Links m_links;
     bool m_bModified = false;
     QString m_strTitle;

@@ -27,17 +27,4 @@ LocalDateTime SystemClock::Now() const {
     return result;
 }
 
-namespace {
-SystemClock systemClock;
-Clock* installedClock = nullptr;
-} // namespace
-
-Clock& ProgramClock() {
-    return installedClock ? *installedClock : systemClock;
-}
-
-void SetProgramClock(Clock* clock) {
-    installedClock = clock;
-}
-
 } // namespace zapis

@@ -1,7 +1,7 @@
 #pragma once
 // The program's only source of time. Durations come from a steady clock; the
 // date and time of day printed in reports come from the same seam, so tests fix
-// both with `FakeClock`.
+// both with `FakeClock`. The program's clock is handed to whoever reads it.
 
 #include <cstdint>
 
@@ -46,9 +46,5 @@ private:
     std::int64_t steadyMs_ = 1'000'000;
     LocalDateTime now_{};
 };
-
-// The clock the program runs on; tests may install another for their lifetime.
-Clock& ProgramClock();
-void SetProgramClock(Clock* clock); // nullptr restores the system clock
 
 } // namespace zapis

@@ -61,7 +61,6 @@ struct EvaluatedText {
 // longest display line plus 12, at least 40.
 EvaluatedText ComposeEvaluatedText(const std::vector<std::string>& textLines,
                                    const std::vector<std::string>& markLines, CResultRecord& result,
-                                   const EvaluatedTextSettings& settings,
-                                   const Clock& clock = ProgramClock());
+                                   const EvaluatedTextSettings& settings, const Clock& clock);
 
 } // namespace zapis

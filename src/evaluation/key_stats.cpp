@@ -28,7 +28,7 @@ int SaturatingAdd(int total, int amount) {
 
 } // namespace
 
-CKeyStats::CKeyStats(const zapis::Clock* clock) : clock_(clock) {
+CKeyStats::CKeyStats(const zapis::Clock& clock) : clock_(&clock) {
     Reset();
 }
 
@@ -84,7 +84,7 @@ int CKeyStats::Stop() {
 }
 
 std::int64_t CKeyStats::NowMs() const {
-    return (clock_ ? *clock_ : zapis::ProgramClock()).SteadyMs();
+    return clock_->SteadyMs();
 }
 
 namespace zapis {

@@ -23,8 +23,8 @@ class CKeyStats {
     // 100000000 in `elapsedMs` means that no time was measured.
     static constexpr int kNotMeasured = 100000000;
 
-    // `clock` is not owned; nullptr means the program clock at each reading.
-    explicit CKeyStats(const zapis::Clock* clock = nullptr);
+    // `clock` is not owned.
+    explicit CKeyStats(const zapis::Clock& clock);
 
     // Empty every record and clear the pending accent.
     void Reset();

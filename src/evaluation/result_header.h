@@ -23,7 +23,7 @@ inline constexpr int kMaxNameChars = 60;
 // `elapsedMs` is the typing time (CKeyStats::kNotMeasured when none was
 // measured); the date and time of day come from `clock`.
 void BuildResultHeader(ReportBlock& block, std::string_view studentName, int elapsedMs, int width,
-                       const Clock& clock = ProgramClock());
+                       const Clock& clock);
 
 // "Doba: 61.2 [s]": the milliseconds as seconds with one decimal.
 std::string FormatDurationLine(int elapsedMs);

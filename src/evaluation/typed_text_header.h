@@ -107,7 +107,6 @@ struct TypedTextHeaderSource {
 // opened with a header keeps its two lines; otherwise `BuildResultHeader`
 // fills the header strings of `block` and its duration line and short header
 // line are used.
-std::string BuildTypedTextHeader(ReportBlock& block, const TypedTextHeaderSource& source,
-                                 const Clock& clock = ProgramClock());
+std::string BuildTypedTextHeader(ReportBlock& block, const TypedTextHeaderSource& source, const Clock& clock);
 
 } // namespace zapis

@@ -25,9 +25,9 @@ const QString kStateKey = QStringLiteral("Workspace/State");
 constexpr int kStudentPaneWidth = 400;
 } // namespace
 
-CMainFrame::CMainFrame(zapis::ExerciseSession& session, QWidget* parent)
-    : QMainWindow(parent), m_pCommands(new zapis::CommandRouter(this)), m_session(session),
-      m_nColourStyle(zapis::cmd::LookBlue) {
+CMainFrame::CMainFrame(const zapis::Services& services, zapis::ExerciseSession& session, QWidget* parent)
+    : QMainWindow(parent), m_pCommands(new zapis::CommandRouter(this)), m_services(services),
+      m_session(session), m_nColourStyle(zapis::cmd::LookBlue) {
     setObjectName(QStringLiteral("CMainFrame"));
     setWindowTitle(QStringLiteral("ZapisEditor"));
     m_nAppLook =

@@ -29,6 +29,7 @@ class QStackedWidget;
 namespace zapis {
 class CommandRouter;
 class ExerciseSession;
+class Services;
 struct CommandState;
 class FilePaneContents;
 class HelpWindow;
@@ -67,8 +68,8 @@ class CMainFrame : public QMainWindow {
 
 public:
     // Construction: defaults, "ApplicationLook" read, editor font set. The
-    // frame shows `session`, which outlives it.
-    explicit CMainFrame(zapis::ExerciseSession& session, QWidget* parent = nullptr);
+    // frame shows `session`; both it and `services` outlive the frame.
+    CMainFrame(const zapis::Services& services, zapis::ExerciseSession& session, QWidget* parent = nullptr);
     ~CMainFrame() override;
 
     // Creates the window contents (view, ribbon, status bar, hidden panes).
@@ -275,6 +276,7 @@ private:
     zapis::PrintPreviewPane* m_pPrintPreview = nullptr;
     QPageLayout m_pageLayout;
     zapis::HelpWindow* m_pHelpWindow = nullptr;
+    const zapis::Services& m_services;
     zapis::ExerciseSession& m_session;
     int m_nColourStyle; // the Office 2007 colour style in force
     std::function<bool()> m_canClose;

@@ -16,7 +16,7 @@ constexpr int kTickMs = 1000;
 } // namespace
 
 void CMainFrame::StartWritingTimer() {
-    if (!m_session.StartWritingClock(zapis::ProgramClock().SteadyMs(), m_pTimeCombo->currentIndex())) {
+    if (!m_session.StartWritingClock(m_services.clock().SteadyMs(), m_pTimeCombo->currentIndex())) {
         return;
     }
     KillWritingTimer();
@@ -48,7 +48,7 @@ void CMainFrame::timerEvent(QTimerEvent* event) {
 
 void CMainFrame::OnTimer() {
     const zapis::TimedWritingTick tick =
-        m_session.TickWritingClock(zapis::ProgramClock().SteadyMs(), m_pTimeCombo->currentIndex());
+        m_session.TickWritingClock(m_services.clock().SteadyMs(), m_pTimeCombo->currentIndex());
     if (!tick.timeOut) {
         m_pProgressBar->SetPos(tick.progressPos);
         return;

@@ -141,17 +141,4 @@ QString QtFileDialogs::ExistingDirectory(QWidget* parent, const QString& caption
                                              QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
 }
 
-namespace {
-QtFileDialogs qtFileDialogs;
-FileDialogs* installedDialogs = nullptr;
-} // namespace
-
-FileDialogs& AppFileDialogs() {
-    return installedDialogs ? *installedDialogs : qtFileDialogs;
-}
-
-void SetAppFileDialogs(FileDialogs* dialogs) {
-    installedDialogs = dialogs;
-}
-
 } // namespace zapis

@@ -48,7 +48,4 @@ class QtFileDialogs final : public FileDialogs {
 // such as "Text (*.txt)"; empty when it names none.
 QString FilterSuffix(const QString& filter);
 
-FileDialogs& AppFileDialogs();
-void SetAppFileDialogs(FileDialogs* dialogs); // nullptr restores the real one
-
 } // namespace zapis

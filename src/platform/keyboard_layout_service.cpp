@@ -7,13 +7,6 @@
 #include <cctype>
 
 namespace zapis {
-namespace {
-
-std::unique_ptr<KeyboardLayoutService> platformService;
-KeyboardLayoutService* installedService = nullptr;
-
-} // namespace
-
 bool SameLayoutId(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::toupper(static_cast<unsigned char>(x)) ==
@@ -26,20 +19,6 @@ std::unique_ptr<KeyboardLayoutService> MakeKeyboardLayoutService() {
         return x11;
     }
     return std::make_unique<FallbackKeyboardLayoutService>();
-}
-
-KeyboardLayoutService& AppKeyboardLayoutService() {
-    if (installedService) {
-        return *installedService;
-    }
-    if (!platformService) {
-        platformService = MakeKeyboardLayoutService();
-    }
-    return *platformService;
-}
-
-void SetAppKeyboardLayoutService(KeyboardLayoutService* service) {
-    installedService = service;
 }
 
 } // namespace zapis

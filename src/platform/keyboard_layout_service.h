@@ -27,13 +27,8 @@ class KeyboardLayoutService {
 bool SameLayoutId(std::string_view a, std::string_view b);
 
 // The service for the running platform: XKB on Qt's X11 connection when there
-// is one, otherwise the fallback with the configured id.
+// is one, otherwise the fallback with the configured id. Made after the
+// application object exists, so that Qt's X11 connection is found.
 std::unique_ptr<KeyboardLayoutService> MakeKeyboardLayoutService();
-
-// The service in use, made on first use (after the application object exists,
-// so that Qt's X11 connection is found); tests install their own for their
-// lifetime (nullptr restores the platform's).
-KeyboardLayoutService& AppKeyboardLayoutService();
-void SetAppKeyboardLayoutService(KeyboardLayoutService* service);
 
 } // namespace zapis

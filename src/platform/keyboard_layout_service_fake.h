@@ -12,11 +12,7 @@ namespace zapis::testing {
 
 class FakeKeyboardLayoutService final : public KeyboardLayoutService {
   public:
-    // Installs itself as the application's service for its lifetime.
-    explicit FakeKeyboardLayoutService(std::string activeId = "0000041B") : activeId(std::move(activeId)) {
-        SetAppKeyboardLayoutService(this);
-    }
-    ~FakeKeyboardLayoutService() override { SetAppKeyboardLayoutService(nullptr); }
+    explicit FakeKeyboardLayoutService(std::string activeId = "0000041B") : activeId(std::move(activeId)) {}
 
     std::string ActiveLayoutId() override { return activeId; }
     bool ActivateLayout(std::string_view id) override {

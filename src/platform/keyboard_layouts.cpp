@@ -4,7 +4,7 @@
 
 namespace zapis {
 
-KeyboardLayouts::KeyboardLayouts(KeyboardLayoutService* service) : service_(service) {
+KeyboardLayouts::KeyboardLayouts(KeyboardLayoutService& service) : service_(&service) {
     SelectStrokeTable(klNone);
 }
 
@@ -35,15 +35,6 @@ int KeyboardLayouts::CheckKeyboardLayout(int& documentLayout, bool allowAdopt) {
     }
     LoadKeyboardLayoutByIndex(documentLayout);
     return -1;
-}
-
-KeyboardLayoutService& KeyboardLayouts::Service() const {
-    return service_ ? *service_ : AppKeyboardLayoutService();
-}
-
-KeyboardLayouts& AppKeyboardLayouts() {
-    static KeyboardLayouts layouts;
-    return layouts;
 }
 
 } // namespace zapis

@@ -13,8 +13,8 @@ class KeyboardLayoutService;
 
 class KeyboardLayouts {
   public:
-    // `service` is not owned; nullptr means the application's service at each call.
-    explicit KeyboardLayouts(KeyboardLayoutService* service = nullptr);
+    // `service` is not owned.
+    explicit KeyboardLayouts(KeyboardLayoutService& service);
 
     // The index of the active layout; remembers the Slovak letter case.
     int GetKeyboardLayoutIndex();
@@ -32,15 +32,12 @@ class KeyboardLayouts {
     char SlovakLetterCase() const { return slovakCase_; }
 
   private:
-    KeyboardLayoutService& Service() const;
+    KeyboardLayoutService& Service() const { return *service_; }
 
     KeyboardLayoutService* service_;
     StrokeTable currentTable_{};
     int currentTableLayout_ = klNone;
     char slovakCase_ = kSlovakCaseUpper;
 };
-
-// The program's one instance, alive as long as the program runs.
-KeyboardLayouts& AppKeyboardLayouts();
 
 } // namespace zapis

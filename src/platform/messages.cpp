@@ -23,25 +23,12 @@ QMessageBox::StandardButton DialogMessages::Show(QWidget* parent, QMessageBox::I
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
-namespace {
-DialogMessages dialogMessages;
-Messages* installedMessages = nullptr;
-} // namespace
-
-Messages& AppMessages() {
-    return installedMessages ? *installedMessages : dialogMessages;
+void ShowError(Messages& messages, QWidget* parent, const QString& text) {
+    messages.Show(parent, QMessageBox::Critical, kTitleError, text);
 }
 
-void SetAppMessages(Messages* messages) {
-    installedMessages = messages;
-}
-
-void ShowError(QWidget* parent, const QString& text) {
-    AppMessages().Show(parent, QMessageBox::Critical, kTitleError, text);
-}
-
-void ShowInfo(QWidget* parent, const QString& text) {
-    AppMessages().Show(parent, QMessageBox::Information, kTitleInfo, text);
+void ShowInfo(Messages& messages, QWidget* parent, const QString& text) {
+    messages.Show(parent, QMessageBox::Information, kTitleInfo, text);
 }
 
 } // namespace zapis

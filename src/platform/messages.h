@@ -29,12 +29,8 @@ public:
                                      const QString& text, QMessageBox::StandardButtons buttons) override;
 };
 
-// The seam in use; tests install their own for their lifetime.
-Messages& AppMessages();
-void SetAppMessages(Messages* messages); // nullptr restores the real one
-
 // Shorthands for the two common boxes.
-void ShowError(QWidget* parent, const QString& text);
-void ShowInfo(QWidget* parent, const QString& text);
+void ShowError(Messages& messages, QWidget* parent, const QString& text);
+void ShowInfo(Messages& messages, QWidget* parent, const QString& text);
 
 } // namespace zapis

@@ -226,20 +226,4 @@ QString MachineSettingsPath() {
     return folder + QStringLiteral("/qvn/ZapisEditor.ini");
 }
 
-namespace {
-SettingsStore* installedStore = nullptr;
-} // namespace
-
-SettingsStore& MachineSettings() {
-    if (installedStore) {
-        return *installedStore;
-    }
-    static IniSettingsStore iniStore(MachineSettingsPath());
-    return iniStore;
-}
-
-void SetMachineSettings(SettingsStore* store) {
-    installedStore = store;
-}
-
 } // namespace zapis

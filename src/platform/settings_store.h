@@ -1,8 +1,8 @@
 #pragma once
 // The machine-wide settings, shared by every user of the machine: named text
 // values under a key. The program's store is an INI file whose location the
-// environment variable ZAPIS_MACHINE_SETTINGS can override; tests install a
-// store of their own or point the variable at a temporary folder.
+// environment variable ZAPIS_MACHINE_SETTINGS can override; tests hand the
+// program a store of their own or point the variable at a temporary folder.
 
 #include <QString>
 
@@ -47,9 +47,5 @@ inline constexpr char kMachineSettingsVariable[] = "ZAPIS_MACHINE_SETTINGS";
 // ZAPIS_MACHINE_SETTINGS when set, else "qvn/ZapisEditor.ini" in the
 // system-wide configuration folder (the test folder in Qt's test mode).
 QString MachineSettingsPath();
-
-// The store in use; tests may install their own for their lifetime.
-SettingsStore& MachineSettings();
-void SetMachineSettings(SettingsStore* store); // nullptr restores the INI store
 
 } // namespace zapis

@@ -6,7 +6,8 @@
 
 namespace zapis {
 
-ExerciseSession::ExerciseSession(QObject* parent) : QObject(parent) {}
+ExerciseSession::ExerciseSession(const Services& services, QObject* parent)
+    : QObject(parent), m_services(services) {}
 
 ExerciseSession::~ExerciseSession() = default;
 
@@ -33,7 +34,7 @@ void ExerciseSession::ResetTypedText(bool openedFromFile) {
 }
 
 int ExerciseSession::CheckKeyboardLayout(bool allowAdopt) {
-    return AppKeyboardLayouts().CheckKeyboardLayout(m_typed.keyboardLayout, allowAdopt);
+    return m_services.keyboardLayouts().CheckKeyboardLayout(m_typed.keyboardLayout, allowAdopt);
 }
 
 void ExerciseSession::FollowDocument(CZapisEditorDoc* doc) {
@@ -41,7 +42,7 @@ void ExerciseSession::FollowDocument(CZapisEditorDoc* doc) {
 }
 
 void ExerciseSession::CaptureKeyboardLayout() {
-    auto& layouts = AppKeyboardLayouts();
+    auto& layouts = m_services.keyboardLayouts();
     int index = layouts.GetKeyboardLayoutIndex();
     if (index < 0) {
         index = klCzechQwertz;

@@ -24,6 +24,7 @@
 #include "evaluation/report_lines.h"
 #include "evaluation/result_record.h"
 #include "evaluation/typed_text_header.h"
+#include "platform/services.h"
 #include "session/timed_writing.h"
 
 #include <QObject>
@@ -88,7 +89,8 @@ class ExerciseSession final : public QObject {
     Q_OBJECT
 
   public:
-    explicit ExerciseSession(QObject* parent = nullptr);
+    // `services` is not owned and outlives the session.
+    explicit ExerciseSession(const Services& services, QObject* parent = nullptr);
     ~ExerciseSession() override;
 
     // The window that owns the session's messages and file choosers (not owned).
@@ -257,6 +259,7 @@ class ExerciseSession final : public QObject {
     void ClearEtalonTexts();
     void ResetArchive();
 
+    const Services& m_services;
     QWidget* m_pDialogParent = nullptr;
     TypedTextState m_typed;
     LineMetricsState m_metrics;
@@ -278,7 +281,7 @@ class ExerciseSession final : public QObject {
     QString m_strResultTitle;
     bool m_bCompared = false; // the typed text has a result of its own
 
-    CKeyStats m_keyStats;
+    CKeyStats m_keyStats{m_services.clock()};
     CEvaluator m_evaluator;
     CLineWrapper m_lineWrapper;
     CResultRecord m_result;

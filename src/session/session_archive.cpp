@@ -10,7 +10,6 @@
 #include "platform/file_dialogs.h"
 #include "platform/messages.h"
 #include "platform/shell_opener.h"
-#include "settings/directory_settings.h"
 
 namespace zapis {
 namespace {
@@ -51,7 +50,7 @@ void ExerciseSession::ResetArchive() {
 }
 
 int ExerciseSession::ChooseArchiveFile(FileDialogs& dialogs, ShellOpener& shell) {
-    const QString path = dialogs.OpenFileName(m_pDialogParent, kChooseArchiveCaption, g_strArchiveDir,
+    const QString path = dialogs.OpenFileName(m_pDialogParent, kChooseArchiveCaption, m_services.directories().archive,
                                               kArchiveFilter, kArchiveSuffix);
     if (path.isEmpty()) {
         return -1;

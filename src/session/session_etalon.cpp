@@ -8,7 +8,6 @@
 #include "evaluation/text_normalization.h"
 #include "platform/file_dialogs.h"
 #include "platform/messages.h"
-#include "settings/directory_settings.h"
 
 #include <optional>
 
@@ -21,12 +20,12 @@ const QString kTextSuffix = QStringLiteral("TXT");
 
 // The text as an exercise uses it, trimmed and normalised; nothing, and the
 // user told, when nothing is left to type against.
-std::optional<std::string> ExerciseText(const std::string& bytes, QWidget* owner) {
+std::optional<std::string> ExerciseText(const std::string& bytes, Messages& messages, QWidget* owner) {
     std::string text = bytes;
     TrimTextEnd(text);
     NormalizeText(text);
     if (text.empty()) {
-        ShowError(owner, kMsgFileEmpty);
+        ShowError(messages, owner, kMsgFileEmpty);
         return std::nullopt;
     }
     return text;
@@ -35,8 +34,8 @@ std::optional<std::string> ExerciseText(const std::string& bytes, QWidget* owner
 } // namespace
 
 int ExerciseSession::ChooseEtalonFile() {
-    const QString path = AppFileDialogs().OpenFileName(m_pDialogParent, kChooseEtalonCaption, g_strTextDir,
-                                                       kTextFilter, kTextSuffix);
+    const QString path = m_services.fileDialogs().OpenFileName(
+        m_pDialogParent, kChooseEtalonCaption, m_services.directories().text, kTextFilter, kTextSuffix);
     if (path.isEmpty()) {
         return -1;
     }
@@ -58,8 +57,9 @@ int ExerciseSession::LoadEtalonText() {
     }
     m_strEtalonText.clear();
     const std::optional<std::string> read =
-        LoadTextFile(m_etalonFiles.etalonPath, m_pDialogParent, kMsgEtalonCannotOpen);
-    const std::optional<std::string> text = read ? ExerciseText(*read, m_pDialogParent) : std::nullopt;
+        LoadTextFile(m_services.messages(), m_etalonFiles.etalonPath, m_pDialogParent, kMsgEtalonCannotOpen);
+    const std::optional<std::string> text =
+        read ? ExerciseText(*read, m_services.messages(), m_pDialogParent) : std::nullopt;
     if (!text) {
         // A chosen etalon without its text is no etalon: nothing may be
         // evaluated against it, and the pane and status bar must not show
@@ -80,8 +80,9 @@ int ExerciseSession::LoadAnswerText() {
     }
     m_strAnswerText.clear();
     const std::optional<std::string> read =
-        LoadTextFile(m_etalonFiles.answerPath, m_pDialogParent, kMsgAnswerCannotOpen);
-    const std::optional<std::string> text = read ? ExerciseText(*read, m_pDialogParent) : std::nullopt;
+        LoadTextFile(m_services.messages(), m_etalonFiles.answerPath, m_pDialogParent, kMsgAnswerCannotOpen);
+    const std::optional<std::string> text =
+        read ? ExerciseText(*read, m_services.messages(), m_pDialogParent) : std::nullopt;
     if (!text) {
         return 0;
     }

@@ -59,8 +59,8 @@ void ExerciseSession::BuildReportLines(const ReportInputs& inputs, ResultDialogT
 
 const std::string& ExerciseSession::ComposeEvaluatedText(EvaluatedTextSettings settings) {
     settings.elapsedMs = m_keyStats.elapsedMs;
-    zapis::EvaluatedText composed =
-        zapis::ComposeEvaluatedText(m_lineWrapper.textLines, m_lineWrapper.markLines, m_result, settings);
+    zapis::EvaluatedText composed = zapis::ComposeEvaluatedText(
+        m_lineWrapper.textLines, m_lineWrapper.markLines, m_result, settings, m_services.clock());
     m_evaluatedLines = std::move(composed.pdfLines);
     m_strPdfTitle = FromWindows1250(composed.pdfTitle);
     m_strEvaluatedText = std::move(composed.text);
@@ -72,7 +72,7 @@ std::string ExerciseSession::TypedTextHeader(TypedTextHeaderSource source) {
     source.savedLine2 = m_lineWrapper.savedHeaderLine2;
     source.elapsedMs = m_keyStats.elapsedMs;
     source.editorLineChars = m_lineWrapper.editorLineChars;
-    return BuildTypedTextHeader(m_result.report, source);
+    return BuildTypedTextHeader(m_result.report, source, m_services.clock());
 }
 
 } // namespace zapis

@@ -3,6 +3,7 @@
 #include "settings/config_file.h"
 #include "platform/messages.h"
 #include "platform/regular_file.h"
+#include "platform/services.h"
 #include "platform/settings_store.h"
 #include "platform/text_codec.h"
 
@@ -13,55 +14,48 @@
 
 namespace zapis {
 
-QString g_strProgramDir = QStringLiteral("C:/Program Files/Quorvane");
-QString g_strProfileDir = QStringLiteral("C:/Program Files/Quorvane");
-QString g_strArchiveDir = QStringLiteral("C:/Program Files/Quorvane/Archiv");
-QString g_strTextDir = QStringLiteral("C:/Program Files/Quorvane/Texty");
-QString g_strEditDir = QStringLiteral("C:/Program Files/Quorvane");
-
 namespace {
 
 struct DataDirectory {
-    QString* directory;
+    QString Directories::*directory;
     std::string_view configKey;
     const QString* valueName;
 };
 
-std::array<DataDirectory, 4> DataDirectories() {
-    return {{{&g_strProfileDir, "DIR_PROFIL", &kProfileValue},
-             {&g_strArchiveDir, "DIR_ARCH", &kArchiveValue},
-             {&g_strTextDir, "DIR_TEXT", &kTextValue},
-             {&g_strEditDir, "DIR_EDIT", &kEditValue}}};
-}
+constexpr std::array<DataDirectory, 4> kDataDirectories{
+    {{&Directories::profile, "DIR_PROFIL", &kProfileValue},
+     {&Directories::archive, "DIR_ARCH", &kArchiveValue},
+     {&Directories::text, "DIR_TEXT", &kTextValue},
+     {&Directories::edit, "DIR_EDIT", &kEditValue}}};
 
 bool FitsStore(const QString& directory) {
     return directory.toUtf8().size() < kStoredValueSize;
 }
 
 // The directory made absolute against the program directory.
-QString Absolute(const QString& directory) {
-    return QDir::cleanPath(QDir(g_strProgramDir).absoluteFilePath(directory));
+QString Absolute(const QString& programDir, const QString& directory) {
+    return QDir::cleanPath(QDir(programDir).absoluteFilePath(directory));
 }
 
 } // namespace
 
-int InitProgramDirectory(const QString& programFilePath) {
+int InitProgramDirectory(Directories& directories, const QString& programFilePath) {
     const qsizetype slash = programFilePath.lastIndexOf(QLatin1Char('/'));
     if (slash < 0) {
-        g_strProgramDir.clear();
+        directories.program.clear();
         return -1;
     }
     // A program in the root folder has "/" as its directory, not "".
-    g_strProgramDir = slash == 0 ? QStringLiteral("/")
-                                 : QDir::cleanPath(QDir().absoluteFilePath(programFilePath.left(slash)));
-    for (const DataDirectory& data : DataDirectories()) {
-        *data.directory = g_strProgramDir;
+    directories.program = slash == 0 ? QStringLiteral("/")
+                                     : QDir::cleanPath(QDir().absoluteFilePath(programFilePath.left(slash)));
+    for (const DataDirectory& data : kDataDirectories) {
+        directories.*data.directory = directories.program;
     }
     return 1;
 }
 
-bool ReadConfigValue(std::string& value, std::string_view key) {
-    const QString path = g_strProgramDir + QLatin1Char('/') + QLatin1String(kConfigFileName);
+bool ReadConfigValue(const QString& programDir, std::string& value, std::string_view key) {
+    const QString path = programDir + QLatin1Char('/') + QLatin1String(kConfigFileName);
     QFile file;
     if (!OpenRegularFile(file, path)) {
         return false;
@@ -75,8 +69,7 @@ bool ReadConfigValue(std::string& value, std::string_view key) {
     return true;
 }
 
-bool ReadRegistrySetting(const QString& valueName, QString& directory) {
-    SettingsStore& store = MachineSettings();
+bool ReadRegistrySetting(SettingsStore& store, const QString& valueName, QString& directory) {
     if (const auto stored = store.Value(kDirectoryKey, valueName); stored && FitsStore(*stored)) {
         directory = stored->section(QChar(u'\0'), 0, 0); // a text ends at a zero
         return true;
@@ -87,48 +80,52 @@ bool ReadRegistrySetting(const QString& valueName, QString& directory) {
     return store.SetValue(kDirectoryKey, valueName, directory);
 }
 
-bool WriteRegistrySetting(const QString& valueName, const QString& directory) {
-    SettingsStore& store = MachineSettings();
+bool WriteRegistrySetting(SettingsStore& store, const QString& valueName, const QString& directory) {
     return FitsStore(directory) && store.MayWrite() && store.SetValue(kDirectoryKey, valueName, directory);
 }
 
-bool LoadDirectories() {
-    for (const DataDirectory& data : DataDirectories()) {
+bool LoadDirectories(Directories& directories, SettingsStore& store) {
+    for (const DataDirectory& data : kDataDirectories) {
+        QString& target = directories.*data.directory;
         std::string configured;
         // An empty value names no directory (it would stand for the program's).
-        if (ReadConfigValue(configured, data.configKey) && !configured.empty()) {
-            const QString directory = Absolute(FromWindows1250(configured));
+        if (ReadConfigValue(directories.program, configured, data.configKey) && !configured.empty()) {
+            const QString directory = Absolute(directories.program, FromWindows1250(configured));
             // The test leaves the directory current, as the original did.
             if (QDir::setCurrent(directory)) {
-                *data.directory = directory;
+                target = directory;
                 continue;
             }
         }
-        QString directory = *data.directory;
-        if (!FitsStore(directory) || !ReadRegistrySetting(*data.valueName, directory)) {
+        QString directory = target;
+        if (!FitsStore(directory) || !ReadRegistrySetting(store, *data.valueName, directory)) {
             return false;
         }
-        *data.directory = Absolute(directory);
+        target = Absolute(directories.program, directory);
     }
     return true;
 }
 
-bool SaveDirectories() {
-    for (const DataDirectory& data : DataDirectories()) {
-        if (!WriteRegistrySetting(*data.valueName, *data.directory)) {
+bool SaveDirectories(const Directories& directories, SettingsStore& store) {
+    for (const DataDirectory& data : kDataDirectories) {
+        if (!WriteRegistrySetting(store, *data.valueName, directories.*data.directory)) {
             return false;
         }
     }
     return true;
 }
 
-bool RunDirectoryStartup(const QString& programFilePath, QWidget* parent) {
-    if (InitProgramDirectory(programFilePath) == -1) {
-        ShowError(parent, QStringLiteral("Chybná cesta k programu!"));
+bool RunDirectoryStartup(Services& services, const QString& programFilePath, QWidget* parent) {
+    Directories directories = services.directories();
+    const bool programFound = InitProgramDirectory(directories, programFilePath) != -1;
+    const bool loaded = programFound && LoadDirectories(directories, services.machineSettings());
+    services.SetDirectories(directories);
+    if (!programFound) {
+        ShowError(services.messages(), parent, QStringLiteral("Chybná cesta k programu!"));
         return false;
     }
-    if (!LoadDirectories()) {
-        ShowError(parent, QStringLiteral("Chybná inštalácia!"));
+    if (!loaded) {
+        ShowError(services.messages(), parent, QStringLiteral("Chybná inštalácia!"));
         return false;
     }
     return true;

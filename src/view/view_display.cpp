@@ -41,8 +41,9 @@ zapis::LogFont CreationFont() {
 
 } // namespace
 
-CZapisEditorView::CZapisEditorView(zapis::ExerciseSession& session, zapis::TypingViewHost* host, QWidget* parent)
-    : QPlainTextEdit(parent), m_pSession(&session), m_pHost(host) {
+CZapisEditorView::CZapisEditorView(zapis::Services& services, zapis::ExerciseSession& session,
+                                   zapis::TypingViewHost* host, QWidget* parent)
+    : QPlainTextEdit(parent), m_services(services), m_pSession(&session), m_pHost(host) {
     connect(m_pSession, &zapis::ExerciseSession::etalonLoaded, this, [this] { SyncEtalonSelection(0); });
     connect(m_pSession, &zapis::ExerciseSession::etalonClosed, this, &CZapisEditorView::OnEtalonClosed);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -96,7 +97,7 @@ void CZapisEditorView::SetDocument(CZapisEditorDoc* doc) {
 bool CZapisEditorView::PreCreateWindow() {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    if (!zapis::RunDirectoryStartup(QCoreApplication::applicationFilePath(), window())) {
+    if (!zapis::RunDirectoryStartup(m_services, QCoreApplication::applicationFilePath(), window())) {
         return false;
     }
     SetStudentDefaults();

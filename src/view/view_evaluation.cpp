@@ -6,7 +6,7 @@
 // its header instead.
 
 #include "dialogs/check_etalon_dlg.h"
-#include "dialogs/modal_dialogs.h"
+#include "platform/modal_dialogs.h"
 #include "dialogs/no_eval_dlg.h"
 #include "session/exercise_session.h"
 #include "view/typing_view_host.h"
@@ -38,10 +38,11 @@ bool ChooseTemporaryEtalon(zapis::ExerciseSession& session) {
 }
 
 // "Kontrola etalónu": false when nothing is to be evaluated.
-bool ConfirmLoadedEtalon(zapis::ExerciseSession& session, CZapisEditorView& view) {
+bool ConfirmLoadedEtalon(zapis::ModalDialogs& dialogs, zapis::ExerciseSession& session,
+                         CZapisEditorView& view) {
     CCheckEtalonDlg dialog(&view);
     dialog.m_bChooseOther = 0;
-    if (zapis::ExecModal(dialog) != QDialog::Accepted) {
+    if (zapis::ExecModal(dialogs, dialog) != QDialog::Accepted) {
         return false;
     }
     if (dialog.m_bChooseOther == 0) {
@@ -101,7 +102,7 @@ void CZapisEditorView::EvaluateTypedText() {
         return;
     }
     CNoEvalDlg dialog;
-    if (zapis::ExecModal(dialog) != QDialog::Accepted) {
+    if (zapis::ExecModal(m_services.modalDialogs(), dialog) != QDialog::Accepted) {
         return;
     }
     UpdateLineMetrics();
@@ -119,7 +120,8 @@ void CZapisEditorView::EvaluateAgainstEtalon() {
         if (!ChooseTemporaryEtalon(*m_pSession)) {
             return;
         }
-    } else if (m_pHost->IsEditorCategoryActive() && !ConfirmLoadedEtalon(*m_pSession, *this)) {
+    } else if (m_pHost->IsEditorCategoryActive() &&
+               !ConfirmLoadedEtalon(m_services.modalDialogs(), *m_pSession, *this)) {
         return;
     }
 

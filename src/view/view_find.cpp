@@ -11,6 +11,7 @@
 #include "dialogs/not_found_dlg.h"
 #include "document/editor_text.h"
 #include "platform/command_router.h"
+#include "platform/services.h"
 #include "resources/command_ids.h"
 #include "view/read_only_dialog.h"
 #include "view/typing_view_host.h"
@@ -138,7 +139,7 @@ bool CZapisEditorView::RefuseReplaceOnReadOnly() {
         return false;
     }
     CReadOnly box(FindDialogOwner());
-    zapis::AppModalDialogs().Exec(box);
+    m_services.modalDialogs().Exec(box);
     return true;
 }
 
@@ -173,7 +174,7 @@ void CZapisEditorView::GoToLine() {
 // ---- the boxes -------------------------------------------------------------------
 
 void CZapisEditorView::OnTextNotFound() {
-    zapis::ShowNotFound(FindDialogOwner(), zapis::AppModalDialogs());
+    zapis::ShowNotFound(m_services.modalDialogs(), FindDialogOwner());
 }
 
 // The sheet while it is open, else the main window.

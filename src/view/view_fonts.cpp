@@ -1,7 +1,7 @@
 // The editor font: face, size, bold, italic and the font dialog, the ribbon's
 // font controls, and laying out again what the view shows in a new font.
 
-#include "dialogs/font_chooser.h"
+#include "platform/font_chooser.h"
 #include "platform/editor_font.h"
 #include "view/typing_view_host.h"
 #include "document/zapis_editor_doc.h"
@@ -105,7 +105,7 @@ void CZapisEditorView::OnFormatFont() {
         return;
     }
     const std::optional<zapis::ChosenFont> chosen =
-        zapis::AppFontChooser().Choose(m_pHost->DialogParent(), m_pHost->EditorFont(), logicalDpiY());
+        m_services.fontChooser().Choose(m_pHost->DialogParent(), m_pHost->EditorFont(), logicalDpiY());
     if (!chosen) {
         return;
     }

@@ -23,7 +23,7 @@ int Toggled(int flag) {
 } // namespace
 
 void CZapisEditorView::OnFormatLine() {
-    CLineDlg dialog(m_pHost ? m_pHost->DialogParent() : this);
+    CLineDlg dialog(m_services.messages(), m_pHost ? m_pHost->DialogParent() : this);
     dialog.m_nLineLengthMode = m_settings.lineLengthMode;
     dialog.m_nMaxLineChars = m_settings.maxLineChars;
     dialog.m_nLeftMargin = m_settings.leftMargin;

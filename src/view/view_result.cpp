@@ -3,7 +3,7 @@
 // typed text. While a result is shown the same pass lays the evaluated text
 // out again, without the dialog.
 
-#include "dialogs/modal_dialogs.h"
+#include "platform/modal_dialogs.h"
 #include "dialogs/result_dlg.h"
 #include "document/zapis_editor_doc.h"
 #include "session/exercise_session.h"
@@ -57,10 +57,10 @@ void CZapisEditorView::ShowResultDialog() {
 
     bool preview = false;
     {
-        CResultDlg dialog(this);
+        CResultDlg dialog(m_services.messages(), this);
         m_pSession->BuildReportLines(inputs, dialog.results);
         dialog.previewRequested = false;
-        zapis::ExecModal(dialog);
+        zapis::ExecModal(m_services.modalDialogs(), dialog);
         preview = dialog.previewRequested;
     }
     if (!preview) {

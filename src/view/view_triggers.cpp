@@ -67,7 +67,7 @@ bool CZapisEditorView::RefuseEmptyExercise() {
     if (m_pSession->TypedText().openedFromFile || m_pSession->GetTypingState() != tsEmpty) {
         return false;
     }
-    zapis::ShowError(this, kNothingTyped);
+    zapis::ShowError(m_services.messages(), this, kNothingTyped);
     m_pSession->SetElapsedMs(CKeyStats::kNotMeasured);
     m_pSession->SetTimeMeasured(-1);
     return true;

@@ -53,7 +53,7 @@ int CZapisEditorView::PrepareTypedText() {
     }
     std::string text = TextBytes();
     if (text.empty()) {
-        zapis::ShowError(this, kMsgTypedTextEmpty);
+        zapis::ShowError(m_services.messages(), this, kMsgTypedTextEmpty);
         return -1;
     }
     // An earlier attempt that stopped before evaluating (the etalon choice was
@@ -61,7 +61,7 @@ int CZapisEditorView::PrepareTypedText() {
     const bool headerRemoved = m_pSession->TypedText().headerKind == hkTimed;
     if (m_pSession->TypedText().openedFromFile && BeforeFirstEvaluation(m_pSession->GetTypingState())) {
         if (!CheckOpenedTextHeader()) {
-            zapis::ShowError(this, kMsgBadHeader);
+            zapis::ShowError(m_services.messages(), this, kMsgBadHeader);
             return -1;
         }
     }

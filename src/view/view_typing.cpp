@@ -298,7 +298,7 @@ void CZapisEditorView::GuardKeyboardLayout(bool textEmpty) {
         return;
     }
     if (m_pSession->CheckKeyboardLayout(textEmpty) == -1) {
-        zapis::ShowError(this, kLayoutChangeRefused);
+        zapis::ShowError(m_services.messages(), this, kLayoutChangeRefused);
     }
 }
 
@@ -313,7 +313,7 @@ void CZapisEditorView::OnEnter() {
     }
     ++m_nEnterCount;
     if (m_nEnterCount == 1) {
-        m_tbFirstEnter = zapis::ProgramClock().SteadyMs();
+        m_tbFirstEnter = m_services.clock().SteadyMs();
     }
 }
 

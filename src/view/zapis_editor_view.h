@@ -41,6 +41,7 @@ class QMimeData;
 namespace zapis {
 class CommandRouter;
 class ExerciseSession;
+class Services;
 class FileDialogs;
 class Messages;
 class ShellOpener;
@@ -60,9 +61,11 @@ class CZapisEditorView : public QPlainTextEdit {
     Q_OBJECT
 
   public:
-    // `session` (the exercise) outlives the view; `host` (the frame's
-    // services) is not owned and may be null in tests of the text alone.
-    CZapisEditorView(zapis::ExerciseSession& session, zapis::TypingViewHost* host, QWidget* parent = nullptr);
+    // `services` (the program's) and `session` (the exercise) outlive the
+    // view; `host` (the frame's services) is not owned and may be null in
+    // tests of the text alone.
+    CZapisEditorView(zapis::Services& services, zapis::ExerciseSession& session, zapis::TypingViewHost* host,
+                     QWidget* parent = nullptr);
     ~CZapisEditorView() override;
 
     void SetHost(zapis::TypingViewHost* host) { m_pHost = host; }
@@ -335,6 +338,7 @@ class CZapisEditorView : public QPlainTextEdit {
     PasteOrigin m_nPasteOrigin = poNothing;
     std::string m_strKeptTyped;
     QString m_strTextAuthor; // the name in the header of an opened typed text
+    zapis::Services& m_services;
     zapis::ExerciseSession* m_pSession;
     zapis::TypingViewHost* m_pHost = nullptr;
     CZapisEditorDoc* m_pDocument = nullptr;

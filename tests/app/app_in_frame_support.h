@@ -21,9 +21,6 @@ namespace zapis::testing {
 // (cancelled once the script is used up).
 class RecordingFileDialogs final : public FileDialogs {
   public:
-    RecordingFileDialogs() { SetAppFileDialogs(this); }
-    ~RecordingFileDialogs() override { SetAppFileDialogs(nullptr); }
-
     QString OpenFileName(QWidget*, const QString& caption, const QString& directory, const QString& filter,
                          const QString& defaultSuffix) override {
         ++asked;
@@ -65,16 +62,24 @@ class RecordingFileDialogs final : public FileDialogs {
 
 class AppInFrame : public ProgramSandbox {
   public:
-    AppInFrame() { Start(); }
+    AppInFrame() {
+        services.Use(fileDialogs);
+        services.Use(dialogs);
+        Start();
+    }
     ~AppInFrame() { app.reset(); }
 
     // A fresh application (as after a restart of the program) with a new
     // document.
     void Start() {
         app.reset();
-        app = std::make_unique<CZapisEditorApp>([](ExerciseSession& shown) {
-            return CreateMainFrameWith(shown, &MakeProgramView<>);
-        });
+        app = std::make_unique<CZapisEditorApp>(
+            services.Context(), [](Services& context, ExerciseSession& shown) {
+                return CreateMainFrameWith(context, shown,
+                                           [&context](CMainFrame& window, ExerciseSession& exercise) {
+                                               return MakeProgramView<>(context, window, exercise);
+                                           });
+            });
         started = app->InitInstance({});
         frame = qobject_cast<CMainFrame*>(app->MainWindow());
         view = frame ? frame->TypingView() : nullptr;

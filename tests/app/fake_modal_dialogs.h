@@ -2,7 +2,7 @@
 // A modal-dialog seam for tests: records the class of every dialog asked and
 // answers from a script (QDialog::Rejected once the script is used up).
 
-#include "dialogs/modal_dialogs.h"
+#include "platform/modal_dialogs.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -16,9 +16,6 @@ namespace zapis::testing {
 
 class FakeModalDialogs final : public ModalDialogs {
   public:
-    FakeModalDialogs() { SetAppModalDialogs(this); }
-    ~FakeModalDialogs() override { SetAppModalDialogs(nullptr); }
-
     int Exec(QDialog& dialog) override {
         asked << QString::fromLatin1(dialog.metaObject()->className());
         titles << dialog.windowTitle();

@@ -443,7 +443,7 @@ void TestAppFileCommands::newEtalonQuestion() {
 
 void TestAppFileCommands::openDialogAsksForATextFile() {
     AppInFrame f;
-    g_strEditDir = f.files.path();
+    f.services.SetDirectory(&Directories::edit, f.files.path());
     f.fileDialogs.paths = {QStringLiteral("/texty/a.txt")};
     QCOMPARE(f.app->PromptOpenTextFile(), QStringLiteral("/texty/a.txt"));
     QCOMPARE(f.fileDialogs.lastCaption, QStringLiteral("Výber súboru"));

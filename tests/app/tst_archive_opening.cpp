@@ -77,18 +77,23 @@ QString CategoryName(int position) {
 // folder of its own.
 class ArchiveApp : public ProgramSandbox {
   public:
-    ArchiveApp()
-        : savedArchiveDir_(g_strArchiveDir), savedTextDir_(g_strTextDir), savedEditDir_(g_strEditDir) {
+    ArchiveApp() {
         clock.SetSteadyMs(1'000'000);
         clock.SetNow(LocalDateTime{2026, 12, 14, 10, 30, 0});
-        SetProgramClock(&clock);
+        services.Use(clock);
+        services.Use(fileDialogs);
+        services.Use(dialogs);
         archiveDir = files.filePath(QStringLiteral("Archiv"));
         QDir().mkpath(archiveDir);
-        g_strArchiveDir = archiveDir;
-        g_strTextDir = files.path();
-        g_strEditDir = files.path();
+        services.SetDirectory(&Directories::archive, archiveDir);
+        services.SetDirectory(&Directories::text, files.path());
+        services.SetDirectory(&Directories::edit, files.path());
         app = std::make_unique<CZapisEditorApp>(
-            [](ExerciseSession& shown) { return CreateMainFrameWith(shown, &MakeProgramView<>); });
+            services.Context(), [](Services& context, ExerciseSession& shown) {
+                return CreateMainFrameWith(context, shown, [&context](CMainFrame& window, ExerciseSession& exercise) {
+                    return MakeProgramView<>(context, window, exercise);
+                });
+            });
         started = app->InitInstance({});
         frame = qobject_cast<CMainFrame*>(app->MainWindow());
         view = frame ? frame->TypingView() : nullptr;
@@ -98,13 +103,7 @@ class ArchiveApp : public ProgramSandbox {
             frame->resize(1000, 700);
         }
     }
-    ~ArchiveApp() {
-        app.reset();
-        SetProgramClock(nullptr);
-        g_strArchiveDir = savedArchiveDir_;
-        g_strTextDir = savedTextDir_;
-        g_strEditDir = savedEditDir_;
-    }
+    ~ArchiveApp() { app.reset(); }
 
     int Category() const { return frame->ActiveCategoryPosition(); }
     void Run(int id) const { frame->Commands().Execute(id); }
@@ -175,11 +174,6 @@ class ArchiveApp : public ProgramSandbox {
     CZapisEditorView* view = nullptr;
     CZapisEditorDoc* doc = nullptr;
     ExerciseSession* session = nullptr;
-
-  private:
-    QString savedArchiveDir_;
-    QString savedTextDir_;
-    QString savedEditDir_;
 };
 
 } // namespace
@@ -576,7 +570,7 @@ void TestArchiveOpening::nameTypedOverAnExistingArchive() {
     f.Evaluate();
     const std::string evaluated = f.Shown();
     const QString existing = f.Write(QStringLiteral("Archiv/starsi.txt"), "older result");
-    SetAppFileDialogs(nullptr); // Qt's own dialog from here on
+    f.services.UseQtFileDialogs(); // Qt's own dialog from here on
     for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
         int stage = 0;
         QString question;

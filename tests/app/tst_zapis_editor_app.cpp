@@ -7,7 +7,7 @@
 #include "platform/command_router.h"
 #include "platform/settings_store.h"
 #include "resources/command_ids.h"
-#include "support/fake_seams.h"
+#include "support/fake_services.h"
 
 #include <QAction>
 #include <QApplication>
@@ -43,9 +43,9 @@ struct FrameScript {
 };
 
 MainFrameFactory ScriptedFrame(FrameScript& script) {
-    return [&script](ExerciseSession&) {
+    return [&script](Services& services, ExerciseSession&) {
         MainFrameParts parts;
-        if (!RunDirectoryStartup(script.programFile) || !script.makeWindow) {
+        if (!RunDirectoryStartup(services, script.programFile) || !script.makeWindow) {
             return parts;
         }
         parts.window = std::make_unique<QMainWindow>();
@@ -113,7 +113,8 @@ class TestZapisEditorApp : public QObject {
 
     std::unique_ptr<QTemporaryDir> folder_;
     std::unique_ptr<IniSettingsStore> store_;
-    std::unique_ptr<testing::FakeMessages> messages_;
+    std::unique_ptr<testing::TestServices> services_;
+    testing::FakeMessages* messages_ = nullptr;
     QString programDir_;
     QString savedCurrent_;
 };
@@ -129,8 +130,9 @@ void TestZapisEditorApp::init() {
     programDir_ = folder_->filePath(QStringLiteral("program"));
     QVERIFY(QDir().mkpath(programDir_));
     store_ = std::make_unique<IniSettingsStore>(folder_->filePath(QStringLiteral("machine/ZapisEditor.ini")));
-    SetMachineSettings(store_.get());
-    messages_ = std::make_unique<testing::FakeMessages>();
+    services_ = std::make_unique<testing::TestServices>();
+    services_->Use(*store_);
+    messages_ = &services_->messages;
     QCoreApplication::setOrganizationName(QStringLiteral("ZapisEditor"));
     QCoreApplication::setApplicationName(QStringLiteral("ZapisEditor"));
     QSettings settings;
@@ -139,15 +141,15 @@ void TestZapisEditorApp::init() {
 }
 
 void TestZapisEditorApp::cleanup() {
-    messages_.reset();
-    SetMachineSettings(nullptr);
+    messages_ = nullptr;
+    services_.reset();
     store_.reset();
     QDir::setCurrent(savedCurrent_);
     folder_.reset();
 }
 
 void TestZapisEditorApp::startsWithTheMainWindowAndTheSettingsKey() {
-    CZapisEditorApp app;
+    CZapisEditorApp app(*services_);
     QVERIFY(app.InitInstance({}));
     const QString programDir = QCoreApplication::applicationDirPath();
     QVERIFY(app.MainWindow());
@@ -157,15 +159,15 @@ void TestZapisEditorApp::startsWithTheMainWindowAndTheSettingsKey() {
     QCOMPARE(app.MainWindow()->windowTitle(), QStringLiteral("Bez názvu - ZapisEditor"));
     QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("ZapisEditor"));
     QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("ZapisEditor"));
-    QCOMPARE(g_strProgramDir, programDir);
-    QCOMPARE(g_strTextDir, programDir);
+    QCOMPARE(services_->directories().program, programDir);
+    QCOMPARE(services_->directories().text, programDir);
     QCOMPARE(store_->Value(kDirectoryKey, kEditValue), programDir);
     QVERIFY(messages_->shown.empty());
 }
 
 void TestZapisEditorApp::failedDirectoryStartupMakesNoWindow() {
     FrameScript script{QStringLiteral("zapis-editor")};
-    CZapisEditorApp app(ScriptedFrame(script));
+    CZapisEditorApp app(*services_, ScriptedFrame(script));
     QVERIFY(!app.InitInstance({}));
     QVERIFY(!app.MainWindow());
     QCOMPARE(messages_->Texts(), QStringList{QStringLiteral("Chybná cesta k programu!")});
@@ -174,7 +176,7 @@ void TestZapisEditorApp::failedDirectoryStartupMakesNoWindow() {
 void TestZapisEditorApp::frameThatCannotBeMadeEndsTheStart() {
     FrameScript script{ProgramFile()};
     script.makeWindow = false;
-    CZapisEditorApp app(ScriptedFrame(script));
+    CZapisEditorApp app(*services_, ScriptedFrame(script));
     QVERIFY(!app.InitInstance({}));
     QVERIFY(!app.MainWindow());
 }
@@ -183,7 +185,7 @@ void TestZapisEditorApp::commandLineFileIsOpenedAndRemembered() {
     FrameScript script{ProgramFile()};
     script.withDocument = true;
     const QString file = folder_->filePath(QStringLiteral("diktát.txt"));
-    CZapisEditorApp app(ScriptedFrame(script));
+    CZapisEditorApp app(*services_, ScriptedFrame(script));
     QVERIFY(app.InitInstance({file}));
     QCOMPARE(script.opened, QStringList{file});
     QCOMPARE(app.RecentFiles().Paths(), QStringList{file});
@@ -200,9 +202,9 @@ void TestZapisEditorApp::relativeCommandLineFileIsTakenFromTheStartDirectory() {
     QVERIFY(QDir::setCurrent(folder_->path()));
     QTemporaryDir elsewhere;
     MainFrameFactory scripted = ScriptedFrame(script);
-    CZapisEditorApp app([&](ExerciseSession& session) {
+    CZapisEditorApp app(*services_, [&](Services& services, ExerciseSession& session) {
         QDir::setCurrent(elsewhere.path());
-        return scripted(session);
+        return scripted(services, session);
     });
     const bool started = app.InitInstance({QStringLiteral("lekcia.txt")});
     QDir::setCurrent(startDir);
@@ -214,7 +216,7 @@ void TestZapisEditorApp::fileThatCannotBeOpenedEndsTheStart() {
     FrameScript script{ProgramFile()};
     script.withDocument = true;
     script.openSucceeds = false;
-    CZapisEditorApp app(ScriptedFrame(script));
+    CZapisEditorApp app(*services_, ScriptedFrame(script));
     QVERIFY(!app.InitInstance({QStringLiteral("/none/x.txt")}));
     QVERIFY(!app.MainWindow());
     QCOMPARE(app.RecentFiles().Count(), 0);
@@ -223,7 +225,7 @@ void TestZapisEditorApp::fileThatCannotBeOpenedEndsTheStart() {
 
 void TestZapisEditorApp::withoutADocumentTheFileWaits() {
     FrameScript script{ProgramFile()};
-    CZapisEditorApp app(ScriptedFrame(script));
+    CZapisEditorApp app(*services_, ScriptedFrame(script));
     QVERIFY(app.InitInstance({QStringLiteral("/texts/x.txt")}));
     QVERIFY(app.MainWindow());
     QCOMPARE(app.RecentFiles().Count(), 0);
@@ -236,7 +238,7 @@ void TestZapisEditorApp::recentFilesComeFromTheUserSettings() {
         settings.setValue(QStringLiteral("Recent File List/File2"), QStringLiteral("/texts/a.txt"));
     }
     FrameScript script{ProgramFile()};
-    CZapisEditorApp app(ScriptedFrame(script));
+    CZapisEditorApp app(*services_, ScriptedFrame(script));
     QVERIFY(app.InitInstance({}));
     const QStringList stored{QStringLiteral("/texts/b.txt"), QStringLiteral("/texts/a.txt")};
     QCOMPARE(app.RecentFiles().Paths(), stored);
@@ -253,7 +255,7 @@ void TestZapisEditorApp::recentFilesComeFromTheUserSettings() {
 
 void TestZapisEditorApp::recentFileListKeepsSix() {
     FrameScript script{ProgramFile()};
-    CZapisEditorApp app(ScriptedFrame(script));
+    CZapisEditorApp app(*services_, ScriptedFrame(script));
     QVERIFY(app.InitInstance({}));
     QCOMPARE(app.RecentFiles().GetSize(), 6);
     for (int i = 1; i <= 8; ++i) {
@@ -279,7 +281,7 @@ void TestZapisEditorApp::instanceIsTheLivingApplication() {
 void TestZapisEditorApp::commandsGetTheirKeysAndAboutIsBound() {
     FrameScript script{ProgramFile()};
     script.withCommands = true;
-    CZapisEditorApp app(ScriptedFrame(script));
+    CZapisEditorApp app(*services_, ScriptedFrame(script));
     QVERIFY(app.InitInstance({}));
     QVERIFY(script.commands);
     QCOMPARE(

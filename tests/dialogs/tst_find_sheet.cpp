@@ -401,7 +401,7 @@ class TestFindSheet : public QObject {
 
     void notFoundGoesThroughTheModalSeam() {
         zapis::testing::FakeModalDialogs dialogs;
-        zapis::ShowNotFound(owner_.get(), dialogs);
+        zapis::ShowNotFound(dialogs, owner_.get());
         QCOMPARE(dialogs.asked, QStringList{QStringLiteral("CNotFound")});
     }
 };

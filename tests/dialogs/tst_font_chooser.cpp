@@ -52,7 +52,7 @@ private Q_SLOTS:
             current = font.family();
             points = font.pointSizeF();
         };
-        QtFontChooser chooser;
+        QtFontChooser chooser{dialogs};
         QVERIFY(!chooser.Choose(nullptr, DefaultEditorFont(), 96));
 
         QVERIFY(!families.isEmpty());
@@ -86,7 +86,7 @@ private Q_SLOTS:
                 fonts.setCurrentFont(font);
             }
         };
-        QtFontChooser chooser;
+        QtFontChooser chooser{dialogs};
         const std::optional<ChosenFont> chosen = chooser.Choose(nullptr, DefaultEditorFont(), 96);
         QVERIFY(chosen);
         QCOMPARE(QString::fromStdString(chosen->font.faceName), face);

@@ -13,7 +13,8 @@ class LineDlgTest : public QObject {
 
   private Q_SLOTS:
     void fieldsFromTheData() {
-        CLineDlg dialog;
+        zapis::testing::FakeMessages messages;
+        CLineDlg dialog(messages);
         dialog.m_nLineLengthMode = 1;
         dialog.m_nMaxLineChars = 52;
         dialog.m_nLeftMargin = 2;
@@ -69,7 +70,7 @@ class LineDlgTest : public QObject {
         QFETCH(QString, right);
         QFETCH(QString, message);
         zapis::testing::FakeMessages messages;
-        CLineDlg dialog;
+        CLineDlg dialog(messages);
         dialog.m_nMaxLineChars = 52;
         dialog.m_nLeftMargin = 2;
         dialog.LoadFields();

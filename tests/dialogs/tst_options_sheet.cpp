@@ -6,7 +6,7 @@
 #include "dialogs/options_sheet.h"
 #include "dialogs/options_takeover.h"
 #include "dialogs/page_dir.h"
-#include "support/fake_seams.h"
+#include "support/fake_services.h"
 
 #include <QApplication>
 #include <QDir>
@@ -34,9 +34,6 @@ using Stored = std::array<float, 4>;
 // A folder chooser that records what it was asked.
 class RecordingFileDialogs final : public zapis::FileDialogs {
   public:
-    RecordingFileDialogs() { zapis::SetAppFileDialogs(this); }
-    ~RecordingFileDialogs() override { zapis::SetAppFileDialogs(nullptr); }
-
     QString OpenFileName(QWidget*, const QString&, const QString&, const QString&, const QString&) override {
         return {};
     }
@@ -93,7 +90,8 @@ class OptionsSheetTest : public QObject {
     }
 
     void fieldsFromTheSettings() {
-        COptionsSheet sheet;
+        zapis::testing::TestServices services;
+        COptionsSheet sheet(services);
         OptionsSettings settings = Settings(m_root.path());
         settings.errorUnit = 2;
         settings.errorLimits = {15.0f, 12.3f, 50.0f, 1000.0f};
@@ -189,7 +187,9 @@ class OptionsSheetTest : public QObject {
         QFETCH(QString, text);
         QFETCH(QString, message);
         zapis::testing::FakeMessages messages;
-        COptionsSheet sheet;
+        zapis::testing::TestServices services;
+        services.Use(messages);
+        COptionsSheet sheet(services);
         sheet.SetValues(zapis::SheetValuesOf(Settings(m_root.path())));
         sheet.show();
         QVERIFY(QTest::qWaitForWindowActive(&sheet));
@@ -212,7 +212,9 @@ class OptionsSheetTest : public QObject {
 
     void aRefusedFieldKeepsItsPage() {
         zapis::testing::FakeMessages messages;
-        COptionsSheet sheet;
+        zapis::testing::TestServices services;
+        services.Use(messages);
+        COptionsSheet sheet(services);
         sheet.SetValues(zapis::SheetValuesOf(Settings(m_root.path())));
         sheet.show();
         QVERIFY(QTest::qWaitForWindowActive(&sheet));
@@ -257,8 +259,10 @@ class OptionsSheetTest : public QObject {
         QFETCH(int, directory);
         QFETCH(QString, caption);
         RecordingFileDialogs dialogs;
+        zapis::testing::TestServices services;
+        services.Use(dialogs);
         const OptionsSettings settings = Settings(m_root.path());
-        COptionsSheet sheet;
+        COptionsSheet sheet(services);
         sheet.SetValues(zapis::SheetValuesOf(settings));
         const char* fields[] = {"1010", "1006", "1008", "1005"};
         for (const char* field : fields) {
@@ -321,7 +325,8 @@ class OptionsSheetTest : public QObject {
         const OptionsSettings current = Settings(m_root.path());
         OptionsSheetValues chosen = Chosen(current, errors, speeds);
         chosen.errorUnit = 1;
-        const OptionsOutcome outcome = zapis::TakeOverOptions(current, chosen, m_programDir, nullptr);
+        const OptionsOutcome outcome =
+            zapis::TakeOverOptions(messages, current, chosen, m_programDir, nullptr);
         QCOMPARE(outcome.settings.errorUnit, 1); // whatever the limits
         QCOMPARE(outcome.settings.errorLimits, stored);
         QCOMPARE(outcome.limitsTaken, message.isEmpty());
@@ -382,7 +387,7 @@ class OptionsSheetTest : public QObject {
             }
         }
         const QString workingDirectory = QDir::currentPath();
-        const OptionsOutcome outcome = zapis::TakeOverOptions(current, chosen, m_programDir, nullptr);
+        const OptionsOutcome outcome = zapis::TakeOverOptions(shown, current, chosen, m_programDir, nullptr);
         QCOMPARE(QDir::currentPath(), workingDirectory);
         QCOMPARE(outcome.directoryChanged, changed);
         QCOMPARE(outcome.AnyDirectoryChanged(), changed != Flags{});
@@ -401,9 +406,12 @@ class OptionsSheetTest : public QObject {
     void theSheetRunsThroughTheModalSeam() {
         zapis::testing::FakeModalDialogs modal;
         zapis::testing::FakeMessages messages;
+        zapis::testing::TestServices services;
+        services.Use(modal);
+        services.Use(messages);
         const OptionsSettings current = Settings(m_root.path());
 
-        QVERIFY(!zapis::RunOptionsSheet(current, m_programDir, nullptr).has_value()); // cancelled
+        QVERIFY(!zapis::RunOptionsSheet(services, current, m_programDir, nullptr).has_value()); // cancelled
 
         modal.answers = {QDialog::Accepted};
         modal.onAsk = [](QDialog& sheet) {
@@ -412,7 +420,8 @@ class OptionsSheetTest : public QObject {
             sheet.findChild<QLineEdit*>(QStringLiteral("1005"))->setText(QStringLiteral("texty"));
             sheet.accept();
         };
-        const std::optional<OptionsOutcome> outcome = zapis::RunOptionsSheet(current, m_programDir, nullptr);
+        const std::optional<OptionsOutcome> outcome =
+            zapis::RunOptionsSheet(services, current, m_programDir, nullptr);
         QVERIFY(outcome.has_value());
         QCOMPARE(modal.asked.last(), QStringLiteral("COptionsSheet"));
         QCOMPARE(outcome->settings.errorUnit, 1);

@@ -20,16 +20,16 @@ namespace {
 // Records whether the dialog was already on screen when a message came.
 class OrderedMessages final : public zapis::Messages {
 public:
-    explicit OrderedMessages(const QWidget* watched) : watched_(watched) { zapis::SetAppMessages(this); }
-    ~OrderedMessages() override { zapis::SetAppMessages(nullptr); }
+  // The dialog is watched once it exists.
+  void Watch(const QWidget* watched) { watched_ = watched; }
 
-    QMessageBox::StandardButton Show(QWidget*, QMessageBox::Icon icon, const QString& title,
-                                     const QString& text, QMessageBox::StandardButtons) override {
-        texts << text;
-        titles << title;
-        icons << icon;
-        dialogVisibleAtMessage << watched_->isVisible();
-        return QMessageBox::Ok;
+  QMessageBox::StandardButton Show(QWidget*, QMessageBox::Icon icon, const QString& title,
+                                   const QString& text, QMessageBox::StandardButtons) override {
+      texts << text;
+      titles << title;
+      icons << icon;
+      dialogVisibleAtMessage << watched_->isVisible();
+      return QMessageBox::Ok;
     }
 
     QStringList texts;
@@ -38,7 +38,7 @@ public:
     QList<bool> dialogVisibleAtMessage;
 
 private:
-    const QWidget* watched_;
+  const QWidget* watched_ = nullptr;
 };
 
 QImage ShownIcon(const CResultDlg& dialog) {
@@ -94,7 +94,7 @@ void TestResultDlg::gradeShowsItsIcon() {
     QVERIFY(QFile::exists(resource));
 
     FakeMessages messages;
-    CResultDlg dialog(nullptr);
+    CResultDlg dialog(messages, nullptr);
     dialog.results.grade = grade;
     dialog.show();
     QVERIFY(messages.shown.empty());
@@ -112,8 +112,9 @@ void TestResultDlg::unknownGradeSaysBadMarkFirst_data() {
 
 void TestResultDlg::unknownGradeSaysBadMarkFirst() {
     QFETCH(int, grade);
-    CResultDlg dialog(nullptr);
-    OrderedMessages messages(&dialog);
+    OrderedMessages messages;
+    CResultDlg dialog(messages, nullptr);
+    messages.Watch(&dialog);
     dialog.results.grade = grade;
     dialog.show();
 
@@ -165,7 +166,7 @@ void TestResultDlg::closingDecidesThePreviewRequest() {
     QFETCH(bool, previewRequested);
 
     FakeMessages messages;
-    CResultDlg dialog(nullptr);
+    CResultDlg dialog(messages, nullptr);
     dialog.results.grade = 2;
     QVERIFY(!dialog.previewRequested);
     dialog.show();
@@ -191,7 +192,7 @@ void TestResultDlg::closingDecidesThePreviewRequest() {
 
 void TestResultDlg::previewEndsAModalRunWithOk() {
     FakeMessages messages;
-    CResultDlg dialog(nullptr);
+    CResultDlg dialog(messages, nullptr);
     dialog.results.grade = 1;
     QTimer::singleShot(0, &dialog, [&dialog] { Button(dialog, "previewButton")->click(); });
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));
@@ -200,7 +201,7 @@ void TestResultDlg::previewEndsAModalRunWithOk() {
 
 void TestResultDlg::showsTheSixTextsAsPlainText() {
     FakeMessages messages;
-    CResultDlg dialog(nullptr);
+    CResultDlg dialog(messages, nullptr);
     dialog.results.grade = 3;
     dialog.results.etalonText = "lekcia01.txt";
     dialog.results.errorsText = "Po\xE8"
@@ -224,7 +225,8 @@ void TestResultDlg::showsTheSixTextsAsPlainText() {
 }
 
 void TestResultDlg::captionAndButtons() {
-    CResultDlg dialog(nullptr);
+    FakeMessages messages;
+    CResultDlg dialog(messages, nullptr);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Výsledky snímky"));
     QCOMPARE(Button(dialog, "okButton")->text(), QStringLiteral("OK"));
     QCOMPARE(Button(dialog, "previewButton")->text(), QStringLiteral("Náhľad"));

@@ -43,7 +43,7 @@ private Q_SLOTS:
             asked.show();
             width = asked.width();
         };
-        ExecModal(*dialog);
+        ExecModal(dialogs, *dialog);
         QVERIFY2(width >= TitleFittingWidth(dialog->windowTitle()),
                  qPrintable(QStringLiteral("%1 < %2").arg(width).arg(TitleFittingWidth(dialog->windowTitle()))));
     }

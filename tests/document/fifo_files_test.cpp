@@ -46,7 +46,8 @@ TEST_F(FifoFilesTest, TextFileReaderCannotOpenAFifo) {
 
 TEST_F(FifoFilesTest, FifoChosenAsEtalonGetsTheCannotOpenMessage) {
     testing::FakeMessages messages;
-    EXPECT_FALSE(LoadTextFile(Fifo(QStringLiteral("etalon.txt")), nullptr, kMsgEtalonCannotOpen).has_value());
+    EXPECT_FALSE(LoadTextFile(messages, Fifo(QStringLiteral("etalon.txt")), nullptr, kMsgEtalonCannotOpen)
+                     .has_value());
     EXPECT_EQ(messages.Texts(), QStringList{kMsgEtalonCannotOpen});
 }
 

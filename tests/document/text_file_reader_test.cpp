@@ -141,7 +141,7 @@ TEST_P(LoadRows, TellsTheUserWhatWentWrong) {
     const LoadCase& c = GetParam();
     FakeMessages messages;
     const QString path = c.exists ? Write(c.file) : dir_.filePath(QStringLiteral("missing.txt"));
-    const std::optional<std::string> text = LoadTextFile(path, nullptr, kMsgEtalonCannotOpen);
+    const std::optional<std::string> text = LoadTextFile(messages, path, nullptr, kMsgEtalonCannotOpen);
     EXPECT_EQ(text.has_value(), c.loaded);
     if (text) {
         EXPECT_EQ(text->size(), c.size);

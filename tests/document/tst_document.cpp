@@ -68,20 +68,21 @@ class DocumentTest : public QObject {
   private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init() {
-        zapis::SetProgramClock(&clock_);
         dir_ = std::make_unique<QTemporaryDir>();
-        zapis::g_strEditDir = dir_->filePath(QStringLiteral("edit"));
-        zapis::g_strArchiveDir = dir_->filePath(QStringLiteral("archive"));
-        QDir().mkpath(zapis::g_strEditDir);
-        QDir().mkpath(zapis::g_strArchiveDir);
         dialogs_ = std::make_unique<FakeFileDialogs>();
         fixture_ = std::make_unique<ViewWithSeams>();
+        fixture_->services.Use(clock_);
+        fixture_->services.Use(*dialogs_);
+        fixture_->services.SetDirectory(&zapis::Directories::edit, dir_->filePath(QStringLiteral("edit")));
+        fixture_->services.SetDirectory(&zapis::Directories::archive,
+                                        dir_->filePath(QStringLiteral("archive")));
+        QDir().mkpath(EditDir());
+        QDir().mkpath(ArchiveDir());
     }
     void cleanup() {
         fixture_.reset();
         dialogs_.reset();
         dir_.reset();
-        zapis::SetProgramClock(nullptr);
     }
 
     void newDocument() {
@@ -259,7 +260,8 @@ class DocumentTest : public QObject {
         QFETCH(QString, offered);
         QFETCH(QString, saved);
         auto& f = *fixture_;
-        dialogs_.reset(); // the real dialog
+        fixture_->services.UseQtFileDialogs(); // the real dialog
+        dialogs_.reset();
         f.host.category = 1;
         f.view.SetTextBytes("text");
         f.doc.SetModifiedFlag(true);
@@ -311,9 +313,10 @@ class DocumentTest : public QObject {
     // replaced; "No" keeps the file and the dialog.
     void saveAsksBeforeReplacingATypedBareName() {
         auto& f = *fixture_;
-        dialogs_.reset(); // the real dialog
+        fixture_->services.UseQtFileDialogs(); // the real dialog
+        dialogs_.reset();
         f.host.category = 1;
-        const QString existing = zapis::g_strEditDir + QStringLiteral("/name.txt");
+        const QString existing = EditDir() + QStringLiteral("/name.txt");
         WriteAll(existing, "old");
         f.view.SetTextBytes("new");
         int stage = 0;
@@ -343,7 +346,7 @@ class DocumentTest : public QObject {
         f.view.SetTextBytes("vyhodnotenie\r\n\r\n  Podpis: abc");
         SetDocumentTitle(QStringLiteral("cvicenie_vtx"), f.doc);
         QSignalSpy recent(&f.doc, &CZapisEditorDoc::RecentFileAdded);
-        const QString path = zapis::g_strArchiveDir + QStringLiteral("/cvicenie_vtx.txt");
+        const QString path = ArchiveDir() + QStringLiteral("/cvicenie_vtx.txt");
         dialogs_->paths.push_back(path);
         f.doc.OnSaveEvaluation();
         QCOMPARE(ReadAll(path), QByteArray("vyhodnotenie\r\n\r\n  Podpis: abc"));
@@ -379,7 +382,7 @@ class DocumentTest : public QObject {
         zapis::testing::FakeShellOpener shell;
         f.doc.SetShellOpener(&shell);
         SetDocumentTitle(QStringLiteral("x_vtx"), f.doc);
-        const QString path = zapis::g_strArchiveDir + QLatin1Char('/') + chosen;
+        const QString path = ArchiveDir() + QLatin1Char('/') + chosen;
         dialogs_->paths.push_back(path);
         f.doc.OnSaveEvaluation();
         QCOMPARE(written, pdf ? 2 : 0);
@@ -401,7 +404,7 @@ class DocumentTest : public QObject {
         zapis::testing::FakeShellOpener shell;
         f.doc.SetShellOpener(&shell);
         SetDocumentTitle(QStringLiteral("x_vtx"), f.doc);
-        dialogs_->paths.push_back(zapis::g_strArchiveDir + QStringLiteral("/v.pdf"));
+        dialogs_->paths.push_back(ArchiveDir() + QStringLiteral("/v.pdf"));
         f.doc.OnSaveEvaluation();
         QVERIFY(shell.opened.isEmpty());
         QCOMPARE(f.messages.Texts(), QStringList{QStringLiteral("Súbor nie je možné uložiť")});
@@ -415,7 +418,7 @@ class DocumentTest : public QObject {
         f.doc.OnFileSave();
         QVERIFY(f.doc.IsModified());
         QCOMPARE(f.host.archiveRefills, 0);
-        QVERIFY(QDir(zapis::g_strEditDir).isEmpty());
+        QVERIFY(QDir(EditDir()).isEmpty());
     }
 
     void saveOfUnmodifiedDocumentDoesNothing() {
@@ -470,6 +473,9 @@ class DocumentTest : public QObject {
     }
 
   private:
+    QString EditDir() const { return fixture_->services.directories().edit; }
+    QString ArchiveDir() const { return fixture_->services.directories().archive; }
+
     zapis::FakeClock clock_;
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<FakeFileDialogs> dialogs_;

@@ -1,6 +1,7 @@
 // Lines of arbitrary marker bytes: whatever the alignment hands over, every
 // position of a line is either kept or counted as cut, and no count goes
 // negative or counts more errors than it has raw errors.
+#include "evaluation/clock.h"
 #include "evaluation/error_counting.h"
 #include "evaluation/statistics.h"
 
@@ -15,6 +16,11 @@
 #include <numeric>
 #include <random>
 #include <string>
+
+namespace {
+// The clock of the statistics whose time the test does not read.
+const zapis::SystemClock kSystemClock;
+} // namespace
 
 namespace {
 
@@ -75,7 +81,7 @@ TEST_P(ArbitraryLines, TotalsAreTheSumsOfTheLines) {
             wrapper.textLines.push_back(RandomLine(random, kTextBytes, size));
             wrapper.markLines.push_back(RandomLine(random, kMarkBytes, size));
         }
-        CKeyStats keyStats;
+        CKeyStats keyStats{kSystemClock};
         keyStats.elapsedMs = 60000;
         CResultRecord record;
         zapis::ComputeStatistics(record, keyStats, wrapper, zapis::klSlovakQwertz, round % 3);

@@ -65,7 +65,7 @@ const std::string kTyped = Bytes("Dnes je pekny slnečný deň.\r\n"
                                  "\tZajtra pôjdeeme  do lesa na hby a potom\r\n");
 
 struct Exercise {
-    explicit Exercise(const Clock& clock) : keyStats(&clock) {}
+    explicit Exercise(const Clock& clock) : keyStats(clock) {}
 
     CEvaluator evaluator;
     CLineWrapper wrapper;

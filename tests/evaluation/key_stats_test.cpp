@@ -8,13 +8,18 @@
 #include <string>
 #include <vector>
 
+namespace {
+// The clock of the statistics whose time the test does not read.
+const zapis::SystemClock kSystemClock;
+} // namespace
+
 namespace zapis {
 namespace {
 
 class KeyStatsTest : public ::testing::Test {
   protected:
     FakeClock clock;
-    CKeyStats stats{&clock};
+    CKeyStats stats{clock};
 
     // Types `c` after `ms` milliseconds.
     void Type(int ms, unsigned char c) {
@@ -145,14 +150,12 @@ TEST_F(KeyStatsTest, VeryLongTimesSaturateInsteadOfOverflowing) {
     EXPECT_EQ(stats.Stop(), std::numeric_limits<int>::max());
 }
 
-TEST(KeyStats, ReadsTheProgramClockByDefault) {
+TEST(KeyStats, ReadsTheClockItWasGiven) {
     FakeClock clock;
-    SetProgramClock(&clock);
-    CKeyStats stats;
+    CKeyStats stats{clock};
     stats.Start();
     clock.Advance(700);
     EXPECT_EQ(stats.Stop(), 702);
-    SetProgramClock(nullptr);
 }
 
 // Per-character records for the selections: byte, times typed, total
@@ -165,7 +168,7 @@ struct Record {
 };
 
 CKeyStats StatsWith(const std::vector<Record>& records) {
-    CKeyStats stats;
+    CKeyStats stats{kSystemClock};
     for (const Record& r : records) {
         stats.chars[r.byte] = {r.count, r.timeMs, r.errors};
     }

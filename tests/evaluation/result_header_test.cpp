@@ -50,12 +50,10 @@ TEST(ResultHeader, NotMeasuredTimeReadsZero) {
     EXPECT_EQ(FieldText(block.durationLine), "Doba: 0.0 [s]");
 }
 
-TEST(ResultHeader, TakesTheDateFromTheProgramClockByDefault) {
-    FakeClock clock = ClockAt({2007, 1, 2, 23, 59, 59, 999});
-    SetProgramClock(&clock);
+TEST(ResultHeader, TakesTheDateFromTheClockItIsGiven) {
+    const FakeClock clock = ClockAt({2007, 1, 2, 23, 59, 59, 999});
     ReportBlock block;
-    BuildResultHeader(block, "Jan", 1000, 40);
-    SetProgramClock(nullptr);
+    BuildResultHeader(block, "Jan", 1000, 40, clock);
 
     EXPECT_EQ(FieldText(block.reportDate), "2007/01/02");
     EXPECT_EQ(FieldText(block.reportTime), "23:59:59");

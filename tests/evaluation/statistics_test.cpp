@@ -1,3 +1,4 @@
+#include "evaluation/clock.h"
 #include "evaluation/statistics.h"
 
 #include "evaluation/eval_type.h"
@@ -17,6 +18,11 @@
 #include <vector>
 
 namespace {
+// The clock of the statistics whose time the test does not read.
+const zapis::SystemClock kSystemClock;
+} // namespace
+
+namespace {
 
 using zapis::testing::Bytes;
 
@@ -34,7 +40,7 @@ CResultRecord CountDisplayLines(const std::vector<const char*>& texts, const std
     CLineWrapper wrapper;
     wrapper.textLines = AllBytes(texts);
     wrapper.markLines = AllBytes(marks);
-    CKeyStats keyStats;
+    CKeyStats keyStats{kSystemClock};
     keyStats.elapsedMs = 60000;
     CResultRecord record;
     zapis::ComputeStatistics(record, keyStats, wrapper, zapis::klCzechQwertz, evalType);
@@ -56,7 +62,7 @@ CResultRecord EvaluateTexts(std::string reference, std::string typed, int lineWi
     CLineWrapper wrapper;
     wrapper.lineWidth = lineWidth;
     wrapper.Wrap(evaluator);
-    CKeyStats keyStats;
+    CKeyStats keyStats{kSystemClock};
     keyStats.elapsedMs = 60000;
     CResultRecord record;
     zapis::ComputeStatistics(record, keyStats, wrapper, zapis::klCzechQwertz, evalType);
@@ -149,7 +155,7 @@ TEST(Statistics, SubstitutionsReachTheKeystrokeRecords) {
     CLineWrapper wrapper;
     wrapper.textLines = {Bytes("abc")};
     wrapper.markLines = {Bytes("x␣y")};
-    CKeyStats keyStats;
+    CKeyStats keyStats{kSystemClock};
     keyStats.elapsedMs = 60000;
     keyStats.chars['a'].count = 1;
     keyStats.chars['c'].count = 1;

@@ -1,3 +1,4 @@
+#include "evaluation/clock.h"
 #include "evaluation/key_stats.h"
 #include "evaluation/keyboard_layout.h"
 #include "evaluation/mark_char.h"
@@ -8,6 +9,11 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+namespace {
+// The clock of the statistics whose time the test does not read.
+const zapis::SystemClock kSystemClock;
+} // namespace
 
 namespace zapis {
 namespace {
@@ -37,7 +43,7 @@ class CountLineStrokesTest : public ::testing::TestWithParam<StrokeCase> {};
 
 TEST_P(CountLineStrokesTest, CountsKeystrokesRunsAndErrors) {
     const StrokeCase& c = GetParam();
-    CKeyStats stats;
+    CKeyStats stats{kSystemClock};
     int capitalRun = 0;
     ASSERT_EQ(c.lines.size(), c.strokesPerLine.size());
     for (std::size_t i = 0; i < c.lines.size(); ++i) {
@@ -146,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, CountLineStrokesTest, ::testing::ValuesIn(kStroke
                          [](const auto& info) { return info.param.name; });
 
 TEST(CountLineStrokes, CapitalRunFromEarlierLineEndsAtSmallLetter) {
-    CKeyStats stats;
+    CKeyStats stats{kSystemClock};
     int capitalRun = 7;
     int lineStrokes = 0;
     CountLineStrokes("a", " ", capitalRun, lineStrokes, stats, klSlovakQwertz);
@@ -155,7 +161,7 @@ TEST(CountLineStrokes, CapitalRunFromEarlierLineEndsAtSmallLetter) {
 }
 
 TEST(CountLineStrokes, ShortMarkLineReadsAsNoMarkInsteadOfPastItsEnd) {
-    CKeyStats stats;
+    CKeyStats stats{kSystemClock};
     int capitalRun = 0;
     int lineStrokes = 0;
     // The missing mark byte reads as 0: a substitution by byte 0.

@@ -8,6 +8,7 @@
 
 #include "frame/main_frame.h"
 #include "session/exercise_session.h"
+#include "support/fake_services.h"
 #include "support/isolated_settings.h"
 
 namespace zapis::testing {
@@ -17,15 +18,17 @@ inline TypingViewParts PlainEditor(CMainFrame& frame, ExerciseSession&) {
 }
 
 struct OwnSession {
-    ExerciseSession session;
+    TestServices services;
+    ExerciseSession session{services};
 };
 
-// A main frame with an exercise session of its own, made before the frame
-// and gone after it.
+// A main frame with a test context and an exercise session of its own, made
+// before the frame and gone after it.
 class TestFrame : private OwnSession, public CMainFrame {
   public:
-    TestFrame() : CMainFrame(session) {}
+    TestFrame() : CMainFrame(services, session) {}
     ExerciseSession& Session() { return session; }
+    TestServices& Services() { return services; }
 };
 
 inline std::unique_ptr<TestFrame> MakeFrame() {

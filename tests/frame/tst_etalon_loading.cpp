@@ -46,7 +46,7 @@ class TestEtalonLoading : public QObject {
     void openCommandLoadsEtalonAndAnswer() {
         ViewInFrame f;
         QVERIFY(f.loaded);
-        zapis::g_strTextDir = f.files.path();
+        f.services.SetDirectory(&zapis::Directories::text, f.files.path());
         const QString etalon = f.Write(QStringLiteral("Diktat.txt"), kEtalon);
         const QString answer = f.Write(QStringLiteral("Diktat_ok.txt"), kAnswer);
         f.dialogs.paths = {etalon};

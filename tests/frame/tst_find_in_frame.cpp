@@ -68,6 +68,7 @@ class TestFindInFrame : public QObject {
         f_ = std::make_unique<FindFrame>();
         QVERIFY(f_->loaded);
         dialogs_ = std::make_unique<zapis::testing::FakeModalDialogs>();
+        f_->services.Use(*dialogs_);
     }
 
     void cleanup() {

@@ -39,14 +39,13 @@ private Q_SLOTS:
     void init() {
         clock_ = std::make_unique<FakeClock>();
         clock_->SetSteadyMs(5'000'000);
-        SetProgramClock(clock_.get());
         frame_ = testing::MakeFrame();
         QVERIFY(frame_);
+        frame_->Services().Use(*clock_);
     }
 
     void cleanup() {
         frame_.reset();
-        SetProgramClock(nullptr);
         clock_.reset();
     }
 

@@ -1,7 +1,10 @@
+#include "app/program_services.h"
+#include "evaluation/keyboard_layout.h"
 #include "platform/keyboard_layout_service.h"
 #include "platform/keyboard_layout_service_fake.h"
 #include "platform/keyboard_layout_service_fallback.h"
 #include "platform/keyboard_layout_service_x11.h"
+#include "platform/keyboard_layouts.h"
 
 #include <gtest/gtest.h>
 
@@ -140,13 +143,10 @@ TEST(KeyboardLayoutService, WithoutAnX11ConnectionThePlatformServiceIsTheFallbac
     EXPECT_EQ(service->ActiveLayoutId(), "00000407");
 }
 
-TEST(KeyboardLayoutService, InstalledServiceIsUsedUntilRemoved) {
-    KeyboardLayoutService* platform = &AppKeyboardLayoutService();
-    {
-        testing::FakeKeyboardLayoutService fake("00010405");
-        EXPECT_EQ(&AppKeyboardLayoutService(), &fake);
-    }
-    EXPECT_EQ(&AppKeyboardLayoutService(), platform);
+TEST(KeyboardLayoutService, TheProgramsContextReadsThePlatformService) {
+    ScopedEnvironment environment(kKeyboardLayoutEnvironmentVariable, "00010405");
+    ProgramServices program;
+    EXPECT_EQ(program.Context().keyboardLayouts().GetKeyboardLayoutIndex(), klCzechQwerty);
 }
 
 } // namespace

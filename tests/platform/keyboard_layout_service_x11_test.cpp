@@ -206,7 +206,7 @@ TEST_F(X11KeyboardLayoutServiceTest, TypingGuardSwitchesBackToTheCapturedLayout)
     ConfigureLayouts("sk,us", "qwerty,");
     UserLocksGroup(0);
     X11KeyboardLayoutService service(serviceDisplay_);
-    KeyboardLayouts layouts(&service);
+    KeyboardLayouts layouts(service);
     int documentLayout = layouts.GetKeyboardLayoutIndex();
     EXPECT_EQ(documentLayout, klSlovakQwerty);
     UserLocksGroup(1);

@@ -23,7 +23,7 @@ class GetKeyboardLayoutIndexTest : public ::testing::TestWithParam<RecognitionCa
 
 TEST_P(GetKeyboardLayoutIndexTest, RecognisesTheActiveLayout) {
     FakeKeyboardLayoutService service(GetParam().activeId);
-    KeyboardLayouts layouts(&service);
+    KeyboardLayouts layouts(service);
     EXPECT_EQ(layouts.GetKeyboardLayoutIndex(), GetParam().index);
     EXPECT_EQ(layouts.SlovakLetterCase(), GetParam().slovakCase);
 }
@@ -53,7 +53,7 @@ class LoadKeyboardLayoutByIndexTest : public ::testing::TestWithParam<LoadCase> 
 
 TEST_P(LoadKeyboardLayoutByIndexTest, ActivatesTheLayoutsName) {
     FakeKeyboardLayoutService service(GetParam().seenId);
-    KeyboardLayouts layouts(&service);
+    KeyboardLayouts layouts(service);
     layouts.GetKeyboardLayoutIndex();
     layouts.LoadKeyboardLayoutByIndex(GetParam().index);
     EXPECT_EQ(service.activated, std::vector<std::string>{GetParam().activated});
@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(KeyboardLayouts, SlovakCaseOutlivesOtherLayouts) {
     FakeKeyboardLayoutService service("0000041b");
-    KeyboardLayouts layouts(&service);
+    KeyboardLayouts layouts(service);
     layouts.GetKeyboardLayoutIndex();
     service.activeId = "00000407";
     EXPECT_EQ(layouts.GetKeyboardLayoutIndex(), klGerman);
@@ -86,14 +86,14 @@ TEST(KeyboardLayouts, SlovakCaseOutlivesOtherLayouts) {
 TEST(KeyboardLayouts, FailedActivationIsIgnored) {
     FakeKeyboardLayoutService service("00000409");
     service.activationSucceeds = false;
-    KeyboardLayouts layouts(&service);
+    KeyboardLayouts layouts(service);
     layouts.LoadKeyboardLayoutByIndex(klSlovakQwertz);
     EXPECT_EQ(service.activeId, "00000409");
 }
 
 TEST(KeyboardLayouts, SelectStrokeTableRefillsTheLayoutsFamily) {
     FakeKeyboardLayoutService service;
-    KeyboardLayouts layouts(&service);
+    KeyboardLayouts layouts(service);
     for (const int layout : std::initializer_list<int>{klSlovakQwertz, klSlovakQwerty, klUs, klGerman, klNone,
                                                        klCzechQwertz, klCzechQwerty, 8}) {
         layouts.SelectStrokeTable(layout);
@@ -117,7 +117,7 @@ class CheckKeyboardLayoutTest : public ::testing::TestWithParam<CheckCase> {};
 TEST_P(CheckKeyboardLayoutTest, KeepsAdoptsOrRefusesTheLayout) {
     const CheckCase& c = GetParam();
     FakeKeyboardLayoutService service(c.activeId);
-    KeyboardLayouts layouts(&service);
+    KeyboardLayouts layouts(service);
     layouts.SelectStrokeTable(c.documentLayout);
     int documentLayout = c.documentLayout;
     EXPECT_EQ(layouts.CheckKeyboardLayout(documentLayout, c.allowAdopt), c.result);
@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(KeyboardLayouts, RefusedChangeReactivatesWithTheCaseSeenLast) {
     FakeKeyboardLayoutService service("0000041b");
-    KeyboardLayouts layouts(&service);
+    KeyboardLayouts layouts(service);
     int documentLayout = layouts.GetKeyboardLayoutIndex();
     service.activeId = "00000405";
     EXPECT_EQ(layouts.CheckKeyboardLayout(documentLayout, false), -1);
@@ -152,13 +152,12 @@ TEST(KeyboardLayouts, RefusedChangeReactivatesWithTheCaseSeenLast) {
     EXPECT_EQ(layouts.CheckKeyboardLayout(documentLayout, false), 1);
 }
 
-TEST(KeyboardLayouts, UseTheApplicationsServiceByDefault) {
+TEST(KeyboardLayouts, AskTheServiceTheyWereGivenAtEachCall) {
     FakeKeyboardLayoutService service("00000407");
-    KeyboardLayouts layouts;
+    KeyboardLayouts layouts(service);
     EXPECT_EQ(layouts.GetKeyboardLayoutIndex(), klGerman);
-    EXPECT_EQ(AppKeyboardLayouts().GetKeyboardLayoutIndex(), klGerman);
     service.activeId = "00010405";
-    EXPECT_EQ(AppKeyboardLayouts().GetKeyboardLayoutIndex(), klCzechQwerty);
+    EXPECT_EQ(layouts.GetKeyboardLayoutIndex(), klCzechQwerty);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "app/program_services.h"
 #include "platform/settings_store.h"
 
 #include "support/file_size_limit.h"
@@ -200,13 +201,15 @@ TEST(MachineSettingsPath, TestModeKeepsTheStoreInTheTestFolder) {
     EXPECT_TRUE(path.endsWith(QStringLiteral("/qvn/ZapisEditor.ini")));
 }
 
-TEST(MachineSettings, InstalledStoreIsUsedUntilRemoved) {
+TEST(MachineSettings, TheProgramsContextHoldsTheIniStoreAtItsPath) {
     QTemporaryDir folder;
-    IniSettingsStore store(folder.filePath(QStringLiteral("m.ini")));
-    SetMachineSettings(&store);
-    EXPECT_EQ(&MachineSettings(), &store);
-    SetMachineSettings(nullptr);
-    EXPECT_NE(&MachineSettings(), &store);
+    const QString path = folder.filePath(QStringLiteral("m.ini"));
+    qputenv(kMachineSettingsVariable, path.toUtf8());
+    ProgramServices program;
+    qunsetenv(kMachineSettingsVariable);
+    ASSERT_TRUE(program.Context().machineSettings().SetValue(QStringLiteral("K"), QStringLiteral("A"),
+                                                             QStringLiteral("1")));
+    EXPECT_EQ(IniSettingsStore(path).Value(QStringLiteral("K"), QStringLiteral("A")), QStringLiteral("1"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
-// Test doubles for the message, file-dialog and shell-open seams. Each
-// installs itself for its lifetime and puts the real seam back when destroyed.
+// Test doubles for the message, file-dialog and shell-open seams. The message
+// and file-dialog fakes plug into a test context (support/fake_services.h);
+// the shell-open fake installs itself for its lifetime.
 
 #include "platform/file_dialogs.h"
 #include "platform/messages.h"
@@ -18,10 +19,7 @@ struct ShownMessage {
 };
 
 class FakeMessages final : public Messages {
-public:
-    FakeMessages() { SetAppMessages(this); }
-    ~FakeMessages() override { SetAppMessages(nullptr); }
-
+  public:
     QMessageBox::StandardButton Show(QWidget*, QMessageBox::Icon icon, const QString& title, const QString& text,
                                      QMessageBox::StandardButtons buttons) override {
         shown.push_back({icon, title, text});
@@ -46,10 +44,7 @@ public:
 };
 
 class FakeFileDialogs final : public FileDialogs {
-public:
-    FakeFileDialogs() { SetAppFileDialogs(this); }
-    ~FakeFileDialogs() override { SetAppFileDialogs(nullptr); }
-
+  public:
     QString OpenFileName(QWidget*, const QString& caption, const QString& directory, const QString&,
                          const QString& defaultSuffix) override {
         lastCaption = caption;

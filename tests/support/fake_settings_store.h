@@ -10,9 +10,6 @@ namespace zapis::testing {
 
 class FakeSettingsStore final : public SettingsStore {
   public:
-    FakeSettingsStore() { SetMachineSettings(this); }
-    ~FakeSettingsStore() override { SetMachineSettings(nullptr); }
-
     std::optional<QString> Value(const QString& key, const QString& name) const override {
         reads.append(name);
         const auto found = values.find(key + QLatin1Char('/') + name);

@@ -9,9 +9,8 @@
 #include "view/zapis_editor_view.h"
 #include "app/zapis_editor_view_factory.h"
 #include "frame/main_frame.h"
-#include "platform/keyboard_layout_service_fake.h"
 #include "session/exercise_session.h"
-#include "support/fake_seams.h"
+#include "support/fake_services.h"
 #include "support/isolated_settings.h"
 
 #include <QFile>
@@ -27,20 +26,19 @@ namespace zapis::testing {
 // for a view class of its own), with the student's defaults in place of the
 // directory start-up.
 template <class View = CZapisEditorView>
-TypingViewParts MakeProgramView(CMainFrame& frame, ExerciseSession& session) {
-    auto* view = new View(session, nullptr, &frame);
-    WireZapisEditorView(frame, session, *view);
+TypingViewParts MakeProgramView(Services& services, CMainFrame& frame, ExerciseSession& session) {
+    auto* view = new View(services, session, nullptr, &frame);
+    WireZapisEditorView(services, frame, session, *view);
     view->SetStudentDefaults();
     return {view, view};
 }
 
 // What the program's window needs around it in a test: the user settings in a
-// temporary folder, the keyboard layouts and the message boxes replaced, and
-// a temporary folder for the test's files.
+// temporary folder, a test context (the keyboard layouts and the message boxes
+// replaced), and a temporary folder for the test's files.
 class ProgramSandbox {
     // Set up before everything a derived fixture makes and taken down after.
     IsolatedSettings settings_;
-    FakeKeyboardLayoutService layouts_{"0000041B"};
 
   public:
     ProgramSandbox() = default;
@@ -58,7 +56,8 @@ class ProgramSandbox {
     }
 
     QTemporaryDir files;
-    FakeMessages messages;
+    TestServices services;
+    FakeMessages& messages = services.messages;
     FakeShellOpener shell; // the document is wired to it: no test starts a viewer
 };
 
@@ -67,7 +66,7 @@ class ProgramSandbox {
 // in place.
 template <class View = CZapisEditorView> class ProgramFrame : public ProgramSandbox {
   public:
-    ExerciseSession session;
+    ExerciseSession session{services};
     std::unique_ptr<CMainFrame> frame;
     View* view = nullptr;
     CZapisEditorDoc* doc = nullptr;
@@ -76,8 +75,10 @@ template <class View = CZapisEditorView> class ProgramFrame : public ProgramSand
   protected:
     // Makes the frame with its view and document; false when there is no view.
     bool Load() {
-        frame = std::make_unique<CMainFrame>(session);
-        loaded = frame->LoadFrame(&MakeProgramView<View>);
+        frame = std::make_unique<CMainFrame>(services, session);
+        loaded = frame->LoadFrame([this](CMainFrame& shown, ExerciseSession& exercise) {
+            return MakeProgramView<View>(services, shown, exercise);
+        });
         view = static_cast<View*>(frame->TypingView());
         doc = view ? view->GetDocument() : nullptr;
         return view != nullptr;

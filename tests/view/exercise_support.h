@@ -35,9 +35,6 @@ struct AskedDialog {
 // rejected, as its close box would.
 class ScriptedDialogs final : public ModalDialogs {
   public:
-    ScriptedDialogs() { SetAppModalDialogs(this); }
-    ~ScriptedDialogs() override { SetAppModalDialogs(nullptr); }
-
     int Exec(QDialog& dialog) override {
         dialog.setResult(QDialog::Rejected);
         dialog.show(); // the dialog fills its controls as it appears
@@ -93,7 +90,9 @@ class Exercise : public ProgramFrame<> {
     Exercise() {
         clock.SetSteadyMs(1'000'000);
         clock.SetNow(LocalDateTime{2026, 12, 14, 10, 30, 0});
-        SetProgramClock(&clock);
+        services.Use(clock);
+        services.Use(fileDialogs);
+        services.Use(dialogs);
         if (Load()) {
             view->BindCommands(frame->Commands());
             frame->resize(1000, 700);
@@ -101,10 +100,7 @@ class Exercise : public ProgramFrame<> {
             doc->OpenDocumentFile(QString());
         }
     }
-    ~Exercise() {
-        frame.reset();
-        SetProgramClock(nullptr);
-    }
+    ~Exercise() { frame.reset(); }
 
     // One tick of the writing timer, as the timer would deliver it.
     void Tick() {

@@ -93,14 +93,11 @@ class ClipboardTest : public QObject {
   private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init() {
-        zapis::SetProgramClock(&clock_);
         fixture_ = std::make_unique<ViewWithSeams>();
+        fixture_->services.Use(clock_);
         fixture_->view.show();
     }
-    void cleanup() {
-        fixture_.reset();
-        zapis::SetProgramClock(nullptr);
-    }
+    void cleanup() { fixture_.reset(); }
 
     void ownTextPastedIsOwn_data() { PastePathRows(); }
     void ownTextPastedIsOwn() {

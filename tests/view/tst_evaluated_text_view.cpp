@@ -32,16 +32,17 @@ const std::string kBody = "Ahoj svet\r\nDruhy riadok";
 const std::string kTimedFile = "Doba: 12.3 [s]\r\n" + kRule + "\r\n\r\n" + kBody;
 const QString kBadHeader = QStringLiteral("Text na vyhodnotenie má nesprávnu hlavičku");
 
-// The program clock fixed for a test's lifetime.
+// The clock of the frame's services fixed for the object's lifetime.
 class FixedClock {
   public:
-    FixedClock() {
+    explicit FixedClock(zapis::testing::TestServices& services) : services_(services) {
         clock_.SetNow({2024, 5, 17, 13, 45, 9, 0});
-        zapis::SetProgramClock(&clock_);
+        services_.Use(clock_);
     }
-    ~FixedClock() { zapis::SetProgramClock(nullptr); }
+    ~FixedClock() { services_.UseSystemClock(); }
 
   private:
+    zapis::testing::TestServices& services_;
     zapis::FakeClock clock_;
 };
 
@@ -286,8 +287,8 @@ class TestEvaluatedTextView : public QObject {
     // ---- the evaluated text ----------------------------------------------------
 
     void evaluatedTextIsShownAsComposed() {
-        FixedClock clock;
         ViewInFrame f;
+        FixedClock clock(f.services);
         f.session.SetElapsedMs(12300);
         SetViewSetting(*f.view, &ViewSettings::evalType, 1);
         FillResult(f);
@@ -300,7 +301,8 @@ class TestEvaluatedTextView : public QObject {
         settings.elapsedMs = 12300;
         settings.evalType = 1;
         const zapis::EvaluatedText expected = zapis::ComposeEvaluatedText(
-            f.session.DisplayLines().textLines, f.session.DisplayLines().markLines, expectedRecord, settings);
+            f.session.DisplayLines().textLines, f.session.DisplayLines().markLines, expectedRecord, settings,
+            f.services.Context().clock());
         QCOMPARE(f.session.EvaluatedText(), expected.text);
         QCOMPARE(f.view->TextBytes(), expected.text);
         QVERIFY(f.session.EvaluatedLines() == expected.pdfLines);
@@ -312,8 +314,8 @@ class TestEvaluatedTextView : public QObject {
     }
 
     void evaluatedTextOfAnOpenedTextNamesItsAuthor() {
-        FixedClock clock;
         ViewInFrame f;
+        FixedClock clock(f.services);
         OpenText(f, kTimedFile);
         QCOMPARE(f.view->PrepareTypedText(), 1);
         FillResult(f);
@@ -366,8 +368,8 @@ class TestEvaluatedTextView : public QObject {
         QFETCH(QByteArray, header);
         QFETCH(int, state);
         QFETCH(QString, title);
-        FixedClock clock;
         ViewInFrame f;
+        FixedClock clock(f.services);
         f.session.SetEtalonFile(QStringLiteral("/texty/Diktat.txt")); // the title, no text
         if (opened) {
             OpenText(f, kTimedFile);
@@ -403,8 +405,8 @@ class TestEvaluatedTextView : public QObject {
     void savedTypedTextCanBeEvaluatedLater() {
         QFETCH(bool, typedInto);
         QFETCH(int, timeMeasured);
-        FixedClock clock;
         ViewInFrame f;
+        FixedClock clock(f.services);
         OpenText(f, kTimedFile);
         if (typedInto) {
             f.session.SetTypingState(tsTyping);

@@ -88,6 +88,7 @@ class TestFindInView : public QObject {
     void init() {
         f_ = std::make_unique<zapis::testing::ViewWithSeams>();
         dialogs_ = std::make_unique<zapis::testing::FakeModalDialogs>();
+        f_->services.Use(*dialogs_);
         boxOwners_.clear();
         dialogs_->onAsk = [this](QDialog& box) { boxOwners_ << box.parentWidget(); };
     }

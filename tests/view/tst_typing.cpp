@@ -41,8 +41,11 @@ unsigned char Byte(char16_t c) {
 // A message seam that lets something happen while the box is "open".
 class MessagesWithHook final : public zapis::Messages {
   public:
-    MessagesWithHook() { zapis::SetAppMessages(this); }
-    ~MessagesWithHook() override { zapis::SetAppMessages(nullptr); }
+    // In place of the context's fake messages for its lifetime.
+    explicit MessagesWithHook(zapis::testing::TestServices& services) : services_(services) {
+        services_.Use(*this);
+    }
+    ~MessagesWithHook() override { services_.Use(services_.messages); }
     QMessageBox::StandardButton Show(QWidget*, QMessageBox::Icon, const QString&, const QString& text,
                                      QMessageBox::StandardButtons) override {
         texts << text;
@@ -53,6 +56,9 @@ class MessagesWithHook final : public zapis::Messages {
     }
     QStringList texts;
     std::function<void()> whileOpen;
+
+  private:
+    zapis::testing::TestServices& services_;
 };
 
 } // namespace
@@ -64,8 +70,8 @@ class TypingTest : public QObject {
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init() {
         clock_ = std::make_unique<zapis::FakeClock>();
-        zapis::SetProgramClock(clock_.get());
         fixture_ = std::make_unique<ViewWithSeams>();
+        fixture_->services.Use(*clock_);
         results_ = std::make_unique<ResultLog>(fixture_->session);
         // An evaluation runs to its result: an etalon is loaded and the
         // student confirms it in "Kontrola etalónu".
@@ -76,7 +82,6 @@ class TypingTest : public QObject {
     void cleanup() {
         results_.reset();
         fixture_.reset();
-        zapis::SetProgramClock(nullptr);
         clock_.reset();
     }
 
@@ -361,7 +366,7 @@ class TypingTest : public QObject {
     void timeoutDuringLayoutMessageIsHeld() {
         auto& f = *fixture_;
         TypeText(&f.view, QStringLiteral("ab"));
-        MessagesWithHook messages; // in place of the fixture's until the end of the test
+        MessagesWithHook messages(f.services); // in place of the fixture's until the end of the test
         int evaluationsWhileOpen = -1;
         messages.whileOpen = [&] {
             f.view.EvaluateOnTimeout();
@@ -384,7 +389,7 @@ class TypingTest : public QObject {
         TypeText(&f.view, QStringLiteral("ab"));
         PressEnter(&f.view);
         PressEnter(&f.view);
-        MessagesWithHook messages;
+        MessagesWithHook messages(f.services);
         messages.whileOpen = [&] { f.view.EvaluateOnTimeout(); };
         f.layouts.activeId = "00000405";
         PressEnter(&f.view);

@@ -39,23 +39,20 @@ class ViewTest : public QObject {
         qputenv("ZAPIS_MACHINE_SETTINGS", settingsDir_.filePath(QStringLiteral("machine.ini")).toUtf8());
     }
     void init() {
-        zapis::SetProgramClock(&clock_);
         fixture_ = std::make_unique<ViewWithSeams>();
+        fixture_->services.Use(clock_);
     }
-    void cleanup() {
-        fixture_.reset();
-        zapis::SetProgramClock(nullptr);
-    }
+    void cleanup() { fixture_.reset(); }
 
     void creationRunsTheDirectoryStartUpAndSetsDefaults() {
         zapis::testing::FakeTypingViewHost host;
-        zapis::ExerciseSession session;
-        CZapisEditorView view(session, &host);
+        zapis::ExerciseSession session{fixture_->services};
+        CZapisEditorView view(fixture_->services, session, &host);
         QVERIFY(view.PreCreateWindow());
         QVERIFY(fixture_->messages.shown.empty());
         const QString programDir = QFileInfo(QCoreApplication::applicationFilePath()).absolutePath();
-        QCOMPARE(zapis::g_strProgramDir, programDir);
-        QCOMPARE(zapis::g_strEditDir, programDir);
+        QCOMPARE(fixture_->services.directories().program, programDir);
+        QCOMPARE(fixture_->services.directories().edit, programDir);
         QCOMPARE(view.lineWrapMode(), QPlainTextEdit::WidgetWidth);
         QCOMPARE(view.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         QCOMPARE(view.Settings().profileHead, 32);

@@ -24,8 +24,9 @@ namespace {
 
 class ScriptedFontChooser final : public FontChooser {
   public:
-    ScriptedFontChooser() { SetAppFontChooser(this); }
-    ~ScriptedFontChooser() override { SetAppFontChooser(nullptr); }
+    // Plugged into `services` for its lifetime.
+    explicit ScriptedFontChooser(TestServices& services) : services_(services) { services_.Use(*this); }
+    ~ScriptedFontChooser() override { services_.UseQtFontChooser(); }
     std::optional<ChosenFont> Choose(QWidget*, const LogFont& initial, int) override {
         ++calls;
         offered = initial;
@@ -34,6 +35,9 @@ class ScriptedFontChooser final : public FontChooser {
     std::optional<ChosenFont> answer;
     LogFont offered;
     int calls = 0;
+
+  private:
+    TestServices& services_;
 };
 
 // A view with the ribbon's font and line-length controls.
@@ -210,7 +214,7 @@ class ViewFontsTest : public QObject {
         QFETCH(int, tenths);
         QFETCH(int, fontSize);
         QFETCH(QString, item);
-        ScriptedFontChooser chooser;
+        ScriptedFontChooser chooser(f_->services);
         ChosenFont chosen{f_->host.font, tenths};
         chosen.font.faceName = "Liberation Mono";
         chosen.font.height = -17;
@@ -225,7 +229,7 @@ class ViewFontsTest : public QObject {
     }
 
     void fontDialogCancelledChangesNothing() {
-        ScriptedFontChooser chooser;
+        ScriptedFontChooser chooser(f_->services);
         const LogFont before = f_->host.font;
         f_->view.OnFormatFont();
         QCOMPARE(chooser.calls, 1);

@@ -8,8 +8,7 @@
 #include "document/zapis_editor_doc.h"
 #include "session/exercise_session.h"
 #include "view/zapis_editor_view.h"
-#include "platform/keyboard_layout_service_fake.h"
-#include "support/fake_seams.h"
+#include "support/fake_services.h"
 #include "support/fake_typing_view_host.h"
 #include "support/result_log.h"
 
@@ -26,15 +25,20 @@
 namespace zapis::testing {
 
 // A document and its view, wired as the program wires them, with a new
-// document open.
+// document open, on a test context whose keyboard layouts and message boxes
+// are fakes.
 struct ViewUnderTest {
+    TestServices services;
+    FakeKeyboardLayoutService& layouts = services.layouts;
+    FakeMessages& messages = services.messages;
     FakeModalDialogs dialogs; // rejects what it is not told to accept
     FakeTypingViewHost host;
-    ExerciseSession session;
-    CZapisEditorDoc doc;
-    CZapisEditorView view{session, &host};
+    ExerciseSession session{services};
+    CZapisEditorDoc doc{services};
+    CZapisEditorView view{services, session, &host};
 
     ViewUnderTest() {
+        services.Use(dialogs);
         view.SetDocument(&doc);
         session.FollowDocument(&doc);
         view.SetStudentDefaults();
@@ -68,15 +72,8 @@ inline QString ShownDisplay(const CZapisEditorView& view) {
     return QString::fromLatin1(shown);
 }
 
-// The keyboard layouts and the message boxes replaced for the object's
-// lifetime.
-struct ViewSeams {
-    FakeKeyboardLayoutService layouts{"0000041B"};
-    FakeMessages messages;
-};
-
-// The view under test, made once its seams are in place.
-struct ViewWithSeams : ViewSeams, ViewUnderTest {};
+// The view under test with its seams.
+struct ViewWithSeams : ViewUnderTest {};
 
 inline void SendKey(QWidget* widget, int key, const QString& text = {},
                     Qt::KeyboardModifiers modifiers = Qt::NoModifier) {

@@ -14,6 +14,8 @@ namespace zapis::testing {
 class ViewInFrame : public ProgramFrame<> {
   public:
     ViewInFrame() {
+        services.Use(dialogs);
+        services.Use(modalDialogs);
         if (Load()) {
             AnswerTheNewEtalonQuestion();
             frame->resize(900, 600);
