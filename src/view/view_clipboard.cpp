@@ -143,6 +143,7 @@ void CZapisEditorView::BindCommands(zapis::CommandRouter& router) {
     router.Bind(cmd::EditPaste, [this] { OnEditPaste(); });
     BindDisplayCommands(router);
     BindEvaluationCommands(router);
+    BindProfileCommands(router);
     if (m_pDocument) {
         m_pDocument->BindCommands(
             router, [this](zapis::CommandState& state) { OnUpdateFileSave(state); },
