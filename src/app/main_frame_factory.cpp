@@ -26,8 +26,11 @@ MainFrameParts CreateMainFrameWith(const Services& services, ExerciseSession& se
     CZapisEditorView* view = window->TypingView();
     CZapisEditorDoc* document = view->GetDocument();
     view->BindCommands(window->Commands());
-    // Closing the window gives up the document: a modified one is asked about.
-    window->SetCloseQuery([document] { return document->SaveModified(); });
+    // Closing the window gives up the document and the student profile: a
+    // modified document is asked about, a profile saved or asked about; a
+    // refusal of either keeps the window open.
+    window->SetCloseQuery(
+        [document, view] { return document->SaveModified() && view->MayCloseWithProfile(); });
 
     // The window carries the document's title before the program's, as "Bez názvu - ZapisEditor".
     QObject::connect(document, &CZapisEditorDoc::TitleChanged, window, [window](const QString& title) {

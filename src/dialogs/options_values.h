@@ -14,7 +14,8 @@ enum OptionsDirectory { odProfiles, odArchive, odTexts, odEdits };
 inline constexpr std::size_t kOptionsDirectoryCount = 4;
 
 struct OptionsSettings {
-    std::array<QString, kOptionsDirectoryCount> directories;
+    using Directories = std::array<QString, kOptionsDirectoryCount>;
+    Directories directories;
     int errorUnit = 0; // EvalType
     // Grade limits as the grade block holds them: error rates in hundredths
     // of a per cent, speeds in strokes per minute.

@@ -57,6 +57,12 @@ void FrameTypingViewHost::RefillArchivePane() {
     }
 }
 
+void FrameTypingViewHost::RefillTextsPane() {
+    if (zapis::FilePaneContents* texts = frame_.TextsPaneContents()) {
+        texts->FillTree();
+    }
+}
+
 int FrameTypingViewHost::AppLook() const {
     return frame_.AppLook();
 }
@@ -83,6 +89,19 @@ int FrameTypingViewHost::FontSize() const {
 
 void FrameTypingViewHost::SetFontSize(int size) {
     frame_.SetFontSize(size);
+}
+
+FramePaneSwitches FrameTypingViewHost::ShownPanes() const {
+    const PaneSwitches panes = frame_.ShownPanes();
+    return {panes.texts, panes.etalon, panes.archive};
+}
+
+void FrameTypingViewHost::SetShownPanes(const FramePaneSwitches& panes) {
+    frame_.SetShownPanes({panes.texts, panes.etalon, panes.archive});
+}
+
+void FrameTypingViewHost::SetStudentCaption(const QString& studentName) {
+    frame_.SetStudentCaption(studentName);
 }
 
 QWidget* FrameTypingViewHost::RibbonControl(int id) const {

@@ -24,12 +24,16 @@ class FrameTypingViewHost final : public QObject, public TypingViewHost {
     void FillEtalonPane() override;
     void SelectEtalonLine(int line) override;
     void RefillArchivePane() override;
+    void RefillTextsPane() override;
     int AppLook() const override;
     void ApplyLook(int lookId) override;
     LogFont EditorFont() const override;
     void SetEditorFont(const LogFont& font) override;
     int FontSize() const override;
     void SetFontSize(int size) override;
+    FramePaneSwitches ShownPanes() const override;
+    void SetShownPanes(const FramePaneSwitches& panes) override;
+    void SetStudentCaption(const QString& studentName) override;
     QWidget* RibbonControl(int id) const override;
     void ActivateEditorCategory() override;
     void ActivateResultCategory() override;

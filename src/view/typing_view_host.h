@@ -15,6 +15,16 @@ class QWidget;
 
 namespace zapis {
 
+// Whether each of the frame's panes is to be shown when its category is
+// active: the texts pane (Etalón), the etalon pane (Editor) and the archive
+// pane (Výsledok).
+struct FramePaneSwitches {
+    bool texts = true;
+    bool etalon = true;
+    bool archive = false;
+    bool operator==(const FramePaneSwitches&) const = default;
+};
+
 class TypingViewHost {
   public:
     virtual ~TypingViewHost() = default;
@@ -39,6 +49,8 @@ class TypingViewHost {
 
     // The archive pane, refilled from the archive directory.
     virtual void RefillArchivePane() = 0;
+    // The texts pane, refilled from the texts directory.
+    virtual void RefillTextsPane() = 0;
 
     // The look applied last, and applying one.
     virtual int AppLook() const = 0;
@@ -49,6 +61,13 @@ class TypingViewHost {
     virtual void SetEditorFont(const LogFont& font) = 0;
     virtual int FontSize() const = 0;
     virtual void SetFontSize(int size) = 0;
+
+    // The pane switches a student profile carries.
+    virtual FramePaneSwitches ShownPanes() const = 0;
+    virtual void SetShownPanes(const FramePaneSwitches& panes) = 0;
+
+    // The status bar's first pane: "STUDENT: " and the name.
+    virtual void SetStudentCaption(const QString& studentName) = 0;
 
     // The ribbon's control of command `id` (null when there is none).
     virtual QWidget* RibbonControl(int id) const = 0;

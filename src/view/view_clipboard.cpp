@@ -145,6 +145,7 @@ void CZapisEditorView::BindCommands(zapis::CommandRouter& router) {
     BindEvaluationCommands(router);
     BindArchiveCommands(router);
     BindFindCommands(router);
+    BindProfileCommands(router);
     if (m_pDocument) {
         m_pDocument->BindCommands(
             router, [this](zapis::CommandState& state) { OnUpdateFileSave(state); },

@@ -32,12 +32,16 @@ class FakeTypingViewHost final : public TypingViewHost {
     void FillEtalonPane() override { ++etalonPaneFills; }
     void SelectEtalonLine(int line) override { selectedLines.push_back(line); }
     void RefillArchivePane() override { ++archiveRefills; }
+    void RefillTextsPane() override { ++textsRefills; }
     int AppLook() const override { return appLook; }
     void ApplyLook(int lookId) override { appLook = lookId; }
     LogFont EditorFont() const override { return font; }
     void SetEditorFont(const LogFont& newFont) override { font = newFont; }
     int FontSize() const override { return fontSize; }
     void SetFontSize(int size) override { fontSize = size; }
+    FramePaneSwitches ShownPanes() const override { return panes; }
+    void SetShownPanes(const FramePaneSwitches& newPanes) override { panes = newPanes; }
+    void SetStudentCaption(const QString& studentName) override { studentCaption = studentName; }
     QWidget* RibbonControl(int id) const override {
         const auto found = ribbonControls.find(id);
         return found == ribbonControls.end() ? nullptr : found->second;
@@ -55,11 +59,14 @@ class FakeTypingViewHost final : public TypingViewHost {
     bool timerRunning = false;
     int etalonPaneFills = 0;
     int archiveRefills = 0;
+    int textsRefills = 0;
     int helpRequests = 0;
     int appLook = 32986;
     std::vector<int> selectedLines;
     LogFont font{20, 0, 0, 0, 700, 0, 0, 0, 238, 4, 0, 2, 0x31, "Courier New"};
     int fontSize = 14;
+    FramePaneSwitches panes;
+    QString studentCaption;
     std::map<int, QWidget*> ribbonControls; // not owned
 };
 

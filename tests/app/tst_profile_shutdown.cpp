@@ -1,0 +1,150 @@
+// The end of the program with a student profile in use: an open profile is
+// saved into its file; a new one is asked about; a profile that cannot be
+// saved, or a question answered "Storno", keeps the program running.
+
+#include "app/app_in_frame_support.h"
+
+#include "dialogs/student_dlgs.h"
+#include "platform/command_router.h"
+#include "profiles/profile_codec.h"
+#include "profiles/student_profile.h"
+#include "resources/command_ids.h"
+#include "settings/directory_settings.h"
+#include "support/file_size_limit.h"
+#include "support/view_setting.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <optional>
+
+using zapis::StudentProfile;
+using zapis::ViewSettings;
+using zapis::testing::AppInFrame;
+namespace cmd = zapis::cmd;
+
+namespace {
+
+std::optional<StudentProfile> ReadProfile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    const QByteArray data = file.readAll();
+    return zapis::DecodeProfile(
+               std::span(reinterpret_cast<const std::uint8_t*>(data.constData()), std::size_t(data.size())))
+        .profile;
+}
+
+} // namespace
+
+class ProfileShutdownTest : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void anOpenProfileIsSavedAtTheEnd() {
+        AppInFrame f;
+        QVERIFY(f.started);
+        f.services.SetDirectory(&zapis::Directories::profile, f.files.path());
+        const QString path = f.files.filePath(QStringLiteral("Jana.rpf"));
+        const std::vector<std::uint8_t> bytes = zapis::EncodeProfile(StudentProfile{});
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
+        file.close();
+        f.fileDialogs.paths = {path};
+        f.frame->Commands().Execute(cmd::ProfileOpen);
+        QCOMPARE(f.view->Settings().studentName, QStringLiteral("Jana"));
+        zapis::testing::SetViewSetting(*f.view, &ViewSettings::maxLineChars, 77);
+
+        QVERIFY(f.frame->close());
+        QVERIFY(f.dialogs.asked.isEmpty());
+        const std::optional<StudentProfile> saved = ReadProfile(path);
+        QVERIFY(saved);
+        QCOMPARE(saved->maxLineChars, 77);
+    }
+
+    void aNewProfileIsAskedAbout_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("savePath");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("Storno keeps the program running") << "cancelButton"
+                                                          << "" << false << false;
+        QTest::newRow("Nie ends without a file") << "noButton"
+                                                 << "" << true << false;
+        QTest::newRow("Áno saves and ends") << "okButton"
+                                            << "Petra.rpf" << true << true;
+        QTest::newRow("Áno, a file that cannot be made, keeps it running")
+            << "okButton"
+            << "chyba/Petra.rpf" << false << false;
+    }
+    void aNewProfileIsAskedAbout() {
+        QFETCH(QString, button);
+        QFETCH(QString, savePath);
+        QFETCH(bool, closed);
+        QFETCH(bool, saved);
+        AppInFrame f;
+        QVERIFY(f.started);
+        f.services.SetDirectory(&zapis::Directories::profile, f.files.path());
+        f.dialogs.answers = {QDialog::Accepted};
+        f.dialogs.onAsk = [&](QDialog& dialog) {
+            if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("1018"))) {
+                name->setText(QStringLiteral("Petra"));
+            }
+        };
+        f.frame->Commands().Execute(cmd::ProfileNew);
+        QCOMPARE(f.view->Settings().studentName, QStringLiteral("Petra"));
+
+        if (!savePath.isEmpty()) {
+            f.fileDialogs.savePaths = {f.files.filePath(savePath)};
+        }
+        f.dialogs.onAsk = [&](QDialog& dialog) {
+            dialog.findChild<QPushButton*>(button)->click();
+            f.dialogs.answers = {dialog.result()};
+        };
+        QCOMPARE(f.frame->close(), closed);
+        QCOMPARE(f.dialogs.asked, (QStringList{"CStudentDlg", "CCheckProfilDlg"}));
+        QCOMPARE(f.frame->isHidden(), closed);
+        QCOMPARE(QFile::exists(f.files.filePath(QStringLiteral("Petra.rpf"))), saved);
+        if (!closed) {
+            QCOMPARE(f.view->Settings().studentName, QStringLiteral("Petra"));
+        }
+    }
+
+    void aProfileThatCannotBeSavedKeepsTheProgramRunning() {
+        AppInFrame f;
+        QVERIFY(f.started);
+        f.services.SetDirectory(&zapis::Directories::profile, f.files.path());
+        const QString path = f.files.filePath(QStringLiteral("Jana.rpf"));
+        const std::vector<std::uint8_t> bytes = zapis::EncodeProfile(StudentProfile{});
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
+        file.close();
+        f.fileDialogs.paths = {path};
+        f.frame->Commands().Execute(cmd::ProfileOpen);
+        QVERIFY(f.view->HoldsProfileFile());
+
+        bool closed = true;
+        {
+            const zapis::testing::FileSizeLimit full(100);
+            f.dialogs.onAsk = [&](QDialog& dialog) {
+                dialog.findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
+                f.dialogs.answers = {dialog.result()};
+            };
+            closed = f.frame->close();
+        }
+        QVERIFY(!closed);
+        QVERIFY(!f.frame->isHidden());
+        QCOMPARE(f.dialogs.asked, QStringList{"CCheckProfilDlg"});
+        QVERIFY(!f.messages.shown.empty()); // the failed write was reported
+        QCOMPARE(f.view->Settings().studentName, QStringLiteral("Jana"));
+    }
+};
+
+QTEST_MAIN(ProfileShutdownTest)
+#include "tst_profile_shutdown.moc"

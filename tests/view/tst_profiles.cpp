@@ -1,0 +1,397 @@
+// Student profiles through the program's own window: New, Save, Close and
+// Open with every setting a profile carries, the question before an unsaved
+// or unsavable profile is replaced, the file lock, and files that are not
+// whole profiles.
+
+#include "view/profile_frame_support.h"
+
+#include "platform/editor_font.h"
+#include "profiles/profile_codec.h"
+#include "profiles/profile_file.h"
+#include "session/exercise_session.h"
+#include "support/file_size_limit.h"
+#include "support/view_setting.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+#include <optional>
+
+using zapis::StudentProfile;
+using zapis::ViewSettings;
+using zapis::testing::ProfileFrame;
+using zapis::testing::SetViewSetting;
+namespace cmd = zapis::cmd;
+
+namespace {
+
+const QString kNoStudent = QStringLiteral("ZapisEditor");
+
+bool WriteBytes(const QString& path, const std::vector<std::uint8_t>& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size())) ==
+               qint64(bytes.size());
+}
+
+// A profile unlike the defaults in every value the program keeps apart.
+StudentProfile UnusualProfile() {
+    StudentProfile p;
+    p.profileHead = 7;
+    p.lineLengthMode = 1;
+    p.maxLineChars = 80;
+    p.leftMargin = 5;
+    p.rightMargin = 3;
+    p.evaluationOn = 0;
+    p.evalType = 2;
+    p.errorLimits = {10.0f, 20.0f, 40.0f, 60.0f};
+    p.speedLimits = {200, 180, 150, 110};
+    p.look = 32988;
+    p.showHeader = 1;
+    p.etalonSync = 0;
+    p.signature = 0;
+    p.showUntyped = 1;
+    p.showProgress = 0;
+    p.showTextsPane = 0;
+    p.showEtalonPane = 0;
+    p.showArchivePane = 1;
+    p.font.height = -16;
+    p.font.weight = 400;
+    p.font.italic = 1;
+    p.font.faceName = "DejaVu Sans Mono";
+    return p;
+}
+
+// The settings of `p` put in place as the user would change them.
+void ChangeSettings(ProfileFrame& f, const StudentProfile& p) {
+    ViewSettings s = f.view->Settings();
+    s.profileHead = p.profileHead;
+    s.lineLengthMode = p.lineLengthMode;
+    s.maxLineChars = p.maxLineChars;
+    s.leftMargin = p.leftMargin;
+    s.rightMargin = p.rightMargin;
+    s.evaluationOn = p.evaluationOn != 0;
+    s.evalType = p.evalType;
+    s.showHeader = p.showHeader != 0;
+    s.etalonSync = p.etalonSync != 0;
+    s.signature = p.signature != 0;
+    s.showUntyped = p.showUntyped != 0;
+    f.view->SetSettings(s);
+    GradeThresholds grades;
+    grades.errorLimits = p.errorLimits;
+    grades.speedLimits = p.speedLimits;
+    f.session.SetGradeThresholds(grades);
+    f.session.SetShowProgress(p.showProgress != 0);
+    f.frame->SetShownPanes({p.showTextsPane != 0, p.showEtalonPane != 0, p.showArchivePane != 0});
+    f.frame->SetEditorFont(p.font);
+    f.frame->OnApplicationLook(p.look);
+}
+
+} // namespace
+
+class ProfilesTest : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void newSaveCloseOpenBringsEverySettingBack() {
+        ProfileFrame f;
+        QVERIFY(f.view);
+        QVERIFY(!f.Enabled(cmd::ProfileSave));
+        QVERIFY(!f.Enabled(cmd::ProfileClose));
+
+        f.NewProfile(QStringLiteral("Jana"));
+        QCOMPARE(f.view->Settings().studentName, QStringLiteral("Jana"));
+        QCOMPARE(f.frame->StudentCaption(), QStringLiteral("STUDENT: Jana"));
+        QVERIFY(f.Enabled(cmd::ProfileSave));
+        QVERIFY(f.Enabled(cmd::ProfileClose));
+        QVERIFY(!f.view->HoldsProfileFile());
+
+        const StudentProfile unusual = UnusualProfile();
+        ChangeSettings(f, unusual);
+        const QString path = f.ProfilePath(QStringLiteral("Jana"));
+        f.fileDialogs.paths = {path};
+        f.Run(cmd::ProfileSave);
+        QCOMPARE(f.fileDialogs.lastDirectory, path); // the suggested name
+        QVERIFY(f.view->HoldsProfileFile());
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray bytes = saved.readAll();
+        const std::vector<std::uint8_t> expected = zapis::EncodeProfile(unusual);
+        QCOMPARE(bytes,
+                 QByteArray(reinterpret_cast<const char*>(expected.data()), qsizetype(expected.size())));
+
+        f.Run(cmd::ProfileClose);
+        QCOMPARE(f.view->Settings().studentName, kNoStudent);
+        QCOMPARE(f.frame->StudentCaption(), QStringLiteral("STUDENT: ZapisEditor"));
+        QVERIFY(!f.Enabled(cmd::ProfileSave));
+        QVERIFY(!f.Enabled(cmd::ProfileClose));
+        const StudentProfile defaults;
+        const ViewSettings& s = f.view->Settings();
+        QCOMPARE(s.profileHead, defaults.profileHead);
+        QCOMPARE(s.lineLengthMode, 0);
+        QCOMPARE(s.maxLineChars, 52);
+        QCOMPARE(s.leftMargin, 2);
+        QCOMPARE(s.rightMargin, 0);
+        QVERIFY(s.evaluationOn);
+        QCOMPARE(f.session.Result().gradeThresholds.errorLimits, defaults.errorLimits);
+        QCOMPARE(f.session.Result().gradeThresholds.speedLimits, defaults.speedLimits);
+        QCOMPARE(f.frame->EditorFont(), zapis::DefaultEditorFont());
+        QCOMPARE(f.view->font().family(), zapis::EditorQFont(zapis::DefaultEditorFont()).family());
+        // What closing leaves as it was: the error unit, the look, the switches.
+        QCOMPARE(s.evalType, 2);
+        QCOMPARE(f.frame->AppLook(), 32988);
+        QVERIFY(s.showUntyped);
+        QVERIFY(!f.session.TimedWriting().showProgress);
+
+        // Everything else back to the start, then the profile opened again.
+        ChangeSettings(f, StudentProfile{});
+        f.fileDialogs.paths = {path};
+        f.Run(cmd::ProfileOpen);
+        QCOMPARE(f.fileDialogs.lastDefaultSuffix, QStringLiteral("rpf"));
+        QCOMPARE(f.fileDialogs.lastDirectory, f.profileDir);
+        QCOMPARE(f.view->Settings().studentName, QStringLiteral("Jana"));
+        QCOMPARE(f.view->Settings().profilePath, path);
+        QCOMPARE(f.frame->StudentCaption(), QStringLiteral("STUDENT: Jana"));
+        QCOMPARE(f.Live(), unusual);
+        QCOMPARE(f.frame->AppLook(), 32988);
+        QCOMPARE(f.frame->ShownPanes(), (PaneSwitches{false, false, true}));
+        QCOMPARE(f.view->font().italic(), true);
+        QCOMPARE(f.frame->FontSize(), 12); // 16 pixels at 96 dots per inch
+        QVERIFY(f.Enabled(cmd::ProfileSave));
+        QVERIFY(f.modal.steps.empty());
+    }
+
+    void theQuestionBeforeAnUnsavedProfileIsReplaced_data() {
+        QTest::addColumn<QString>("answer");    // button of "Kontrola profilu"
+        QTest::addColumn<QString>("savePath");  // answer of the save dialog, "" cancelled
+        QTest::addColumn<QString>("nameAfter"); // student after the open
+        QTest::addColumn<bool>("petraSaved");
+        QTest::newRow("Storno keeps the new profile") << "cancelButton"
+                                                      << ""
+                                                      << "Petra" << false;
+        QTest::newRow("Nie drops it") << "noButton"
+                                      << ""
+                                      << "Iny" << false;
+        QTest::newRow("Áno saves it") << "okButton"
+                                      << "Petra"
+                                      << "Iny" << true;
+        QTest::newRow("Áno, then no file chosen, drops it") << "okButton"
+                                                            << ""
+                                                            << "Iny" << false;
+    }
+    void theQuestionBeforeAnUnsavedProfileIsReplaced() {
+        QFETCH(QString, answer);
+        QFETCH(QString, savePath);
+        QFETCH(QString, nameAfter);
+        QFETCH(bool, petraSaved);
+        ProfileFrame f;
+        const QString other = f.ProfilePath(QStringLiteral("Iny"));
+        QVERIFY(WriteBytes(other, zapis::EncodeProfile(StudentProfile{})));
+        f.NewProfile(QStringLiteral("Petra"));
+
+        f.modal.Click(answer);
+        f.fileDialogs.paths = {other};
+        if (answer == QLatin1String("okButton")) {
+            f.fileDialogs.paths.push_back(savePath.isEmpty() ? QString() : f.ProfilePath(savePath));
+        }
+        f.Run(cmd::ProfileOpen);
+        QCOMPARE(f.modal.asked, (QStringList{"CStudentDlg", "CCheckProfilDlg"}));
+        QCOMPARE(f.view->Settings().studentName, nameAfter);
+        QCOMPARE(QFile::exists(f.ProfilePath(QStringLiteral("Petra"))), petraSaved);
+        QVERIFY(f.messages.shown.empty());
+    }
+
+    void aFailedAutomaticSaveAsks_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<QString>("nameAfter");
+        QTest::newRow("Storno stays with the profile") << "cancelButton" << false << "Jana";
+        QTest::newRow("Nie drops the changes") << "noButton" << true << "ZapisEditor";
+        QTest::newRow("Áno saves into another file") << "okButton" << true << "ZapisEditor";
+    }
+    void aFailedAutomaticSaveAsks() {
+        QFETCH(QString, answer);
+        QFETCH(bool, closed);
+        QFETCH(QString, nameAfter);
+        ProfileFrame f;
+        const QString path = f.ProfilePath(QStringLiteral("Jana"));
+        QVERIFY(WriteBytes(path, zapis::EncodeProfile(StudentProfile{})));
+        f.fileDialogs.paths = {path};
+        f.Run(cmd::ProfileOpen);
+        QVERIFY(f.view->HoldsProfileFile());
+        SetViewSetting(*f.view, &ViewSettings::maxLineChars, 99);
+
+        const QString elsewhere = f.ProfilePath(QStringLiteral("Jana2"));
+        std::optional<zapis::testing::FileSizeLimit> full;
+        full.emplace(100); // the record no longer fits
+        f.modal.steps.push_back([&](QDialog& dialog) {
+            full.reset(); // room again for what the answer does
+            f.fileDialogs.paths = {elsewhere};
+            dialog.findChild<QPushButton*>(answer)->click();
+            return dialog.result();
+        });
+        f.Run(cmd::ProfileClose);
+        QCOMPARE(f.modal.asked, QStringList{"CCheckProfilDlg"});
+        QCOMPARE(f.view->Settings().studentName, nameAfter);
+        QCOMPARE(f.view->Settings().studentName == kNoStudent, closed);
+        QVERIFY(!f.messages.shown.empty()); // the failed write was reported
+        if (answer == QLatin1String("okButton")) {
+            QFile file(elsewhere);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray data = file.readAll();
+            const zapis::ProfileDecodeResult read = zapis::DecodeProfile(
+                std::span(reinterpret_cast<const std::uint8_t*>(data.constData()), std::size_t(data.size())));
+            QVERIFY(read.IsWhole());
+            QCOMPARE(read.profile->maxLineChars, 99);
+        }
+        if (!closed) {
+            QCOMPARE(f.view->Settings().maxLineChars, 99); // nothing lost
+        }
+    }
+
+    void aFailedFirstSaveLeavesTheProfileNew() {
+        ProfileFrame f;
+        f.NewProfile(QStringLiteral("Karol"));
+        f.fileDialogs.paths = {f.files.filePath(QStringLiteral("chyba/Karol.rpf"))};
+        f.Run(cmd::ProfileSave);
+        QCOMPARE(f.messages.Texts(), QStringList{"Chybný súbor profilu"});
+        QCOMPARE(f.messages.shown.front().title, QStringLiteral("ZAPIS: CHYBA"));
+        QVERIFY(!f.view->HoldsProfileFile());
+        QCOMPARE(f.view->Settings().studentName, QStringLiteral("Karol"));
+        // Closing it asks, as for any new profile; Storno stops the close.
+        f.modal.Click(QStringLiteral("cancelButton"));
+        f.Run(cmd::ProfileClose);
+        QCOMPARE(f.view->Settings().studentName, QStringLiteral("Karol"));
+        // New asks first too, and stops the same way.
+        f.modal.NameStudent(QStringLiteral("Eva"));
+        f.modal.Click(QStringLiteral("cancelButton"));
+        f.Run(cmd::ProfileNew);
+        QCOMPARE(f.view->Settings().studentName, QStringLiteral("Karol"));
+        QCOMPARE(f.modal.asked,
+                 (QStringList{"CStudentDlg", "CCheckProfilDlg", "CStudentDlg", "CCheckProfilDlg"}));
+    }
+
+    void namesAreChecked_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("nameAfter");
+        QTest::addColumn<QStringList>("messages");
+        const QStringList forbidden{"Meno študenta obsahuje nepovolený znak"};
+        QTest::newRow("plain") << "Ján Novák"
+                               << "Ján Novák" << QStringList{};
+        QTest::newRow("colon and question mark") << "a:b?"
+                                                 << "a:b?" << QStringList{};
+        QTest::newRow("empty") << ""
+                               << "ZapisEditor" << QStringList{};
+        for (const char* bad : {"a/b", "a\\b", "a#b", "a%b", "a;b"}) {
+            QTest::newRow(bad) << QString::fromLatin1(bad) << "ZapisEditor" << forbidden;
+        }
+        QTest::newRow("control character") << QStringLiteral("a\tb") << "ZapisEditor" << forbidden;
+        QTest::newRow("file name past 255 bytes") << QString(126, QChar(0x17E)) << "ZapisEditor" << forbidden;
+    }
+    void namesAreChecked() {
+        QFETCH(QString, name);
+        QFETCH(QString, nameAfter);
+        QFETCH(QStringList, messages);
+        ProfileFrame f;
+        f.NewProfile(name);
+        QCOMPARE(f.view->Settings().studentName, nameAfter);
+        QCOMPARE(f.messages.Texts(), messages);
+    }
+
+    void theLockKeepsOthersOut() {
+        ProfileFrame f;
+        const QString path = f.ProfilePath(QStringLiteral("Jana"));
+        QVERIFY(WriteBytes(path, zapis::EncodeProfile(UnusualProfile())));
+
+        // Another open of the file holds it: the load is refused.
+        {
+            zapis::ProfileFile other;
+            QVERIFY(other.OpenExisting(path));
+            f.fileDialogs.paths = {path};
+            f.Run(cmd::ProfileOpen);
+            QCOMPARE(f.messages.Texts(), QStringList{"Chybný súbor profilu"});
+            QCOMPARE(f.view->Settings().studentName, kNoStudent);
+            QCOMPARE(f.view->Settings().maxLineChars, 52);
+            // A new profile of that name counts as not existing.
+            f.NewProfile(QStringLiteral("Jana"));
+            QCOMPARE(f.view->Settings().studentName, QStringLiteral("Jana"));
+            f.modal.Click(QStringLiteral("noButton"));
+            f.Run(cmd::ProfileClose);
+            f.messages.shown.clear();
+        }
+
+        f.fileDialogs.paths = {path};
+        f.Run(cmd::ProfileOpen);
+        QCOMPARE(f.view->Settings().studentName, QStringLiteral("Jana"));
+        QVERIFY(!zapis::ProfileFile::CanOpenAndLock(path));
+        f.Run(cmd::ProfileSave);
+        QVERIFY(!zapis::ProfileFile::CanOpenAndLock(path)); // the save kept it
+        f.Run(cmd::ProfileClose);
+        QVERIFY(!zapis::ProfileFile::CanOpenAndLock(path)); // closing does not release it
+        QVERIFY(f.view->HoldsProfileFile());
+
+        f.NewProfile(QStringLiteral("Jana"));
+        QCOMPARE(f.messages.Texts(), QStringList{"Profil daného mena už existuje"});
+        QCOMPARE(f.view->Settings().studentName, kNoStudent);
+        QVERIFY(!f.view->HoldsProfileFile()); // New let it go
+        QVERIFY(zapis::ProfileFile::CanOpenAndLock(path));
+    }
+
+    void aFileThatIsNotAWholeProfileLeavesTheDefaults_data() {
+        QTest::addColumn<int>("length");
+        for (const int length : {0, 4, 28, 96, 300, 460, 487, 488, 495}) {
+            QTest::newRow(qPrintable(QString::number(length))) << length;
+        }
+    }
+    void aFileThatIsNotAWholeProfileLeavesTheDefaults() {
+        QFETCH(int, length);
+        ProfileFrame f;
+        std::vector<std::uint8_t> bytes = zapis::EncodeProfile(UnusualProfile());
+        bytes.resize(std::size_t(length));
+        const QString path = f.ProfilePath(QStringLiteral("Kratky"));
+        QVERIFY(WriteBytes(path, bytes));
+        f.fileDialogs.paths = {path};
+        f.Run(cmd::ProfileOpen);
+        QCOMPARE(f.messages.Texts(),
+                 QStringList{QStringLiteral("Attempted to access %1 past its end.").arg(path)});
+        QCOMPARE(f.messages.shown.front().icon, QMessageBox::Warning);
+        QCOMPARE(f.view->Settings().studentName, kNoStudent);
+        StudentProfile expected; // the defaults, with what a reset leaves alone
+        const StudentProfile live = f.Live();
+        expected.look = live.look;
+        expected.evalType = live.evalType;
+        QCOMPARE(live, expected);
+        QVERIFY(!f.view->HoldsProfileFile());
+        QVERIFY(zapis::ProfileFile::CanOpenAndLock(path));
+    }
+
+    void closingAProfileLeavesAnEvaluatedResultAlone() {
+        ProfileFrame f;
+        QCOMPARE(f.session.SetEtalonFile(f.Write(QStringLiteral("Diktat.txt"), "abc")), 1);
+        QCOMPARE(f.session.LoadEtalonText(), 1);
+        f.session.KeepTypedText("axc");
+        f.session.PrepareTypedText();
+        f.session.CompareWithReference();
+        f.session.ComputeResult(0, false);
+        f.session.SetTypingState(tsEvaluated);
+        const CResultRecord before = f.session.Result();
+        QVERIFY(before.strokes > 0);
+
+        f.NewProfile(QStringLiteral("Jana"));
+        f.modal.Click(QStringLiteral("noButton"));
+        f.Run(cmd::ProfileClose);
+        QCOMPARE(f.view->Settings().studentName, kNoStudent);
+        const CResultRecord& after = f.session.Result();
+        QCOMPARE(after.strokes, before.strokes);
+        QCOMPARE(after.countedErrors, before.countedErrors);
+        QCOMPARE(after.rawErrors, before.rawErrors);
+        QCOMPARE(after.gradeThresholds.lastGrade, before.gradeThresholds.lastGrade);
+        f.frame->ActivateCategory(rcResult);
+        QCOMPARE(f.session.Result().strokes, before.strokes);
+        QCOMPARE(f.session.Result().countedErrors, before.countedErrors);
+    }
+};
+
+QTEST_MAIN(ProfilesTest)
+#include "tst_profiles.moc"
