@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <set>
 #include <system_error>
+#include <utility>
 
 namespace zapis {
 
@@ -51,15 +52,21 @@ bool CFileFinder::Describe(const std::string& path, const std::string& name, Ent
 
 namespace {
 
-// The names in `folder`, in case-insensitive order; nothing when it cannot be read.
+// The names in `folder`, in the order of NameLess; nothing when it cannot be
+// read. Each name is folded once, not at every comparison.
 std::vector<std::string> ListNames(const std::string& folder) {
-    std::vector<std::string> names;
+    std::vector<std::pair<std::u32string, std::string>> keyed;
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        names.push_back(it->path().filename().string());
+        std::string name = it->path().filename().string();
+        keyed.emplace_back(FoldedName(name), std::move(name));
     }
-    std::sort(names.begin(), names.end(),
-              [](const std::string& a, const std::string& b) { return NameLess(a, b); });
+    std::sort(keyed.begin(), keyed.end());
+    std::vector<std::string> names;
+    names.reserve(keyed.size());
+    for (auto& entry : keyed) {
+        names.push_back(std::move(entry.second));
+    }
     return names;
 }
 

@@ -56,6 +56,9 @@ CViewTree::CViewTree(QWidget* parent) : QTreeWidget(parent) {
     setObjectName(QStringLiteral("4"));
     setColumnCount(1);
     header()->hide();
+    // Long names are shown whole, with a horizontal scroll bar when needed.
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     setRootIsDecorated(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setIconSize(QSize(kIconSize, kIconSize));
