@@ -104,6 +104,14 @@ bool InRange(std::int64_t value, std::int64_t low, std::int64_t high) {
     return low <= value && value <= high;
 }
 
+// Whether an entry of this kind carries one of the attribute bits of `mask`
+// whatever else is true of it: every folder carries 0x10, every regular file 0x20.
+bool SurelyHasAttributes(const ListedName& listed, int mask) {
+    const bool folder = listed.maybeFolder && !listed.maybeFile;
+    const bool file = listed.maybeFile && !listed.maybeFolder;
+    return (folder && (mask & faDirectory)) || (file && (mask & faArchive));
+}
+
 } // namespace
 
 void CFileFinder::CSearchOptions::Reset() {
@@ -190,6 +198,12 @@ int CFileFinder::SearchFolder(CSearchOptions& options, std::set<std::string>& vi
         }
         if ((options.m_nFilters & sfAttributes) && !MayHaveAttributes(listed, options.m_nAttributes)) {
             Report(feDiscarded);
+            continue;
+        }
+        if (options.m_nFilters == sfAttributes && SurelyHasAttributes(listed, options.m_nAttributes)) {
+            // Nothing else to test: the listing's word on the kind is enough.
+            m_results.push_back(options.m_strFolder + listed.name + (listed.maybeFile ? "" : "/"));
+            Report(feFound);
             continue;
         }
         Entry entry;
