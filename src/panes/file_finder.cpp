@@ -202,7 +202,11 @@ int CFileFinder::SearchFolder(CSearchOptions& options, std::set<std::string>& vi
         }
         if (options.m_nFilters == sfAttributes && SurelyHasAttributes(listed, options.m_nAttributes)) {
             // Nothing else to test: the listing's word on the kind is enough.
-            m_results.push_back(options.m_strFolder + listed.name + (listed.maybeFile ? "" : "/"));
+            std::string path = options.m_strFolder + listed.name;
+            if (!listed.maybeFile) {
+                path += '/';
+            }
+            m_results.push_back(std::move(path));
             Report(feFound);
             continue;
         }
