@@ -31,6 +31,14 @@ MainFrameParts CreateMainFrameWith(const Services& services, ExerciseSession& se
     // refusal of either keeps the window open.
     window->SetCloseQuery(
         [document, view] { return document->SaveModified() && view->MayCloseWithProfile(); });
+    // A text file of the archive pane opens as "Otvoriť archív" opens one.
+    window->SetArchiveOpeners(
+        [](const QString& path) {
+            if (auto* app = CZapisEditorApp::Instance()) {
+                app->OpenArchiveFile(path);
+            }
+        },
+        {});
 
     // The window carries the document's title before the program's, as "Bez názvu - ZapisEditor".
     QObject::connect(document, &CZapisEditorDoc::TitleChanged, window, [window](const QString& title) {

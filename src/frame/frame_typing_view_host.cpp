@@ -1,6 +1,6 @@
 #include "frame/frame_typing_view_host.h"
 
-#include "frame/file_pane_contents.h"
+#include "panes/file_pane_contents.h"
 #include "frame/main_frame.h"
 
 #include "document/document_files.h"

@@ -28,10 +28,12 @@ class QStackedWidget;
 
 namespace zapis {
 class CommandRouter;
+class CFileView;
 class ExerciseSession;
 class Services;
 struct CommandState;
 class FilePaneContents;
+struct FilePaneActions;
 class HelpWindow;
 class PrintPreviewPane;
 class Ribbon;
@@ -115,6 +117,11 @@ public:
     // The explorer panes' contents, once they have them (else nullptr).
     zapis::FilePaneContents* TextsPaneContents() const;
     zapis::FilePaneContents* ArchivePaneContents() const;
+    // What the archive pane does with an archived text file and with a PDF
+    // file (main_frame_file_panes.cpp); an empty PDF opener keeps the
+    // desktop's program for PDF files.
+    void SetArchiveOpeners(std::function<void(const QString&)> openArchiveFile,
+                           std::function<void(const QString&)> openWithShell);
 
     // Asked when the window is about to close (after the panes are hidden and
     // outside print preview); answering false keeps the window open. The
@@ -214,6 +221,13 @@ private:
     void OnShowArchiveDir();
     void OnFileType();
 
+    // The explorer panes' trees and their menu (main_frame_file_panes.cpp).
+    void CreateFilePanes();
+    void BindFilePaneCommands();
+    zapis::FilePaneActions FilePaneActionsOfFrame();
+    zapis::CFileView* TextsFileView() const;
+    zapis::CFileView* ArchiveFileView() const;
+
     // Timed writing (main_frame_timer.cpp).
     void OnTimer();
     void OnWritingTimeOut();
@@ -282,6 +296,7 @@ private:
     std::function<bool()> m_canClose;
     // Each sheet keeps where "Storno" last closed it, for this run only.
     zapis::HelpSheets m_helpSheets{this};
+    zapis::CFileView* m_pMenuFilePane = nullptr; // the explorer pane whose menu was opened last
 };
 
 // The right-to-left layout switch (command 33072).

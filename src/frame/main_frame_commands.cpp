@@ -130,6 +130,7 @@ void CMainFrame::SetRecentFiles(const QStringList& paths) {
 void CMainFrame::BindCommands() {
     BindFrameCommands();
     BindPaneCommands();
+    BindFilePaneCommands();
     BindPrintCommands();
     BindEtalonCommands();
     BindTimedWritingCommands();

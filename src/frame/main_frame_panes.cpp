@@ -3,7 +3,7 @@
 #include <QComboBox>
 #include <QDockWidget>
 
-#include "frame/file_pane_contents.h"
+#include "panes/file_pane_contents.h"
 #include "frame/main_frame.h"
 #include "session/exercise_session.h"
 #include "resources/command_ids.h"
@@ -33,6 +33,7 @@ bool CMainFrame::CreateDockingPanes() {
     m_wndTextsPane = MakePane(this, QStringLiteral("Vzorové texty"), cmd::ShowEtalonDir);
     m_wndArchivePane = MakePane(this, QStringLiteral("Archivované texty"), cmd::ShowArchiveDir);
     CreateEtalonPaneWnd();
+    CreateFilePanes();
 
     addDockWidget(Qt::TopDockWidgetArea, m_wndEtalonPane);
     addDockWidget(Qt::LeftDockWidgetArea, m_wndTextsPane);

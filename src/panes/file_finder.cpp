@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <set>
 #include <system_error>
+#include <tuple>
+#include <utility>
 
 namespace zapis {
 
@@ -51,16 +53,47 @@ bool CFileFinder::Describe(const std::string& path, const std::string& name, Ent
 
 namespace {
 
-// The names in `folder`, in case-insensitive order; nothing when it cannot be read.
-std::vector<std::string> ListNames(const std::string& folder) {
-    std::vector<std::string> names;
+// One name of a folder's listing and what the listing already tells of its
+// kind (links followed); both flags are set when the kind is not known.
+struct ListedName {
+    std::string name;
+    bool maybeFolder = true;
+    bool maybeFile = true;
+};
+
+// The names in `folder`, in the order of NameLess; nothing when it cannot be
+// read. Each name is folded once, not at every comparison.
+std::vector<ListedName> ListNames(const std::string& folder) {
+    std::vector<std::pair<std::u32string, ListedName>> keyed;
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        names.push_back(it->path().filename().string());
+        ListedName listed{it->path().filename().string()};
+        std::error_code kindError;
+        const bool folderKind = it->is_directory(kindError);
+        const bool fileKind = !kindError && it->is_regular_file(kindError);
+        if (!kindError) {
+            listed.maybeFolder = folderKind;
+            listed.maybeFile = fileKind;
+        }
+        std::u32string key = FoldedName(listed.name);
+        keyed.emplace_back(std::move(key), std::move(listed));
     }
-    std::sort(names.begin(), names.end(),
-              [](const std::string& a, const std::string& b) { return NameLess(a, b); });
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+        return std::tie(a.first, a.second.name) < std::tie(b.first, b.second.name);
+    });
+    std::vector<ListedName> names;
+    names.reserve(keyed.size());
+    for (auto& entry : keyed) {
+        names.push_back(std::move(entry.second));
+    }
     return names;
+}
+
+// Whether an entry of this kind could carry one of the attribute bits of
+// `mask`: when not, it fails the attribute filter without being looked at.
+bool MayHaveAttributes(const ListedName& listed, int mask) {
+    return (listed.maybeFolder && (mask & faDirectory)) ||
+           (listed.maybeFile && (mask & (faReadOnly | faHidden | faArchive)));
 }
 
 std::uint64_t SizeLimit(int limit) {
@@ -69,6 +102,14 @@ std::uint64_t SizeLimit(int limit) {
 
 bool InRange(std::int64_t value, std::int64_t low, std::int64_t high) {
     return low <= value && value <= high;
+}
+
+// Whether an entry of this kind carries one of the attribute bits of `mask`
+// whatever else is true of it: every folder carries 0x10, every regular file 0x20.
+bool SurelyHasAttributes(const ListedName& listed, int mask) {
+    const bool folder = listed.maybeFolder && !listed.maybeFile;
+    const bool file = listed.maybeFile && !listed.maybeFolder;
+    return (folder && (mask & faDirectory)) || (file && (mask & faArchive));
 }
 
 } // namespace
@@ -120,23 +161,27 @@ int CFileFinder::SearchFolder(CSearchOptions& options, std::set<std::string>& vi
     m_bStop = false;
     options.m_strFolder = AddTrailingSlash(options.m_strFolder);
 
-    // A folder reached again through a link is searched once only.
-    std::error_code error;
-    const fs::path real = fs::canonical(options.m_strFolder, error);
-    if (!visited.insert(error ? options.m_strFolder : real.string()).second) {
-        return GetFileCount();
+    // A folder reached again through a link is searched once only; without
+    // subfolders no folder can be reached twice.
+    if (options.m_bSubfolders) {
+        std::error_code error;
+        const fs::path real = fs::canonical(options.m_strFolder, error);
+        if (!visited.insert(error ? options.m_strFolder : real.string()).second) {
+            return GetFileCount();
+        }
     }
 
-    const std::vector<std::string> names = ListNames(options.m_strFolder);
+    const std::vector<ListedName> names = ListNames(options.m_strFolder);
     if (options.m_bSubfolders) {
-        for (const std::string& name : names) {
+        for (const ListedName& listed : names) {
             if (m_bStop) {
                 break;
             }
             Entry entry;
-            if (Describe(options.m_strFolder + name, name, entry) && entry.attributes == faDirectory) {
+            if (listed.maybeFolder && Describe(options.m_strFolder + listed.name, listed.name, entry) &&
+                entry.attributes == faDirectory) {
                 CSearchOptions sub = options;
-                sub.m_strFolder = options.m_strFolder + name;
+                sub.m_strFolder = options.m_strFolder + listed.name;
                 SearchFolder(sub, visited);
             }
         }
@@ -144,12 +189,29 @@ int CFileFinder::SearchFolder(CSearchOptions& options, std::set<std::string>& vi
 
     m_strCurrentFolder = options.m_strFolder;
     Report(feFolder);
-    for (const std::string& name : names) {
+    for (const ListedName& listed : names) {
         if (m_bStop) {
             break;
         }
+        if (!MatchesMask(listed.name, options.m_strMask)) {
+            continue;
+        }
+        if ((options.m_nFilters & sfAttributes) && !MayHaveAttributes(listed, options.m_nAttributes)) {
+            Report(feDiscarded);
+            continue;
+        }
+        if (options.m_nFilters == sfAttributes && SurelyHasAttributes(listed, options.m_nAttributes)) {
+            // Nothing else to test: the listing's word on the kind is enough.
+            std::string path = options.m_strFolder + listed.name;
+            if (!listed.maybeFile) {
+                path += '/';
+            }
+            m_results.push_back(std::move(path));
+            Report(feFound);
+            continue;
+        }
         Entry entry;
-        if (!MatchesMask(name, options.m_strMask) || !Describe(options.m_strFolder + name, name, entry)) {
+        if (!Describe(options.m_strFolder + listed.name, listed.name, entry)) {
             continue;
         }
         if (PassesFilters(options, entry)) {

@@ -99,6 +99,9 @@ std::u32string FoldedName(std::string_view utf8) {
 }
 
 bool MatchesMask(std::string_view name, std::string_view mask) {
+    if (mask == "*" || mask == "*.*") {
+        return true; // every name, with or without an extension
+    }
     const std::u32string foldedName = FoldedName(name);
     const std::u32string foldedMask = FoldedName(mask);
     if (Matches(foldedName, foldedMask)) {

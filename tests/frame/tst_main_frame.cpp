@@ -16,7 +16,7 @@
 
 #include "platform/command_router.h"
 #include "support/frame_parts.h"
-#include "frame/file_pane_contents.h"
+#include "panes/file_pane_contents.h"
 #include "frame/help_window.h"
 #include "frame/looks.h"
 #include "frame/print_preview_pane.h"

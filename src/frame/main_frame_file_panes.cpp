@@ -1,0 +1,114 @@
+// The explorer panes' contents: the texts directory and the archive directory
+// as trees (panes/file_view.h), what opening and closing in them does, and
+// their menu "Průzkumník" with the commands 154, 32806 and 32844, which act
+// on the pane whose menu was opened.
+
+#include <QDockWidget>
+#include <QMenu>
+
+#include "frame/command_menu.h"
+#include "frame/main_frame.h"
+#include "panes/file_view.h"
+#include "platform/command_router.h"
+#include "resources/command_ids.h"
+#include "platform/services.h"
+#include "platform/shell_opener.h"
+#include "view/zapis_editor_view.h"
+
+using namespace zapis;
+
+namespace {
+
+const QString kMenuTitle = QStringLiteral("Průzkumník");
+
+} // namespace
+
+FilePaneActions CMainFrame::FilePaneActionsOfFrame() {
+    FilePaneActions actions;
+    actions.openEtalon = [this](const QString& path) {
+        if (m_pTypingView) {
+            m_pTypingView->OpenEtalonByPath(path);
+        }
+    };
+    actions.closeEtalon = [this] {
+        if (m_pTypingView) {
+            m_pTypingView->OnCloseEtalon();
+        }
+    };
+    actions.openWithShell = [](const QString& path) { AppShellOpener().OpenFile(path); };
+    actions.directorySetting = [this](FileViewMode mode) {
+        return mode == fvmTexts ? m_services.directories().text : m_services.directories().archive;
+    };
+    return actions;
+}
+
+// Each pane is filled before it is docked; a hidden pane builds its tree when
+// it is first shown.
+void CMainFrame::CreateFilePanes() {
+    const FilePaneActions actions = FilePaneActionsOfFrame();
+    for (QDockWidget* pane : {m_wndTextsPane, m_wndArchivePane}) {
+        auto* view = new CFileView(pane);
+        view->SetActions(actions);
+        QMenu* menu = MakeCommandMenu(
+            *m_pCommands,
+            {{cmd::PaneOpen, "&Otvoriť"}, {cmd::PaneCloseEtalon, "Zavrieť"}, {cmd::PaneRefresh, "Obnoviť"}},
+            view);
+        menu->setTitle(kMenuTitle);
+        connect(menu, &QMenu::aboutToShow, this, [this, view] { m_pMenuFilePane = view; });
+        view->SetContextMenu(menu);
+        delete pane->widget();
+        pane->setWidget(view);
+    }
+    TextsFileView()->FillTree(fvmTexts, m_services.directories().text);
+    ArchiveFileView()->FillTree(fvmArchive, m_services.directories().archive);
+}
+
+void CMainFrame::BindFilePaneCommands() {
+    CommandRouter& commands = *m_pCommands;
+    commands.Bind(cmd::PaneOpen, [this] {
+        if (m_pMenuFilePane) {
+            m_pMenuFilePane->OnFileOpen();
+        }
+    });
+    commands.Bind(
+        cmd::PaneCloseEtalon,
+        [this] {
+            if (m_pMenuFilePane) {
+                m_pMenuFilePane->OnFileClose();
+            }
+        },
+        [this](CommandState& state) {
+            if (m_pTypingView) {
+                m_pTypingView->OnUpdateCloseEtalon(state);
+            } else {
+                state.Enable(false);
+            }
+        });
+    commands.Bind(cmd::PaneRefresh, [this] {
+        if (m_pMenuFilePane) {
+            m_pMenuFilePane->OnRefresh();
+        }
+    });
+}
+
+CFileView* CMainFrame::TextsFileView() const {
+    return m_wndTextsPane ? qobject_cast<CFileView*>(m_wndTextsPane->widget()) : nullptr;
+}
+
+CFileView* CMainFrame::ArchiveFileView() const {
+    return m_wndArchivePane ? qobject_cast<CFileView*>(m_wndArchivePane->widget()) : nullptr;
+}
+
+void CMainFrame::SetArchiveOpeners(std::function<void(const QString&)> openArchiveFile,
+                                   std::function<void(const QString&)> openWithShell) {
+    CFileView* archive = ArchiveFileView();
+    if (!archive) {
+        return;
+    }
+    FilePaneActions actions = archive->Actions();
+    actions.openArchive = std::move(openArchiveFile);
+    if (openWithShell) {
+        actions.openWithShell = std::move(openWithShell);
+    }
+    archive->SetActions(std::move(actions));
+}

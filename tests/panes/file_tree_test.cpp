@@ -1,0 +1,157 @@
+#include "panes/file_tree.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace zapis {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh temporary folder, removed afterwards.
+class TemporaryFolder {
+  public:
+    TemporaryFolder() {
+        std::string pattern = (fs::temp_directory_path() / "tree-XXXXXX").string();
+        if (mkdtemp(pattern.data())) {
+            path_ = pattern;
+        }
+    }
+    ~TemporaryFolder() {
+        std::error_code error;
+        fs::remove_all(path_, error);
+    }
+    const std::string& Path() const { return path_; }
+
+  private:
+    std::string path_;
+};
+
+// Makes one entry below `root`: "name/" a folder, "fifo:name" a named pipe,
+// anything else a small file.
+void MakeEntry(const std::string& root, const std::string& entry) {
+    if (entry.ends_with('/')) {
+        fs::create_directories(root + "/" + entry);
+    } else if (entry.starts_with("fifo:")) {
+        const std::string path = root + "/" + entry.substr(5);
+        fs::create_directories(fs::path(path).parent_path());
+        ASSERT_EQ(mkfifo(path.c_str(), 0600), 0) << path;
+    } else {
+        const std::string path = root + "/" + entry;
+        fs::create_directories(fs::path(path).parent_path());
+        std::ofstream(path, std::ios::binary) << "text";
+    }
+}
+
+// The tree as lines: two blanks per level, the item's text, and its path
+// relative to the directory in angle brackets; a folder's text ends in '/'.
+void Render(const FileTreeNode& node, const std::string& root, int level, std::vector<std::string>& lines) {
+    for (const FileTreeNode& child : node.children) {
+        std::string relative =
+            child.path.starts_with(root + "/") ? child.path.substr(root.size() + 1) : "?" + child.path;
+        lines.push_back(std::string(2 * level, ' ') + child.text + (child.folder ? "/" : "") + " <" +
+                        relative + ">");
+        Render(child, root, level + 1, lines);
+    }
+}
+
+struct TreeCase {
+    const char* name;
+    std::vector<std::string> entries;
+    bool showPdf;
+    std::vector<std::string> tree;
+    const char* rootFolder = ""; // a folder below the temporary one to show instead
+};
+
+class FileTreeTest : public ::testing::TestWithParam<TreeCase> {};
+
+TEST_P(FileTreeTest, ShowsTheKeptFoldersAndFilesWithTheirRealPaths) {
+    const TreeCase& row = GetParam();
+    TemporaryFolder folder;
+    ASSERT_FALSE(folder.Path().empty());
+    for (const std::string& entry : row.entries) {
+        MakeEntry(folder.Path(), entry);
+    }
+    const std::string root = folder.Path() + (*row.rootFolder ? std::string("/") + row.rootFolder : "");
+
+    const FileTreeNode tree = FileTreeBuilder(row.showPdf).Build(root);
+
+    std::vector<std::string> lines;
+    Render(tree, root, 0, lines);
+    EXPECT_EQ(lines, row.tree);
+    EXPECT_TRUE(tree.folder);
+    EXPECT_EQ(tree.path, root);
+}
+
+// clang-format off
+const TreeCase kTreeCases[] = {
+    {"TextFilesOnlyAndNoEmptyFolder", {"a.txt", "b.pdf", "empty/"}, false,
+     {"a <a.txt>"}},
+    {"FolderHoldingOnlyAFolderWithAFile", {"s/t/x.txt"}, false,
+     {"s/ <s>", "  t/ <s/t>", "    x <s/t/x.txt>"}},
+    {"EmptyLastSubfolderDropped", {"f/first/y.txt", "f/last/"}, false,
+     {"f/ <f>", "  first/ <f/first>", "    y <f/first/y.txt>"}},
+    {"LevelFiveShownLevelSixNot", {"1/2/3/4/5/five.txt", "1/2/3/4/5/6/six.txt"}, false,
+     {"1/ <1>", "  2/ <1/2>", "    3/ <1/2/3>", "      4/ <1/2/3/4>", "        5/ <1/2/3/4/5>",
+      "          five <1/2/3/4/5/five.txt>"}},
+    {"FoldersLeadingOnlyToLevelSixDropped", {"a/b/c/d/e/f/six.txt", "top.txt"}, false,
+     {"top <top.txt>"}},
+    {"PdfModeListsPdfFilesOnly", {"a.txt", "b.pdf", "C.PDF", "sub/d.pdf", "txt/e.txt"}, true,
+     {"sub/ <sub>", "  d <sub/d.pdf>", "b <b.pdf>", "C <C.PDF>"}},
+    {"ExtensionCaseIgnored", {"X.TXT", "y.Txt", "z.txt.bak"}, false,
+     {"X <X.TXT>", "y <y.Txt>"}},
+    {"FolderWithDotsShowsItsWholeName", {"v1.2/a.b.txt"}, false,
+     {"v1.2/ <v1.2>", "  a.b <v1.2/a.b.txt>"}},
+    {"FolderNamedLikeTheDirectory", {"Texty/Texty/inner.txt", "Texty/outer.txt"}, false,
+     {"Texty/ <Texty>", "  inner <Texty/inner.txt>", "outer <outer.txt>"}, "Texty"},
+    {"SubfoldersBeforeFiles", {"a.txt", "z/b.txt", "m.txt", "B/c.txt"}, false,
+     {"B/ <B>", "  c <B/c.txt>", "z/ <z>", "  b <z/b.txt>", "a <a.txt>", "m <m.txt>"}},
+    {"PipeNotListed", {"fifo:pipe.txt", "fifo:only/p.txt", "a.txt"}, false,
+     {"a <a.txt>"}},
+    {"FolderNamedLikeAFileIsAFolder", {"d.txt/", "e.txt/f.txt"}, false,
+     {"e.txt/ <e.txt>", "  f <e.txt/f.txt>"}},
+    {"HiddenFilesAndBareExtension", {".x.txt", ".txt"}, false,
+     {".txt <.txt>", ".x <.x.txt>"}},
+    {"MissingDirectoryShowsNothing", {"a.txt"}, false,
+     {}, "missing"},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Cases, FileTreeTest, ::testing::ValuesIn(kTreeCases),
+                         [](const ::testing::TestParamInfo<TreeCase>& info) { return info.param.name; });
+
+TEST(FileTreeNodeTest, CountsTheFilesBelow) {
+    TemporaryFolder folder;
+    for (const char* entry : {"a.txt", "s/b.txt", "s/t/c.txt", "s/t/d.pdf", "u/"}) {
+        MakeEntry(folder.Path(), entry);
+    }
+    EXPECT_EQ(FileTreeBuilder(false).Build(folder.Path()).FileCount(), 3);
+    EXPECT_EQ(FileTreeBuilder(true).Build(folder.Path()).FileCount(), 1);
+}
+
+TEST(FileTreeNodeTest, NoDirectoryListsNothing) {
+    // Not the working folder: an empty directory setting shows an empty tree.
+    const FileTreeNode tree = FileTreeBuilder(false).Build("");
+    EXPECT_TRUE(tree.children.empty());
+}
+
+TEST(FileTreeNodeTest, TrailingSlashGivesTheSamePaths) {
+    TemporaryFolder folder;
+    MakeEntry(folder.Path(), "s/b.txt");
+    const FileTreeNode tree = FileTreeBuilder(false).Build(folder.Path() + "/");
+    EXPECT_EQ(tree.path, folder.Path());
+    ASSERT_EQ(tree.children.size(), 1u);
+    EXPECT_EQ(tree.children[0].path, folder.Path() + "/s");
+    ASSERT_EQ(tree.children[0].children.size(), 1u);
+    EXPECT_EQ(tree.children[0].children[0].path, folder.Path() + "/s/b.txt");
+}
+
+} // namespace
+} // namespace zapis
