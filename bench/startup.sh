@@ -28,7 +28,7 @@ fi
 names=(bare)
 programs=("${builds[0]}/bench/zapis-bare-window")
 for build in "${builds[@]}"; do
-  names+=("$(basename "$build")")
+  names+=("$(basename "$(dirname "$(dirname "$build")")")")
   programs+=("$build/src/zapis-editor")
 done
 for program in "${programs[@]}"; do
@@ -36,15 +36,19 @@ for program in "${programs[@]}"; do
 done
 
 source scripts/private-display.sh
+# The display's password is cut from an endless stream: its pipe must not fail the script.
+set +o pipefail
 zapis_private_display_start
+set -o pipefail
 export QT_QPA_PLATFORM=xcb
 work=$(mktemp -d)
 trap 'rm -rf -- "$work"; zapis_private_display_stop' EXIT
 
-# One start: fresh user settings, the start time taken just before exec.
+# One start of program $1 with the user settings in $2, the start time taken
+# just before exec. The first start of each program writes its settings; the
+# measured ones find them, as every start after the first does.
 measure() {
-  local home="$work/home"
-  rm -rf -- "$home"
+  local home="$2"
   mkdir -p "$home/config"
   HOME="$home" XDG_CONFIG_HOME="$home/config" ZAPIS_MACHINE_SETTINGS="$home/machine.ini" \
     python3 -c 'import os, sys, time
@@ -54,12 +58,12 @@ os.execv(sys.argv[1], sys.argv[1:])' "$1" 2>&1 >/dev/null |
 }
 
 for i in "${!programs[@]}"; do
-  measure "${programs[$i]}" >/dev/null # warm the caches
+  measure "${programs[$i]}" "$work/home$i" >/dev/null # settings written, caches warm
   : >"$work/${i}.txt"
 done
 for ((run = 1; run <= runs; run++)); do
   for i in "${!programs[@]}"; do
-    measure "${programs[$i]}" >>"$work/${i}.txt"
+    measure "${programs[$i]}" "$work/home$i" >>"$work/${i}.txt"
   done
 done
 
@@ -67,11 +71,11 @@ median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 
 bare_ms=$(cut -d' ' -f1 "$work/0.txt" | median)
 bare_kb=$(cut -d' ' -f2 "$work/0.txt" | median)
-printf '%-12s %10s %8s %12s %10s\n' program first-paint ratio VmRSS-kB extra-MB
+printf '%-16s %10s %8s %12s %10s\n' program first-paint ratio VmRSS-kB extra-MB
 for i in "${!programs[@]}"; do
   ms=$(cut -d' ' -f1 "$work/${i}.txt" | median)
   kb=$(cut -d' ' -f2 "$work/${i}.txt" | median)
   awk -v n="${names[$i]}" -v ms="$ms" -v kb="$kb" -v bms="$bare_ms" -v bkb="$bare_kb" \
-    'BEGIN { printf "%-12s %8.1fms %7.2fx %12d %+10.1f\n", n, ms, ms / bms, kb, (kb - bkb) / 1024 }'
+    'BEGIN { printf "%-16s %8.1fms %7.2fx %12d %+10.1f\n", n, ms, ms / bms, kb, (kb - bkb) / 1024 }'
 done
 echo "($runs runs each, alternating; medians)"

@@ -7,15 +7,10 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
 #include <QStatusBar>
-#include <QSvgRenderer>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    // Held so that the linker keeps PrintSupport and Svg, as the program does.
-    volatile const void* modules[] = {&QPrintDialog::staticMetaObject, &QSvgRenderer::staticMetaObject};
-    (void)modules;
     QMainWindow window;
     window.setCentralWidget(new QPlainTextEdit(&window));
     window.statusBar()->showMessage(QStringLiteral("Pripravený"));
