@@ -1,4 +1,5 @@
 #include "app/qt_translation.h"
+#include "app/startup_probe.h"
 #include "app/zapis_editor_app.h"
 
 #include <QApplication>
@@ -12,5 +13,6 @@ int main(int argc, char* argv[]) {
     if (!app.InitInstance(QCoreApplication::arguments().mid(1))) {
         return EXIT_FAILURE;
     }
+    zapis::InstallStartupProbe(*app.MainWindow());
     return application.exec();
 }

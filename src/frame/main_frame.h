@@ -103,7 +103,7 @@ public:
 
     bool IsPrintPreviewShown() const;
     // The page layout of every print and the preview, set by "Vzhľad stránky...".
-    const QPageLayout& PageLayout() const { return m_pageLayout; }
+    const QPageLayout& PageLayout() const;
     zapis::PrintPreviewPane* PrintPreview() const { return m_pPrintPreview; }
 
     // The application menu's recent-file list, newest first (commands
@@ -288,7 +288,7 @@ private:
     zapis::CommandRouter* m_pCommands = nullptr;
     QStackedWidget* m_pCentral = nullptr; // the editor, or the print preview
     zapis::PrintPreviewPane* m_pPrintPreview = nullptr;
-    QPageLayout m_pageLayout;
+    mutable QPageLayout m_pageLayout; // the default printer's until the user sets up a page
     zapis::HelpWindow* m_pHelpWindow = nullptr;
     const zapis::Services& m_services;
     zapis::ExerciseSession& m_session;

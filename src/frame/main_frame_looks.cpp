@@ -45,7 +45,12 @@ void CMainFrame::OnApplicationLook(int lookId) {
     }
     update();
 
-    QSettings().setValue(QLatin1String(kApplicationLookKey), m_nAppLook);
+    // Written only when it changed: the start applies the look it has just read.
+    QSettings settings;
+    bool stored = false;
+    if (settings.value(QLatin1String(kApplicationLookKey)).toInt(&stored) != m_nAppLook || !stored) {
+        settings.setValue(QLatin1String(kApplicationLookKey), m_nAppLook);
+    }
     m_pCommands->RefreshAll(); // the radio mark, also when applied from outside a command
 }
 

@@ -26,7 +26,6 @@ bool ChoosePrinter(QPrinter& printer, const QPlainTextEdit* editor, QWidget* par
 
 void CMainFrame::BindPrintCommands() {
     CommandRouter& commands = *m_pCommands;
-    m_pageLayout = QPrinter(QPrinter::HighResolution).pageLayout();
     commands.Bind(cmd::PrintSetup, [this] { OnFilePrintSetup(); });
     commands.Bind(cmd::FilePrint, [this] { OnFilePrint(true); });
     commands.Bind(cmd::FilePrintDirect, [this] { OnFilePrint(false); });
@@ -45,6 +44,15 @@ void CMainFrame::BindPrintCommands() {
     commands.BindUpdate(cmd::FileOpen, notInPreview);
 }
 
+// The default printer is asked for its page when a print first needs it, not
+// at every start: asking loads the print system and talks to it.
+const QPageLayout& CMainFrame::PageLayout() const {
+    if (!m_pageLayout.isValid()) {
+        m_pageLayout = QPrinter(QPrinter::HighResolution).pageLayout();
+    }
+    return m_pageLayout;
+}
+
 bool CMainFrame::IsPrintPreviewShown() const {
     return m_pPrintPreview != nullptr;
 }
@@ -59,7 +67,7 @@ void CMainFrame::OnFilePrint(bool withDialog) {
 
 void CMainFrame::OnFilePrintSetup() {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageLayout(m_pageLayout);
+    printer.setPageLayout(PageLayout());
     if (AppPrintDialogs().SetUpPage(printer, this)) {
         m_pageLayout = printer.pageLayout();
     }
@@ -85,7 +93,7 @@ void CMainFrame::OnFilePrintPreview() {
 void CMainFrame::PrintEditor(bool withDialog) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(windowTitle());
-    printer.setPageLayout(m_pageLayout);
+    printer.setPageLayout(PageLayout());
     // Quick print goes to the default printer; without one the user chooses.
     if (withDialog || !AppPrintDialogs().HasDefaultPrinter()) {
         if (!ChoosePrinter(printer, m_pEditor, this)) {
@@ -99,7 +107,7 @@ void CMainFrame::ShowPrintPreview() {
     m_pPrintPreview = new PrintPreviewPane(m_pCommands->Action(cmd::PreviewPrint),
                                            m_pCommands->Action(cmd::PreviewClose), m_pCentral);
     m_pPrintPreview->Printer()->setDocName(windowTitle());
-    m_pPrintPreview->Printer()->setPageLayout(m_pageLayout);
+    m_pPrintPreview->Printer()->setPageLayout(PageLayout());
     connect(m_pPrintPreview, &PrintPreviewPane::PaintRequested, m_pEditor,
             [this](QPrinter* printer) { PrintEditorText(*printer); });
     m_pCentral->addWidget(m_pPrintPreview);

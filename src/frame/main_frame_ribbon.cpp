@@ -2,6 +2,7 @@
 // the right of the tabs, the quick-access toolbar and the start category.
 
 #include <QAction>
+#include <QFile>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QToolButton>
@@ -27,9 +28,10 @@ QString RichTip(const QString& tooltip, const QString& description) {
 } // namespace
 
 bool CMainFrame::CreateRibbon() {
-    // The pictures are compiled in; without them the program is broken.
+    // The pictures are compiled in; without them the program is broken. They
+    // are rendered when first shown, not here.
     for (const char* picture : {":/icons/app_logo.svg", ":/icons/help.svg"}) {
-        if (QIcon(QString::fromLatin1(picture)).pixmap(16, 16).isNull()) {
+        if (!QFile::exists(QString::fromLatin1(picture))) {
             return false;
         }
     }

@@ -10,6 +10,8 @@
 #include "view/typing_view_host.h"
 #include "platform/text_codec.h"
 
+#include <QTextDocument>
+
 namespace {
 
 QString Suffix(std::string_view suffix) {
@@ -35,11 +37,26 @@ void CZapisEditorView::ComposeEvaluatedText() {
     settings.signature = m_settings.signature;
     settings.openedFromFile = m_pSession->TypedText().openedFromFile;
     settings.pasteOrigin = m_nPasteOrigin;
-    SetTextBytes(m_pSession->ComposeEvaluatedText(settings));
+    ShowEvaluatedBytes(m_pSession->ComposeEvaluatedText(settings));
     ensureCursorVisible();
     m_pSession->SetTypingState(tsEvaluated);
     SetDocumentTitle(DisplayTitle(zapis::kEvaluatedTitleSuffix), *m_pDocument);
     setReadOnly(true);
+}
+
+// The evaluated text is composed again on the way to the result (the category
+// switch, the resize that follows it, the preview asked for). When it comes out
+// as the editor already shows it, untouched since, the editor keeps its text
+// and layout and only goes back to the start, as a text put in anew would.
+void CZapisEditorView::ShowEvaluatedBytes(const std::string& bytes) {
+    if (document()->revision() == m_nShownEvaluatedRevision && bytes == m_strShownEvaluated) {
+        moveCursor(QTextCursor::Start);
+        document()->setModified(false);
+        return;
+    }
+    SetTextBytes(bytes);
+    m_strShownEvaluated = bytes;
+    m_nShownEvaluatedRevision = document()->revision();
 }
 
 void CZapisEditorView::ShowTypedTextWithHeader(int withHeader) {

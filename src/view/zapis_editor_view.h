@@ -344,6 +344,7 @@ class CZapisEditorView : public QPlainTextEdit {
     void OpenChosenEtalon(int kind);
     bool CheckOpenedTextHeader();
     QString DisplayTitle(std::string_view suffix) const;
+    void ShowEvaluatedBytes(const std::string& bytes);
 
     // view_triggers.cpp
     void StopWritingTimer();
@@ -390,6 +391,8 @@ class CZapisEditorView : public QPlainTextEdit {
     int m_nEnterBreaks = 0;                // how many breaks they inserted (the limit may refuse them)
     bool m_bInsertingEnter = false;        // our own Enter is changing the text
     bool m_bShowingText = false;           // the program is setting the text
+    std::string m_strShownEvaluated;       // the evaluated text as last put into the editor
+    int m_nShownEvaluatedRevision = -1;    // the document's revision right after that
     char16_t m_deadKeyMark = 0;            // combining mark of a pending dead key
     int m_nTimeoutHold = 0;
     bool m_bTimeoutHeld = false;

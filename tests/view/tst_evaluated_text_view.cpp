@@ -19,6 +19,7 @@ using zapis::testing::SetViewSetting;
 
 #include <QFontMetrics>
 #include <QTest>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <cmath>
@@ -311,6 +312,46 @@ class TestEvaluatedTextView : public QObject {
         QCOMPARE(f.doc->GetTitle(), QStringLiteral("ZapisEditor_Diktat_vtx"));
         QVERIFY(f.doc->GetPathName().isEmpty());
         QVERIFY(f.view->isReadOnly());
+    }
+
+    // Composing again (category switch, resize, preview) puts the text into
+    // the editor only when it differs from what the editor shows; either way
+    // the editor ends at the start of the evaluated text.
+    void evaluatedTextComposedAgain_data() {
+        QTest::addColumn<QString>("between");
+        QTest::addColumn<bool>("setAgain");
+        QTest::newRow("nothing in between") << QString() << false;
+        QTest::newRow("caret moved") << QStringLiteral("caret") << false;
+        QTest::newRow("other text shown") << QStringLiteral("other") << true;
+        QTest::newRow("other unit of evaluation") << QStringLiteral("unit") << true;
+    }
+
+    void evaluatedTextComposedAgain() {
+        QFETCH(QString, between);
+        QFETCH(bool, setAgain);
+        ViewInFrame f;
+        FixedClock clock(f.services);
+        FillResult(f);
+        f.view->ComposeEvaluatedText();
+        if (between == QStringLiteral("caret")) {
+            f.view->moveCursor(QTextCursor::End);
+        } else if (between == QStringLiteral("other")) {
+            f.view->SetTextBytes("abc");
+        } else if (between == QStringLiteral("unit")) {
+            SetViewSetting(*f.view, &ViewSettings::evalType, 1);
+        }
+        int changes = 0;
+        connect(f.view->document(), &QTextDocument::contentsChange, this, [&](int, int removed, int added) {
+            changes += removed + added > 0 ? 1 : 0;
+        });
+
+        f.view->ComposeEvaluatedText();
+
+        QCOMPARE(changes > 0, setAgain);
+        QCOMPARE(f.view->TextBytes(), f.session.EvaluatedText());
+        QCOMPARE(f.view->textCursor().position(), 0);
+        QVERIFY(!f.view->textCursor().hasSelection());
+        QVERIFY(!f.view->document()->isModified());
     }
 
     void evaluatedTextOfAnOpenedTextNamesItsAuthor() {
