@@ -40,7 +40,9 @@ zapis_private_display_start() {
   trap 'exit 143' TERM HUP
 
   # Eight characters is all VNC's password scheme uses.
-  password=$(LC_ALL=C tr -dc 'A-Za-z0-9' </dev/urandom | head -c 8)
+  # No pipe: under "set -o pipefail" the reader cut off by head would fail.
+  password=$(LC_ALL=C tr -dc 'A-Za-z0-9' < <(head -c 512 /dev/urandom))
+  password=${password:0:8}
   cookie=$(mcookie)
   (
     umask 077
