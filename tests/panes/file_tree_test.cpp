@@ -1,4 +1,5 @@
 #include "panes/file_tree.h"
+#include "support/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -15,24 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A fresh temporary folder, removed afterwards.
-class TemporaryFolder {
-  public:
-    TemporaryFolder() {
-        std::string pattern = (fs::temp_directory_path() / "tree-XXXXXX").string();
-        if (mkdtemp(pattern.data())) {
-            path_ = pattern;
-        }
-    }
-    ~TemporaryFolder() {
-        std::error_code error;
-        fs::remove_all(path_, error);
-    }
-    const std::string& Path() const { return path_; }
-
-  private:
-    std::string path_;
-};
+using testing::TemporaryFolder;
 
 // Makes one entry below `root`: "name/" a folder, "fifo:name" a named pipe,
 // anything else a small file.
