@@ -60,6 +60,15 @@ class RecordingFileDialogs final : public FileDialogs {
     std::deque<QString> savePaths; // answers of the save dialog; cancelled once used up
 };
 
+// The application object as the program makes it, over `services`.
+inline std::unique_ptr<CZapisEditorApp> MakeProgramApp(Services& services) {
+    return std::make_unique<CZapisEditorApp>(services, [](Services& context, ExerciseSession& shown) {
+        return CreateMainFrameWith(context, shown, [&context](CMainFrame& window, ExerciseSession& exercise) {
+            return MakeProgramView<>(context, window, exercise);
+        });
+    });
+}
+
 class AppInFrame : public ProgramSandbox {
   public:
     AppInFrame() {
@@ -73,13 +82,7 @@ class AppInFrame : public ProgramSandbox {
     // document.
     void Start() {
         app.reset();
-        app = std::make_unique<CZapisEditorApp>(
-            services.Context(), [](Services& context, ExerciseSession& shown) {
-                return CreateMainFrameWith(context, shown,
-                                           [&context](CMainFrame& window, ExerciseSession& exercise) {
-                                               return MakeProgramView<>(context, window, exercise);
-                                           });
-            });
+        app = MakeProgramApp(services.Context());
         started = app->InitInstance({});
         frame = qobject_cast<CMainFrame*>(app->MainWindow());
         view = frame ? frame->TypingView() : nullptr;

@@ -88,12 +88,7 @@ class ArchiveApp : public ProgramSandbox {
         services.SetDirectory(&Directories::archive, archiveDir);
         services.SetDirectory(&Directories::text, files.path());
         services.SetDirectory(&Directories::edit, files.path());
-        app = std::make_unique<CZapisEditorApp>(
-            services.Context(), [](Services& context, ExerciseSession& shown) {
-                return CreateMainFrameWith(context, shown, [&context](CMainFrame& window, ExerciseSession& exercise) {
-                    return MakeProgramView<>(context, window, exercise);
-                });
-            });
+        app = MakeProgramApp(services.Context());
         started = app->InitInstance({});
         frame = qobject_cast<CMainFrame*>(app->MainWindow());
         view = frame ? frame->TypingView() : nullptr;
