@@ -28,6 +28,22 @@ namespace cmd = zapis::cmd;
 
 namespace {
 
+// A profile "Jana" of default values in the test's profiles folder, opened
+// through "Otvoriť"; its path.
+QString OpenDefaultProfile(AppInFrame& f) {
+    f.services.SetDirectory(&zapis::Directories::profile, f.files.path());
+    const QString path = f.files.filePath(QStringLiteral("Jana.rpf"));
+    const std::vector<std::uint8_t> bytes = zapis::EncodeProfile(StudentProfile{});
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
+        file.close();
+    }
+    f.fileDialogs.paths = {path};
+    f.frame->Commands().Execute(cmd::ProfileOpen);
+    return path;
+}
+
 std::optional<StudentProfile> ReadProfile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -48,15 +64,7 @@ class ProfileShutdownTest : public QObject {
     void anOpenProfileIsSavedAtTheEnd() {
         AppInFrame f;
         QVERIFY(f.started);
-        f.services.SetDirectory(&zapis::Directories::profile, f.files.path());
-        const QString path = f.files.filePath(QStringLiteral("Jana.rpf"));
-        const std::vector<std::uint8_t> bytes = zapis::EncodeProfile(StudentProfile{});
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
-        file.close();
-        f.fileDialogs.paths = {path};
-        f.frame->Commands().Execute(cmd::ProfileOpen);
+        const QString path = OpenDefaultProfile(f);
         QCOMPARE(f.view->Settings().studentName, QStringLiteral("Jana"));
         zapis::testing::SetViewSetting(*f.view, &ViewSettings::maxLineChars, 77);
 
@@ -118,15 +126,7 @@ class ProfileShutdownTest : public QObject {
     void aProfileThatCannotBeSavedKeepsTheProgramRunning() {
         AppInFrame f;
         QVERIFY(f.started);
-        f.services.SetDirectory(&zapis::Directories::profile, f.files.path());
-        const QString path = f.files.filePath(QStringLiteral("Jana.rpf"));
-        const std::vector<std::uint8_t> bytes = zapis::EncodeProfile(StudentProfile{});
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
-        file.close();
-        f.fileDialogs.paths = {path};
-        f.frame->Commands().Execute(cmd::ProfileOpen);
+        const QString path = OpenDefaultProfile(f);
         QVERIFY(f.view->HoldsProfileFile());
 
         bool closed = true;
