@@ -567,24 +567,10 @@ void TestArchiveOpening::nameTypedOverAnExistingArchive() {
     const QString existing = f.Write(QStringLiteral("Archiv/starsi.txt"), "older result");
     f.services.UseQtFileDialogs(); // Qt's own dialog from here on
     for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
-        int stage = 0;
-        QString question;
-        WhileModal([&](QWidget* modal) {
-            auto* dialog = qobject_cast<QFileDialog*>(modal);
-            if (dialog && stage == 0) {
-                stage = 1;
-                TypeNameAndEnter(dialog, QStringLiteral("starsi"));
-            } else if (!dialog && stage == 1) {
-                stage = 2;
-                AnswerMessageBox(answer, &question);
-            } else {
-                GiveUp(modal);
-            }
-            return true;
-        });
+        const auto asked = TypeNameOverExisting(QStringLiteral("starsi"), answer);
         f.Run(cmd::SaveArchive);
-        QCOMPARE(stage, 2);
-        QVERIFY2(question.contains(QStringLiteral("starsi.txt")), qPrintable(question));
+        QCOMPARE(asked->stage, 2);
+        QVERIFY2(asked->question.contains(QStringLiteral("starsi.txt")), qPrintable(asked->question));
         QCOMPARE(Bytes(ReadAll(existing)),
                  answer == QMessageBox::Yes ? evaluated : std::string("older result"));
     }

@@ -23,7 +23,6 @@
 
 #include <memory>
 
-using zapis::testing::AnswerMessageBox;
 using zapis::testing::ChooseFileType;
 using zapis::testing::FakeFileDialogs;
 using zapis::testing::FileNameEdit;
@@ -31,6 +30,7 @@ using zapis::testing::FileSizeLimit;
 using zapis::testing::GiveUp;
 using zapis::testing::PressEnter;
 using zapis::testing::TypeNameAndEnter;
+using zapis::testing::TypeNameOverExisting;
 using zapis::testing::TypeText;
 using zapis::testing::ViewWithSeams;
 using zapis::testing::WhileModal;
@@ -319,24 +319,10 @@ class DocumentTest : public QObject {
         const QString existing = EditDir() + QStringLiteral("/name.txt");
         WriteAll(existing, "old");
         f.view.SetTextBytes("new");
-        int stage = 0;
-        QString question;
-        WhileModal([&](QWidget* modal) {
-            auto* dialog = qobject_cast<QFileDialog*>(modal);
-            if (dialog && stage == 0) {
-                stage = 1;
-                TypeNameAndEnter(dialog, QStringLiteral("name"));
-            } else if (!dialog && stage == 1) {
-                stage = 2;
-                AnswerMessageBox(QMessageBox::No, &question);
-            } else {
-                GiveUp(modal);
-            }
-            return true;
-        });
+        const auto asked = TypeNameOverExisting(QStringLiteral("name"), QMessageBox::No);
         f.doc.OnFileSaveAs();
-        QCOMPARE(stage, 2);
-        QVERIFY2(question.contains(QStringLiteral("name.txt")), qPrintable(question));
+        QCOMPARE(asked->stage, 2);
+        QVERIFY2(asked->question.contains(QStringLiteral("name.txt")), qPrintable(asked->question));
         QCOMPARE(ReadAll(existing), QByteArray("old"));
         QVERIFY(f.doc.GetPathName().isEmpty());
     }

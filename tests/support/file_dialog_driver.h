@@ -136,4 +136,33 @@ inline bool AnswerMessageBox(QMessageBox::StandardButton answer, QString* text =
     return true;
 }
 
+// How far the script of TypeNameOverExisting got: 1 the name was typed, 2 the
+// question was answered too; `question` is what it said.
+struct OverwriteScript {
+    int stage = 0;
+    QString question;
+};
+
+// Scripts the next file dialog: `name` typed and accepted, then the question
+// about replacing the existing file answered with `answer`; anything else is
+// given up.
+inline std::shared_ptr<OverwriteScript> TypeNameOverExisting(const QString& name,
+                                                             QMessageBox::StandardButton answer) {
+    auto script = std::make_shared<OverwriteScript>();
+    WhileModal([script, name, answer](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (dialog && script->stage == 0) {
+            script->stage = 1;
+            TypeNameAndEnter(dialog, name);
+        } else if (!dialog && script->stage == 1) {
+            script->stage = 2;
+            AnswerMessageBox(answer, &script->question);
+        } else {
+            GiveUp(modal);
+        }
+        return true;
+    });
+    return script;
+}
+
 } // namespace zapis::testing
