@@ -1,4 +1,5 @@
 #include "dialogs/help_sheets.h"
+#include "support/sheet_driver.h"
 #include "dialogs/modeless_sheet.h"
 #include "resources/command_ids.h"
 
@@ -14,18 +15,8 @@
 
 #include <memory>
 
-namespace {
-
-QTabWidget* Tabs(zapis::ModelessSheet& sheet) {
-    return sheet.Window()->findChild<QTabWidget*>();
-}
-
-void ClickStorno(zapis::ModelessSheet& sheet) {
-    QTest::mouseClick(Tabs(sheet)->currentWidget()->findChild<QPushButton*>(QStringLiteral("cancelButton")),
-                      Qt::LeftButton);
-}
-
-} // namespace
+using zapis::testing::ClickStorno;
+using zapis::testing::Tabs;
 
 class TestHelpSheets : public QObject {
     Q_OBJECT

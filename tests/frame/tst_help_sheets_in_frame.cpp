@@ -4,6 +4,7 @@
 // "Storno" after the first has closed the sheet does nothing.
 
 #include "support/program_frame.h"
+#include "support/sheet_driver.h"
 
 #include "dialogs/help_sheets.h"
 #include "dialogs/modeless_sheet.h"
@@ -31,14 +32,8 @@ struct HelpFrame : zapis::testing::ProgramFrame<> {
     }
 };
 
-QTabWidget* Tabs(zapis::ModelessSheet& sheet) {
-    return sheet.Window()->findChild<QTabWidget*>();
-}
-
-void ClickStorno(zapis::ModelessSheet& sheet) {
-    QTest::mouseClick(Tabs(sheet)->currentWidget()->findChild<QPushButton*>(QStringLiteral("cancelButton")),
-                      Qt::LeftButton);
-}
+using zapis::testing::ClickStorno;
+using zapis::testing::Tabs;
 
 } // namespace
 
