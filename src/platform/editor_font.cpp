@@ -21,6 +21,9 @@ QFont EditorQFont(const LogFont& logFont) {
     if ((logFont.pitchAndFamily & 0x03) == 1) {
         font.setStyleHint(QFont::Monospace);
     }
+    // Drawn letter by letter, as the old edit control drew it: no ligatures
+    // and no shaping pass over a whole paragraph at each key.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 
