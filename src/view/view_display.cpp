@@ -9,6 +9,7 @@
 #include "view/typing_view_host.h"
 #include "document/zapis_editor_doc.h"
 #include "view/zapis_editor_view.h"
+#include "view/changed_lines_repaint.h"
 #include "platform/command_router.h"
 #include "platform/text_codec.h"
 
@@ -16,6 +17,7 @@
 #include <QFont>
 #include <QMouseEvent>
 #include <QResizeEvent>
+#include <QTextBlock>
 #include <QTextDocument>
 
 namespace {
@@ -48,6 +50,8 @@ CZapisEditorView::CZapisEditorView(zapis::Services& services, zapis::ExerciseSes
     connect(m_pSession, &zapis::ExerciseSession::etalonClosed, this, &CZapisEditorView::OnEtalonClosed);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     viewport()->setMouseTracking(true);
+    m_pChangedLines = new zapis::ChangedLinesRepaint(
+        *this, [this](const QTextBlock& block) { return blockBoundingGeometry(block).translated(contentOffset()); });
 
     // Any caret move or edit other than the Enter being inserted ends the run
     // of Enters; any edit by the student marks the document modified.

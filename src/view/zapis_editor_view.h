@@ -41,6 +41,7 @@ class CZapisEditorDoc;
 class QMimeData;
 
 namespace zapis {
+class ChangedLinesRepaint;
 class CommandRouter;
 struct StudentProfile;
 class ExerciseSession;
@@ -401,4 +402,5 @@ class CZapisEditorView : public QPlainTextEdit {
     // The open profile's file, held open and locked from a load or a first
     // save until a later load, a new profile or the end.
     zapis::ProfileFile m_profileFile;
+    zapis::ChangedLinesRepaint* m_pChangedLines = nullptr; // a child object
 };
