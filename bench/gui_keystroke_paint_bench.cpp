@@ -5,13 +5,21 @@
 // and the 90th percentile over the 1000 keys, in wall and processor time.
 // Argument 0: the etalon in lines of about 60 characters (Enter ends each);
 // 1: one paragraph, the editor wrapping it.
+// BM_BareEditorKeystroke times the same keys in a bare QPlainTextEdit of the
+// same size and font: what Qt and the display take for a key and its paint.
 
 #include "exercise_texts.h"
 #include "paint_wait.h"
 #include "program_exercise.h"
+#include "document/editor_text.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,19 +37,21 @@ std::string OneParagraph(std::string text) {
     return text;
 }
 
-void BM_KeystrokeWithPaint(benchmark::State& state) {
+std::string EtalonOf(const benchmark::State& state) {
     const std::string lines = MakeReference(11);
-    const std::string etalon = state.range(0) == 0 ? lines : OneParagraph(lines);
-    ProgramExercise exercise(etalon);
-    if (!exercise.ready) {
-        state.SkipWithError("the frame with its etalon pane could not be made");
-        return;
-    }
-    PaintWatch paint(*exercise.view->viewport());
+    return state.range(0) == 0 ? lines : OneParagraph(lines);
+}
+
+// Types the 1000 keys after the first `kTypedBefore` bytes of `etalon`, each
+// with `type`, timing it to the end of the paint of `painted`.
+template <typename TypeKey>
+void TimeKeys(benchmark::State& state, const std::string& etalon, QWidget& painted, TypeKey type,
+              const std::function<void()>& begin) {
+    PaintWatch paint(painted);
     std::vector<double> wall;
     std::vector<double> cpu;
     for (auto _ : state) {
-        exercise.BeginTyped(etalon.substr(0, kTypedBefore));
+        begin();
         double total = 0;
         size_t next = kTypedBefore;
         for (int key = 0; key < kKeys; ++key) {
@@ -50,7 +60,7 @@ void BM_KeystrokeWithPaint(benchmark::State& state) {
             paint.Arm();
             const double cpuStart = ThreadCpuSeconds();
             const double wallStart = WallSeconds();
-            exercise.Type(byte);
+            type(byte);
             if (!paint.WaitForPaint()) {
                 state.SkipWithError("a key was not painted");
                 return;
@@ -65,7 +75,56 @@ void BM_KeystrokeWithPaint(benchmark::State& state) {
     state.counters["p90_us"] = Quantile(wall, 0.9) * 1e6;
     state.counters["cpu_median_us"] = Quantile(cpu, 0.5) * 1e6;
 }
+
+void BM_KeystrokeWithPaint(benchmark::State& state) {
+    const std::string etalon = EtalonOf(state);
+    ProgramExercise exercise(etalon);
+    if (!exercise.ready) {
+        state.SkipWithError("the frame with its etalon pane could not be made");
+        return;
+    }
+    TimeKeys(
+        state, etalon, *exercise.view->viewport(), [&](char byte) { exercise.Type(byte); },
+        [&] { exercise.BeginTyped(etalon.substr(0, kTypedBefore)); });
+}
+
+void BM_BareEditorKeystroke(benchmark::State& state) {
+    const std::string etalon = EtalonOf(state);
+    QApplication::setCursorFlashTime(0);
+    QMainWindow window;
+    auto* editor = new QPlainTextEdit(&window);
+    window.setCentralWidget(editor);
+    window.statusBar()->showMessage(QStringLiteral("Pripravené"));
+    QFont font(QStringLiteral("Courier New"));
+    font.setPixelSize(20);
+    font.setBold(true);
+    editor->setFont(font);
+    window.resize(1100, 750);
+    window.show();
+    editor->setFocus();
+    TimeKeys(
+        state, etalon, *editor->viewport(),
+        [&](char byte) {
+            const bool enter = byte == '\r';
+            QKeyEvent press(QEvent::KeyPress, enter ? Qt::Key_Return : Qt::Key_unknown, Qt::NoModifier,
+                            enter ? QStringLiteral("\r") : zapis::FromWindows1250(std::string(1, byte)));
+            QApplication::sendEvent(editor, &press);
+        },
+        [&] {
+            editor->setPlainText(zapis::EditorTextFromBytes(etalon.substr(0, kTypedBefore)));
+            editor->moveCursor(QTextCursor::End);
+            ProgramExercise::Settle();
+        });
+}
 BENCHMARK(BM_KeystrokeWithPaint)
+    ->ArgName("paragraph")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(1)
+    ->Repetitions(3);
+BENCHMARK(BM_BareEditorKeystroke)
     ->ArgName("paragraph")
     ->Arg(0)
     ->Arg(1)
