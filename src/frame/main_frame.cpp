@@ -30,6 +30,9 @@ CMainFrame::CMainFrame(const zapis::Services& services, zapis::ExerciseSession& 
       m_session(session), m_nColourStyle(zapis::cmd::LookBlue) {
     setObjectName(QStringLiteral("CMainFrame"));
     setWindowTitle(QStringLiteral("ZapisEditor"));
+    // Panes appear and go at once with their category: an animated layout
+    // would repaint the editor and the ribbon over and over meanwhile.
+    setAnimated(false);
     m_nAppLook =
         QSettings().value(QLatin1String(zapis::kApplicationLookKey), zapis::cmd::kDefaultLook).toInt();
     m_lfFont = zapis::DefaultEditorFont();
