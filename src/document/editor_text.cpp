@@ -33,21 +33,25 @@ int LinesOf(const QTextDocument& document, const QTextBlock& block) {
 } // namespace
 
 QString EditorTextFromBytes(std::string_view bytes) {
-    const QString text = FromWindows1250(bytes);
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
-            out.append(kParagraph);
+    // One pass in place: a CR LF pair becomes one character, so what is
+    // written never overtakes what is still to be read.
+    QString text = FromWindows1250(bytes);
+    QChar* const chars = text.data();
+    const qsizetype size = text.size();
+    qsizetype written = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar c = chars[i];
+        if (c == u'\r' && i + 1 < size && chars[i + 1] == u'\n') {
+            chars[written++] = kParagraph;
             ++i;
         } else if (c == u'\r' || c == u'\n') {
-            out.append(QChar(char16_t(kLoneControlBase + c.unicode())));
+            chars[written++] = QChar(char16_t(kLoneControlBase + c.unicode()));
         } else {
-            out.append(c);
+            chars[written++] = c;
         }
     }
-    return out;
+    text.truncate(written);
+    return text;
 }
 
 std::string EditorBytesFromText(const QString& editorText) {

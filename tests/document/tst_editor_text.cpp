@@ -32,6 +32,7 @@ class EditorTextTest : public QObject {
         QTest::newRow("every byte") << QByteArray::fromStdString(AllBytes());
         QTest::newRow("CR LF lines") << QByteArray("ab\r\ncd\r\n\r\n");
         QTest::newRow("lone CR and LF") << QByteArray("a\rb\nc\n\rd\r");
+        QTest::newRow("CR before CR LF, LF after it") << QByteArray("\r\r\n\n\r\n\r\r\n");
         QTest::newRow("Slovak letters")
             << QByteArray("\x9e\x9a\xe8\x9d\xbe\xfd\xe1\xed\xe9\xfa\xe4\xf4\xf2\xef");
         QTest::newRow("no-break space and nul") << QByteArray("a\xa0"
