@@ -19,6 +19,7 @@
 #include <QResizeEvent>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 
 namespace {
 
@@ -65,6 +66,10 @@ CZapisEditorView::CZapisEditorView(zapis::Services& services, zapis::ExerciseSes
             m_pDocument->SetModifiedFlag(true);
         }
     });
+    // The edited paragraph keeps what its new layout worked out, so that
+    // placing the caret in it does not analyse the whole paragraph again.
+    connect(document(), &QTextDocument::contentsChange, this,
+            [this](int from) { document()->findBlock(from).layout()->setCacheEnabled(true); });
 }
 
 CZapisEditorView::~CZapisEditorView() = default;
