@@ -125,6 +125,10 @@ RibbonCategoryPage* Ribbon::AddCategory(const QString& name) {
     frame->setWidgetResizable(true);
     auto* page = new RibbonCategoryPage(name, frame);
     frame->setWidget(page);
+    // The page paints all of itself: no fill beneath it. Filled (and so
+    // opaque) it would be painted twice whenever its panels are shown.
+    page->setAutoFillBackground(false);
+    frame->viewport()->setAutoFillBackground(false);
     pages_->addWidget(frame);
     categories_.push_back(page);
     // Adding a category is no change of the active one.
