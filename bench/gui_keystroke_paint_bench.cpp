@@ -116,21 +116,17 @@ void BM_BareEditorKeystroke(benchmark::State& state) {
             ProgramExercise::Settle();
         });
 }
-BENCHMARK(BM_KeystrokeWithPaint)
-    ->ArgName("paragraph")
-    ->Arg(0)
-    ->Arg(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond)
-    ->Iterations(1)
-    ->Repetitions(3);
-BENCHMARK(BM_BareEditorKeystroke)
-    ->ArgName("paragraph")
-    ->Arg(0)
-    ->Arg(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond)
-    ->Iterations(1)
-    ->Repetitions(3);
+// Lines and one paragraph, 1000 keys timed once, three times over.
+void KeystrokeRuns(benchmark::internal::Benchmark* runs) {
+    runs->ArgName("paragraph")
+        ->Arg(0)
+        ->Arg(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond)
+        ->Iterations(1)
+        ->Repetitions(3);
+}
+BENCHMARK(BM_KeystrokeWithPaint)->Apply(KeystrokeRuns);
+BENCHMARK(BM_BareEditorKeystroke)->Apply(KeystrokeRuns);
 
 } // namespace
