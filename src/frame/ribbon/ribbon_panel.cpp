@@ -18,6 +18,7 @@
 
 #include "frame/ribbon/ribbon.h"
 #include "frame/ribbon/ribbon_controls.h"
+#include "frame/ribbon/svg_icon.h"
 #include "platform/log_font.h"
 #include "platform/text_codec.h"
 
@@ -204,7 +205,7 @@ QToolButton* RibbonPanel::SetLaunchButton(QAction* action) {
     button->setAutoRaise(true);
     button->setIconSize(QSize(10, 10));
     button->setFixedSize(kCaptionHeight - 2, kCaptionHeight - 2);
-    button->setIcon(QIcon(QStringLiteral(":/icons/launch.svg")));
+    button->setIcon(SvgIcon(QStringLiteral(":/icons/launch.svg")));
     button->setFocusPolicy(Qt::NoFocus);
     caption_->addWidget(button);
     RibbonElementInfo info{RibbonElementKind::LaunchButton, action->data().toInt(), QString(), 0, button};
