@@ -1,9 +1,8 @@
 #include "frame/command_icons.h"
 
-#include <QCoreApplication>
 #include <QHash>
-#include <QPointer>
 
+#include "frame/ribbon/svg_icon.h"
 #include "resources/command_ids.h"
 
 namespace zapis {
@@ -73,31 +72,9 @@ QString CommandIconPath(int id) {
     return found == IconNames().constEnd() ? QString() : QStringLiteral(":/icons/%1.svg").arg(*found);
 }
 
-// One icon per picture for the application's lifetime: a picture is read
-// once, however many commands and panels carry it, and each of its sizes is
-// rendered once, when first shown.
-namespace {
-class IconCache final : public QObject {
-  public:
-    using QObject::QObject;
-    QHash<QString, QIcon> icons;
-};
-} // namespace
-
 QIcon CommandIcon(int id) {
     const QString path = CommandIconPath(id);
-    if (path.isEmpty()) {
-        return QIcon();
-    }
-    static QPointer<IconCache> cache;
-    if (!cache) {
-        cache = new IconCache(QCoreApplication::instance());
-    }
-    auto found = cache->icons.constFind(path);
-    if (found == cache->icons.constEnd()) {
-        found = cache->icons.insert(path, QIcon(path));
-    }
-    return *found;
+    return path.isEmpty() ? QIcon() : SvgIcon(path);
 }
 
 } // namespace zapis

@@ -13,6 +13,7 @@
 #include "frame/looks.h"
 #include "frame/main_frame.h"
 #include "frame/ribbon/ribbon.h"
+#include "frame/ribbon/svg_icon.h"
 #include "frame/ribbon/ribbon_application_menu.h"
 #include "frame/ribbon/ribbon_quick_access.h"
 #include "resources/command_ids.h"
@@ -110,7 +111,7 @@ bool CMainFrame::CreateRibbon() {
 
 void CMainFrame::AddMainMenu() {
     m_wndRibbonBar->SetApplicationButton(
-        QIcon(QStringLiteral(":/icons/app_logo.svg")), QStringLiteral("Hlavné tlačidlo (klikni)"),
+        SvgIcon(QStringLiteral(":/icons/app_logo.svg")), QStringLiteral("Hlavné tlačidlo (klikni)"),
         QStringLiteral("Obsahuje funkcie na otvorenie, uloženie a tlač dokumentu"), 45);
     RibbonApplicationMenu* menu = m_wndRibbonBar->ApplicationMenu();
     connect(menu, &RibbonApplicationMenu::AboutToShow, m_pCommands, &CommandRouter::RefreshAll);

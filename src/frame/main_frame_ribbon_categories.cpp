@@ -60,7 +60,7 @@ void CMainFrame::AddEditorCategory() {
 
     RibbonPanel* font = category->AddPanel(QStringLiteral("Písmo"), CommandIcon(cmd::FontDialog));
     font->BeginGroup();
-    font->AddFontComboBox(c.Action(cmd::FontFace), 100, 10);
+    font->AddFontComboBox(c.Action(cmd::FontFace), 100);
     font->EndGroup();
     font->BeginGroup();
     font->AddButton(c.Action(cmd::FontBold), QString(), kSmall);

@@ -166,19 +166,47 @@ QByteArray WithEntry(QByteArray bytes, const QString& key, const QString& name, 
 
 } // namespace
 
-IniSettingsStore::IniSettingsStore(QString filePath) : filePath_(QFileInfo(filePath).absoluteFilePath()) {}
+struct IniSettingsStore::Contents {
+    std::optional<FileStamp> stamp; // taken before the bytes were read
+    QByteArray bytes;
+    std::vector<Line> lines;
+};
+
+IniSettingsStore::IniSettingsStore(QString filePath, std::chrono::nanoseconds settlingTime)
+    : filePath_(QFileInfo(filePath).absoluteFilePath()), settlingTime_(settlingTime) {}
+
+IniSettingsStore::~IniSettingsStore() = default;
+
+// The stamp is taken before reading: a change that comes between the two
+// leaves bytes newer than the stamp, and the next look at the stamp reads
+// them again. Kept bytes serve only while the stamp is the same and was
+// settled when they were read (a change soon after an unsettled one may have
+// kept it).
+const IniSettingsStore::Contents* IniSettingsStore::CurrentContents() const {
+    std::optional<FileStamp> stamp = FileStamp::Of(filePath_, settlingTime_);
+    if (contents_ && contents_->stamp && contents_->stamp->IsSettled() && contents_->stamp == stamp) {
+        return contents_.get();
+    }
+    contents_.reset();
+    std::optional<QByteArray> bytes = ReadStoreBytes(filePath_);
+    if (!bytes) {
+        return nullptr;
+    }
+    std::vector<Line> lines = SplitLines(*bytes);
+    contents_ = std::make_unique<const Contents>(Contents{std::move(stamp), std::move(*bytes), std::move(lines)});
+    return contents_.get();
+}
 
 std::optional<QString> IniSettingsStore::Value(const QString& key, const QString& name) const {
-    const auto bytes = ReadStoreBytes(filePath_);
-    if (!bytes) {
+    const Contents* contents = CurrentContents();
+    if (!contents) {
         return std::nullopt;
     }
-    const std::vector<Line> lines = SplitLines(*bytes);
-    const Location location = Locate(lines, key, name);
+    const Location location = Locate(contents->lines, key, name);
     if (location.value < 0) {
         return std::nullopt;
     }
-    const QString& line = lines[static_cast<size_t>(location.value)].text;
+    const QString& line = contents->lines[static_cast<size_t>(location.value)].text;
     return line.mid(line.indexOf(QLatin1Char('=')) + 1).trimmed();
 }
 
@@ -200,14 +228,16 @@ bool IniSettingsStore::SetValue(const QString& key, const QString& name, const Q
     if (!CanHoldName(key) || !CanHoldName(name) || !CanHoldValue(value) || !MayWrite()) {
         return false;
     }
-    const auto bytes = ReadStoreBytes(filePath_);
-    if (!bytes) {
+    const Contents* contents = CurrentContents();
+    if (!contents) {
         return false; // never replace a store that could not be read
     }
+    const QByteArray bytes = WithEntry(contents->bytes, key, name, (name + QLatin1Char('=') + value).toUtf8());
+    contents_.reset(); // what follows changes the file, or may have changed part of it
     if (!QDir().mkpath(QFileInfo(filePath_).absolutePath())) {
         return false;
     }
-    return ReplaceFileWhole(filePath_, WithEntry(*bytes, key, name, (name + QLatin1Char('=') + value).toUtf8()));
+    return ReplaceFileWhole(filePath_, bytes);
 }
 
 QString MachineSettingsPath() {

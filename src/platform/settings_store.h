@@ -4,8 +4,12 @@
 // environment variable ZAPIS_MACHINE_SETTINGS can override; tests hand the
 // program a store of their own or point the variable at a temporary folder.
 
+#include "platform/file_stamp.h"
+
+#include <QByteArray>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace zapis {
@@ -28,9 +32,13 @@ class SettingsStore {
 // Writes replace the file as a whole or not at all, and change only the
 // value's own line (or add it, with its section when missing): every other
 // byte stays as it was, CR characters and bytes that are not UTF-8 included.
+// The file is read once and kept while its stamp shows it unchanged, so that
+// looking up several values costs one read; a file changed less than
+// `settlingTime` before it was read is read again each time.
 class IniSettingsStore final : public SettingsStore {
   public:
-    explicit IniSettingsStore(QString filePath);
+    explicit IniSettingsStore(QString filePath, std::chrono::nanoseconds settlingTime = kFileSettlingTime);
+    ~IniSettingsStore() override;
 
     std::optional<QString> Value(const QString& key, const QString& name) const override;
     bool MayWrite() const override;
@@ -39,7 +47,13 @@ class IniSettingsStore final : public SettingsStore {
     const QString& FilePath() const { return filePath_; }
 
   private:
+    struct Contents;
+    // The file's contents as they are now; null when it cannot be read.
+    const Contents* CurrentContents() const;
+
     QString filePath_;
+    std::chrono::nanoseconds settlingTime_;
+    mutable std::unique_ptr<const Contents> contents_;
 };
 
 inline constexpr char kMachineSettingsVariable[] = "ZAPIS_MACHINE_SETTINGS";

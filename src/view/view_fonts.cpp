@@ -11,7 +11,6 @@
 #include "resources/command_ids.h"
 
 #include <QComboBox>
-#include <QFontComboBox>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
@@ -55,7 +54,7 @@ void CZapisEditorView::ApplyFont() {
 }
 
 void CZapisEditorView::OnFontFace() {
-    auto* combo = IdleCombo<QFontComboBox>(m_pHost, zapis::cmd::FontFace);
+    auto* combo = IdleCombo<QComboBox>(m_pHost, zapis::cmd::FontFace);
     if (!combo || combo->currentIndex() < 0) {
         return;
     }
@@ -123,7 +122,7 @@ void CZapisEditorView::SyncRibbonFontControls() {
         const QSignalBlocker blocker(sizes);
         sizes->setCurrentIndex(zapis::SizeItemOfFontSize(m_pHost->FontSize()));
     }
-    if (auto* faces = IdleCombo<QFontComboBox>(m_pHost, zapis::cmd::FontFace)) {
+    if (auto* faces = IdleCombo<QComboBox>(m_pHost, zapis::cmd::FontFace)) {
         const QSignalBlocker blocker(faces);
         const QString face = zapis::FromWindows1250(m_pHost->EditorFont().faceName);
         const int item = faces->findText(face, Qt::MatchExactly | Qt::MatchCaseSensitive);

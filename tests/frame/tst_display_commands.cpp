@@ -13,7 +13,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QFontComboBox>
 #include <QFontInfo>
 #include <QSpinBox>
 #include <QTest>
@@ -92,7 +91,7 @@ class DisplayCommandsTest : public QObject {
 
     void syncShowsSizeAndFaceWithoutCommands() {
         auto* sizes = f_->frame->RibbonBar()->FindElement<QComboBox>(cmd::FontSize);
-        auto* faces = f_->frame->RibbonBar()->FindElement<QFontComboBox>(cmd::FontFace);
+        auto* faces = f_->frame->RibbonBar()->FindElement<QComboBox>(cmd::FontFace);
         QVERIFY(sizes && faces);
         int sent = 0;
         connect(f_->frame->Commands().Action(cmd::FontSize), &QAction::triggered, this, [&sent] { ++sent; });

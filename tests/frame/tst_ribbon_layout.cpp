@@ -5,7 +5,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QFontComboBox>
 #include <QLabel>
 #include <QMenu>
 #include <QSpinBox>
@@ -21,6 +20,7 @@
 #include "frame/ribbon/ribbon_application_menu.h"
 #include "frame/ribbon/ribbon_category.h"
 #include "frame/ribbon/ribbon_controls.h"
+#include "frame/ribbon/ribbon_font_combo_box.h"
 #include "frame/ribbon/ribbon_panel.h"
 #include "frame/ribbon/ribbon_quick_access.h"
 #include "frame_test_support.h"
@@ -444,12 +444,13 @@ private Q_SLOTS:
         QCOMPARE(size->count(), 9);
         QCOMPARE(size->currentText(), QStringLiteral("11"));
 
-        auto* face = ribbon_->FindElement<QFontComboBox>(cmd::FontFace);
+        auto* face = ribbon_->FindElement<RibbonFontComboBox>(cmd::FontFace);
         QVERIFY(face);
         QCOMPARE(face->fontFilters(), QFontComboBox::MonospacedFonts);
-        if (face->count() > 10) {
-            QCOMPARE(face->currentIndex(), 10);
-        }
+        QCOMPARE(face->currentText(), QStringLiteral("Courier New"));
+        face->showPopup(); // the families are listed when wanted
+        face->hidePopup();
+        QCOMPARE(face->currentText(), QStringLiteral("Courier New"));
         // The editor's face is listed under its own name although the font
         // system draws it as Liberation Mono.
         const int courier = face->findText(QStringLiteral("Courier New"), Qt::MatchExactly);

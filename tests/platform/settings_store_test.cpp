@@ -175,6 +175,58 @@ INSTANTIATE_TEST_SUITE_P(
                       "[SOFTWARE\\qvn]\na=1\r\nZapisEditorPathOwn=/t\n"}),
     [](const ::testing::TestParamInfo<KeepBytesCase>& info) { return std::string(info.param.name); });
 
+// A store that trusts every stamp at once, so that its kept contents serve
+// from the first read on.
+constexpr std::chrono::nanoseconds kTrustAtOnce = -std::chrono::hours(1);
+
+TEST_F(IniSettingsStoreTest, KeptContentsFollowItsOwnWrites) {
+    WriteStore("[SOFTWARE\\qvn]\nZapisEditorPathOwn=/old\n");
+    IniSettingsStore store(StorePath(), kTrustAtOnce);
+    ASSERT_EQ(store.Value(kKey, kName), QStringLiteral("/old"));
+    ASSERT_TRUE(store.SetValue(kKey, kName, QStringLiteral("/new")));
+    EXPECT_EQ(store.Value(kKey, kName), QStringLiteral("/new"));
+    ASSERT_TRUE(store.SetValue(kKey, QStringLiteral("ZapisEditorPathEdit"), QStringLiteral("/edit")));
+    EXPECT_EQ(store.Value(kKey, kName), QStringLiteral("/new"));
+    EXPECT_EQ(store.Value(kKey, QStringLiteral("ZapisEditorPathEdit")), QStringLiteral("/edit"));
+}
+
+TEST_F(IniSettingsStoreTest, KeptContentsFollowChangesFromOutside) {
+    WriteStore("[SOFTWARE\\qvn]\nZapisEditorPathOwn=/old\n");
+    IniSettingsStore store(StorePath(), kTrustAtOnce);
+    ASSERT_EQ(store.Value(kKey, kName), QStringLiteral("/old"));
+
+    IniSettingsStore other(StorePath()); // another program's store, replacing the file
+    ASSERT_TRUE(other.SetValue(kKey, kName, QStringLiteral("/other")));
+    EXPECT_EQ(store.Value(kKey, kName), QStringLiteral("/other"));
+
+    WriteStore("[SOFTWARE\\qvn]\nZapisEditorPathOwn=/rewritten in place\n");
+    EXPECT_EQ(store.Value(kKey, kName), QStringLiteral("/rewritten in place"));
+
+    ASSERT_TRUE(QFile::remove(StorePath()));
+    EXPECT_EQ(store.Value(kKey, kName), std::nullopt);
+    WriteStore("[SOFTWARE\\qvn]\nZapisEditorPathOwn=/back\n");
+    EXPECT_EQ(store.Value(kKey, kName), QStringLiteral("/back"));
+}
+
+// Rewritten in place with as many bytes within one tick of the file clock,
+// the file keeps its stamp: a file changed a moment ago is read every time.
+TEST_F(IniSettingsStoreTest, FileChangedAMomentAgoIsReadAgain) {
+    IniSettingsStore store(StorePath());
+    for (const char* value : {"/aaa", "/bbb", "/ccc", "/ddd"}) {
+        WriteStore(QByteArray("[SOFTWARE\\qvn]\nZapisEditorPathOwn=") + value + '\n');
+        EXPECT_EQ(store.Value(kKey, kName), QString::fromLatin1(value));
+    }
+}
+
+TEST_F(IniSettingsStoreTest, UnreadableStoreIsNotKept) {
+    ASSERT_TRUE(QDir().mkpath(StorePath()));
+    IniSettingsStore store(StorePath(), kTrustAtOnce);
+    EXPECT_EQ(store.Value(kKey, kName), std::nullopt);
+    ASSERT_TRUE(QDir().rmdir(StorePath()));
+    WriteStore("[SOFTWARE\\qvn]\nZapisEditorPathOwn=/t\n");
+    EXPECT_EQ(store.Value(kKey, kName), QStringLiteral("/t"));
+}
+
 TEST_F(IniSettingsStoreTest, RelativePathIsFixedAtConstruction) {
     const QString saved = QDir::currentPath();
     QDir::setCurrent(folder_.path());

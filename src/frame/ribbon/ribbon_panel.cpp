@@ -4,8 +4,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QEvent>
-#include <QFontComboBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -18,6 +16,8 @@
 
 #include "frame/ribbon/ribbon.h"
 #include "frame/ribbon/ribbon_controls.h"
+#include "frame/ribbon/ribbon_font_combo_box.h"
+#include "frame/ribbon/svg_icon.h"
 #include "platform/log_font.h"
 #include "platform/text_codec.h"
 
@@ -31,18 +31,6 @@ constexpr int kCaptionHeight = 17;
 constexpr int kContentHeight = kRowsPerColumn * kRowHeight + (kRowsPerColumn - 1) * 2;
 constexpr int kSmallIcon = 16;
 constexpr int kLargeIcon = 32;
-
-// Lists `face` in alphabetical order when the combo box lacks it.
-void ListFace(QComboBox* combo, const QString& face) {
-    if (combo->findText(face, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0) {
-        return;
-    }
-    int at = 0;
-    while (at < combo->count() && combo->itemText(at).compare(face, Qt::CaseInsensitive) < 0) {
-        ++at;
-    }
-    combo->insertItem(at, face);
-}
 
 QToolButton* MakeToolButton(QAction* action, const QString& label, bool large, QWidget* parent) {
     auto* button = new QToolButton(parent);
@@ -133,18 +121,11 @@ QComboBox* RibbonPanel::AddComboBox(QAction* action, const QStringList& items, i
     return combo;
 }
 
-QFontComboBox* RibbonPanel::AddFontComboBox(QAction* action, int width, int selected) {
-    auto* combo = new QFontComboBox(this);
-    combo->setFontFilters(QFontComboBox::MonospacedFonts);
-    combo->setWritingSystem(QFontDatabase::Latin);
+RibbonFontComboBox* RibbonPanel::AddFontComboBox(QAction* action, int width) {
     // The editor's face is listed under its own name even where the font
     // system draws it with a substitute (Courier New as Liberation Mono).
     const QString editorFace = FromWindows1250(DefaultEditorFont().faceName);
-    ListFace(combo, editorFace);
-    connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, combo, [combo, editorFace] { ListFace(combo, editorFace); });
-    if (selected < combo->count()) {
-        combo->setCurrentIndex(selected);
-    }
+    auto* combo = new RibbonFontComboBox(QFontComboBox::MonospacedFonts, QFontDatabase::Latin, {editorFace}, this);
     combo->setFixedWidth(width + 60);
     combo->setFixedHeight(kRowHeight);
     combo->setFocusPolicy(Qt::ClickFocus);
@@ -204,7 +185,7 @@ QToolButton* RibbonPanel::SetLaunchButton(QAction* action) {
     button->setAutoRaise(true);
     button->setIconSize(QSize(10, 10));
     button->setFixedSize(kCaptionHeight - 2, kCaptionHeight - 2);
-    button->setIcon(QIcon(QStringLiteral(":/icons/launch.svg")));
+    button->setIcon(SvgIcon(QStringLiteral(":/icons/launch.svg")));
     button->setFocusPolicy(Qt::NoFocus);
     caption_->addWidget(button);
     RibbonElementInfo info{RibbonElementKind::LaunchButton, action->data().toInt(), QString(), 0, button};

@@ -12,7 +12,6 @@
 
 class QAction;
 class QComboBox;
-class QFontComboBox;
 class QHBoxLayout;
 class QLabel;
 class QMenu;
@@ -22,6 +21,7 @@ class QVBoxLayout;
 namespace zapis {
 
 class RibbonCheckBox;
+class RibbonFontComboBox;
 class RibbonProgressBar;
 class RibbonSpinEdit;
 
@@ -40,7 +40,8 @@ public:
     QToolButton* AddButton(QAction* action, const QString& label, bool large, QMenu* menu = nullptr);
     RibbonCheckBox* AddCheckBox(QAction* action, const QString& label);
     QComboBox* AddComboBox(QAction* action, const QStringList& items, int width, int selected);
-    QFontComboBox* AddFontComboBox(QAction* action, int width, int selected);
+    // The font families, listed when first wanted (see RibbonFontComboBox).
+    RibbonFontComboBox* AddFontComboBox(QAction* action, int width);
     RibbonSpinEdit* AddEditBox(QAction* action, const QString& label, int width, int minimum, int maximum,
                                const QString& text);
     RibbonProgressBar* AddProgressBar(QAction* action, int width, int height);

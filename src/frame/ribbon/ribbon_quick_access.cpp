@@ -8,6 +8,7 @@
 #include <QWidgetAction>
 
 #include "frame/ribbon/ribbon.h"
+#include "frame/ribbon/svg_icon.h"
 
 namespace zapis {
 
@@ -31,7 +32,7 @@ RibbonQuickAccess::RibbonQuickAccess(QWidget* parent)
     menu_->addAction(headingAction);
     menu_->addSeparator();
     customize_->setObjectName(QStringLiteral("RibbonQuickAccessMenu"));
-    customize_->setIcon(QIcon(QStringLiteral(":/icons/quick_access_menu.svg")));
+    customize_->setIcon(SvgIcon(QStringLiteral(":/icons/quick_access_menu.svg")));
     customize_->setIconSize(QSize(10, 16));
     customize_->setAutoRaise(true);
     customize_->setFocusPolicy(Qt::NoFocus);
