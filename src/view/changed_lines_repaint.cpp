@@ -42,10 +42,8 @@ void ChangedLinesRepaint::RememberLines(int from, int removed, int added) {
 }
 
 void ChangedLinesRepaint::RepaintChangedLines(const QTextBlock& block) {
-    QRectF rect = blockRect_(block);
-    if (block.blockNumber() == blockNumber_) {
-        rect = ChangedLinesRect(block);
-    }
+    const QRectF blockArea = blockRect_(block);
+    const QRectF rect = block.blockNumber() == blockNumber_ ? ChangedLinesRect(block, blockArea) : blockArea;
     blockNumber_ = -1;
     linesBefore_.clear();
     if (rect.isEmpty()) {
@@ -61,8 +59,7 @@ void ChangedLinesRepaint::RepaintChangedLines(const QTextBlock& block) {
 // or wholly after it with both ends moved by what the edit added; every other
 // line is in the returned rectangle. Lines keep their heights here, so an
 // unchanged line also kept its place.
-QRectF ChangedLinesRepaint::ChangedLinesRect(const QTextBlock& block) const {
-    const QRectF blockArea = blockRect_(block);
+QRectF ChangedLinesRepaint::ChangedLinesRect(const QTextBlock& block, const QRectF& blockArea) const {
     const std::vector<Line> lines = LinesOf(block);
     if (lines.size() != linesBefore_.size()) {
         return blockArea;

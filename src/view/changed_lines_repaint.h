@@ -32,7 +32,8 @@ class ChangedLinesRepaint final : public QObject {
     void RememberLines(int from, int removed, int added);
     // After the new layout of a block whose height stayed.
     void RepaintChangedLines(const QTextBlock& block);
-    QRectF ChangedLinesRect(const QTextBlock& block) const;
+    // `blockArea`: the block's rectangle in the viewport.
+    QRectF ChangedLinesRect(const QTextBlock& block, const QRectF& blockArea) const;
 
     static std::vector<Line> LinesOf(const QTextBlock& block);
 
