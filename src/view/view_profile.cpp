@@ -201,31 +201,29 @@ int CZapisEditorView::CheckProfileBeforeClose() {
         const int saved = SaveProfile();
         return saved == 0 ? AskAfterFailedSave() : saved;
     }
-    QWidget* parent = DialogParentOf(m_pHost, this);
-    CCheckProfilDlg dialog(m_settings.studentName, parent);
-    if (zapis::ExecModal(m_services.modalDialogs(), dialog) != QDialog::Accepted) {
-        return 0;
-    }
-    if (dialog.IsNoSave()) {
-        return kDropped;
-    }
+    const int answer = AskToSaveProfile();
     // A cancelled file chooser (-1) lets the caller go on without the profile.
-    return SaveProfile();
+    return answer == 1 ? SaveProfile() : answer;
 }
 
 // The automatic save into the held file failed: "Áno" saves into another
 // file, "Nie" drops the changes, "Storno" stays with the profile.
 int CZapisEditorView::AskAfterFailedSave() {
-    QWidget* parent = DialogParentOf(m_pHost, this);
-    CCheckProfilDlg dialog(m_settings.studentName, parent);
-    if (zapis::ExecModal(m_services.modalDialogs(), dialog) != QDialog::Accepted) {
-        return 0;
-    }
-    if (dialog.IsNoSave()) {
-        return kDropped;
+    const int answer = AskToSaveProfile();
+    if (answer != 1) {
+        return answer;
     }
     m_profileFile.Release();
     return SaveUnderChosenPath() == 1 ? 1 : 0;
+}
+
+// "Áno" (1: save), "Nie" (kDropped: drop the changes) or "Storno" (0).
+int CZapisEditorView::AskToSaveProfile() {
+    CCheckProfilDlg dialog(m_settings.studentName, DialogParentOf(m_pHost, this));
+    if (zapis::ExecModal(m_services.modalDialogs(), dialog) != QDialog::Accepted) {
+        return 0;
+    }
+    return dialog.IsNoSave() ? kDropped : 1;
 }
 
 bool CZapisEditorView::MayCloseWithProfile() {

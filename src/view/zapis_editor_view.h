@@ -363,6 +363,7 @@ class CZapisEditorView : public QPlainTextEdit {
     // view_profile.cpp
     void BindProfileCommands(zapis::CommandRouter& router);
     int AskAfterFailedSave();
+    int AskToSaveProfile();
     int SaveUnderChosenPath();
     void ActivateEditorCategory();
 
