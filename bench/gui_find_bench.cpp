@@ -11,6 +11,7 @@
 #include "document/editor_text.h"
 #include "document/zapis_editor_doc.h"
 #include "exercise_texts.h"
+#include "shown_view.h"
 #include "session/exercise_session.h"
 #include "support/fake_services.h"
 #include "support/fake_typing_view_host.h"
@@ -89,27 +90,9 @@ void FindTheLastWordInTheEditor(benchmark::State& state) {
 }
 BENCHMARK(FindTheLastWordInTheEditor)->Unit(benchmark::kMillisecond);
 
-// The typing view with a new document, shown at a usual size.
-struct ShownView {
-    zapis::testing::TestServices services;
-    zapis::testing::FakeTypingViewHost host;
-    zapis::ExerciseSession session{services};
-    CZapisEditorDoc doc{services};
-    CZapisEditorView view{services, session, &host};
-
-    ShownView() {
-        view.SetDocument(&doc);
-        session.FollowDocument(&doc);
-        view.SetStudentDefaults();
-        view.resize(800, 600);
-        view.show();
-        doc.OpenDocumentFile(QString());
-    }
-};
-
 void ReplaceAllOneLetterWordInTheView(benchmark::State& state) {
     const std::string text = zapis::bench::MakeReference(7);
-    ShownView shown;
+    zapis::bench::ShownView shown;
     zapis::FindSettings settings;
     settings.SetFindText("a");
     settings.SetReplaceText("i");
@@ -126,7 +109,7 @@ BENCHMARK(ReplaceAllOneLetterWordInTheView)->Unit(benchmark::kMillisecond);
 
 void FindTheLastWordInTheView(benchmark::State& state) {
     const std::string last = " koniec";
-    ShownView shown;
+    zapis::bench::ShownView shown;
     shown.view.SetTextBytes(zapis::bench::MakeReference(11, kLimit - last.size()) + last);
     zapis::FindSettings settings;
     settings.SetFindText("KONIEC");

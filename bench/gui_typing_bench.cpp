@@ -2,13 +2,8 @@
 // handler (layout guard, keystroke statistics, etalon pane, insertion within
 // the limit) while the editor already holds 14000 characters.
 
-#include "view/typing_view_host.h"
-#include "document/zapis_editor_doc.h"
-#include "session/exercise_session.h"
-#include "view/zapis_editor_view.h"
+#include "shown_view.h"
 #include "support/etalon_files.h"
-#include "support/fake_services.h"
-#include "support/fake_typing_view_host.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -36,21 +31,12 @@ std::string ExerciseText() {
 }
 
 void BM_KeystrokeInFullEditor(benchmark::State& state) {
-    zapis::testing::TestServices services;
-    zapis::testing::FakeTypingViewHost host;
-    host.etalonPaneVisible = true;
-    zapis::ExerciseSession session(services);
-    CZapisEditorDoc doc(services);
-    CZapisEditorView view(services, session, &host);
-    view.SetDocument(&doc);
-    session.FollowDocument(&doc);
-    view.SetStudentDefaults();
-    view.resize(800, 600);
-    view.show();
-    doc.OpenDocumentFile(QString());
+    zapis::bench::ShownView shown;
+    shown.host.etalonPaneVisible = true;
+    CZapisEditorView& view = shown.view;
     const std::string text = ExerciseText();
     QTemporaryDir etalonFolder;
-    if (!zapis::testing::LoadEtalonBytes(session, etalonFolder.path(), text)) {
+    if (!zapis::testing::LoadEtalonBytes(shown.session, etalonFolder.path(), text)) {
         state.SkipWithError("the etalon could not be loaded");
         return;
     }
@@ -73,10 +59,10 @@ void BM_KeystrokeInFullEditor(benchmark::State& state) {
         QApplication::sendEvent(&view, &press);
         typed = (typed + 1) % 400; // stay below the limit
         if (typed == 0) {
-            host.selectedLines.clear();
+            shown.host.selectedLines.clear();
         }
     }
-    benchmark::DoNotOptimize(host.selectedLines.data());
+    benchmark::DoNotOptimize(shown.host.selectedLines.data());
 }
 BENCHMARK(BM_KeystrokeInFullEditor)
     ->Unit(benchmark::kMicrosecond)
