@@ -2,7 +2,7 @@
 
 #include <QHash>
 
-#include "frame/ribbon/svg_icon.h"
+#include "ribbon/svg_icon.h"
 #include "resources/command_ids.h"
 
 namespace zapis {

@@ -6,7 +6,7 @@
 #include "document/document_files.h"
 #include "document/zapis_editor_doc.h"
 #include "view/zapis_editor_view.h"
-#include "frame/ribbon/ribbon.h"
+#include "ribbon/ribbon.h"
 
 
 namespace zapis {

@@ -6,7 +6,7 @@
 
 #include <QPalette>
 
-#include "frame/ribbon/ribbon_colors.h"
+#include "ribbon/ribbon_colors.h"
 
 namespace zapis {
 

@@ -7,7 +7,7 @@
 #include "platform/command_router.h"
 #include "frame/main_frame.h"
 #include "session/exercise_session.h"
-#include "frame/ribbon/ribbon.h"
+#include "ribbon/ribbon.h"
 
 namespace {
 

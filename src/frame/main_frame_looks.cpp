@@ -9,7 +9,7 @@
 #include "platform/command_router.h"
 #include "frame/looks.h"
 #include "frame/main_frame.h"
-#include "frame/ribbon/ribbon.h"
+#include "ribbon/ribbon.h"
 
 using namespace zapis;
 

@@ -12,10 +12,10 @@
 #include "platform/command_router.h"
 #include "frame/looks.h"
 #include "frame/main_frame.h"
-#include "frame/ribbon/ribbon.h"
-#include "frame/ribbon/svg_icon.h"
-#include "frame/ribbon/ribbon_application_menu.h"
-#include "frame/ribbon/ribbon_quick_access.h"
+#include "ribbon/ribbon.h"
+#include "ribbon/svg_icon.h"
+#include "ribbon/ribbon_application_menu.h"
+#include "ribbon/ribbon_quick_access.h"
 #include "resources/command_ids.h"
 
 using namespace zapis;

@@ -8,10 +8,10 @@
 #include "frame/command_menu.h"
 #include "platform/command_router.h"
 #include "frame/main_frame.h"
-#include "frame/ribbon/ribbon.h"
-#include "frame/ribbon/ribbon_category.h"
-#include "frame/ribbon/ribbon_controls.h"
-#include "frame/ribbon/ribbon_panel.h"
+#include "ribbon/ribbon.h"
+#include "ribbon/ribbon_category.h"
+#include "ribbon/ribbon_controls.h"
+#include "ribbon/ribbon_panel.h"
 #include "resources/command_ids.h"
 
 using namespace zapis;

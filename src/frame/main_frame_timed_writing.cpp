@@ -6,7 +6,7 @@
 #include "session/exercise_session.h"
 #include "platform/command_router.h"
 #include "frame/main_frame.h"
-#include "frame/ribbon/ribbon_controls.h"
+#include "ribbon/ribbon_controls.h"
 #include "resources/command_ids.h"
 
 void CMainFrame::BindTimedWritingCommands() {

@@ -9,7 +9,7 @@
 #include "frame/main_frame.h"
 #include "session/exercise_session.h"
 #include "view/zapis_editor_view.h"
-#include "frame/ribbon/ribbon_controls.h"
+#include "ribbon/ribbon_controls.h"
 
 namespace {
 constexpr int kTickMs = 1000;

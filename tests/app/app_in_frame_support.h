@@ -4,7 +4,7 @@
 // start-up, in the program's test sandbox, with the file and modal-dialog
 // seams replaced.
 
-#include "app/fake_modal_dialogs.h"
+#include "support/fake_modal_dialogs.h"
 #include "app/main_frame_factory.h"
 #include "app/zapis_editor_app.h"
 #include "view/typing_test_support.h"

@@ -7,7 +7,7 @@
 #include "app/dropped_files.h"
 #include "dialogs/check_after_new_dlgs.h"
 #include "platform/command_router.h"
-#include "frame/ribbon/ribbon.h"
+#include "ribbon/ribbon.h"
 #include "resources/command_ids.h"
 
 #include <QAction>

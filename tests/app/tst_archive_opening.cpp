@@ -8,7 +8,7 @@
 #include "app/app_in_frame_support.h"
 #include "evaluation/clock.h"
 #include "evaluation/signature_line.h"
-#include "frame/ribbon/ribbon.h"
+#include "ribbon/ribbon.h"
 #include "platform/command_router.h"
 #include "platform/text_codec.h"
 #include "resources/command_ids.h"

@@ -3,7 +3,7 @@
 #include "dialogs/find_sheet_host.h"
 #include "dialogs/not_found_dlg.h"
 
-#include "app/fake_modal_dialogs.h"
+#include "support/fake_modal_dialogs.h"
 
 #include <QAction>
 #include <QCheckBox>

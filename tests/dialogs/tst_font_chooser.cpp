@@ -7,7 +7,7 @@
 #include <QStringListModel>
 #include <QTest>
 
-#include "app/fake_modal_dialogs.h"
+#include "support/fake_modal_dialogs.h"
 #include "app/qt_translation.h"
 #include "dialogs/font_chooser.h"
 #include "platform/log_font.h"

@@ -1,7 +1,7 @@
 // The options sheet "Možnosti": its fields, the checks that keep a refused
 // field in focus, the "..." folder choice, and what is taken over after OK.
 
-#include "app/fake_modal_dialogs.h"
+#include "support/fake_modal_dialogs.h"
 #include "dialogs/number_fields.h"
 #include "dialogs/options_sheet.h"
 #include "dialogs/options_takeover.h"

@@ -4,7 +4,7 @@
 #include <QMessageBox>
 #include <QTest>
 
-#include "app/fake_modal_dialogs.h"
+#include "support/fake_modal_dialogs.h"
 #include "dialogs/check_after_new_dlgs.h"
 #include "dialogs/not_found_dlg.h"
 #include "platform/title_width.h"

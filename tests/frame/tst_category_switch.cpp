@@ -1,7 +1,7 @@
 // The ribbon category switch as a transition table: the panes, what the
 // editor shows and whether it is writable, for every change of category.
 
-#include "frame/ribbon/ribbon.h"
+#include "ribbon/ribbon.h"
 #include "support/frame_parts.h"
 #include "panes/etalon_pane_wnd.h"
 #include "typing_frame_support.h"

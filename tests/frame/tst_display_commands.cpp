@@ -6,8 +6,8 @@
 #include "support/view_setting.h"
 #include "support/frame_parts.h"
 #include "platform/command_router.h"
-#include "frame/ribbon/ribbon.h"
-#include "frame/ribbon/ribbon_controls.h"
+#include "ribbon/ribbon.h"
+#include "ribbon/ribbon_controls.h"
 #include "resources/command_ids.h"
 #include "typing_frame_support.h"
 

@@ -21,7 +21,7 @@
 #include "frame/looks.h"
 #include "frame/print_preview_pane.h"
 #include "panes/etalon_pane_wnd.h"
-#include "frame/ribbon/ribbon.h"
+#include "ribbon/ribbon.h"
 #include "frame_test_support.h"
 #include "support/etalon_files.h"
 #include "resources/command_ids.h"

@@ -22,9 +22,9 @@
 
 #include "frame/looks.h"
 #include "support/frame_parts.h"
-#include "frame/ribbon/ribbon.h"
-#include "frame/ribbon/ribbon_category.h"
-#include "frame/ribbon/ribbon_panel.h"
+#include "ribbon/ribbon.h"
+#include "ribbon/ribbon_category.h"
+#include "ribbon/ribbon_panel.h"
 #include "frame_test_support.h"
 #include "platform/command_router.h"
 #include "resources/command_ids.h"

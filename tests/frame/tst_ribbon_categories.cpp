@@ -7,8 +7,8 @@
 
 #include "frame/category_positions.h"
 #include "support/frame_parts.h"
-#include "frame/ribbon/ribbon.h"
-#include "frame/ribbon/ribbon_category.h"
+#include "ribbon/ribbon.h"
+#include "ribbon/ribbon_category.h"
 #include "frame_test_support.h"
 
 using namespace zapis;

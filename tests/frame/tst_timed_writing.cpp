@@ -6,7 +6,7 @@
 #include "support/frame_parts.h"
 #include "view/typing_test_support.h"
 #include "platform/command_router.h"
-#include "frame/ribbon/ribbon_controls.h"
+#include "ribbon/ribbon_controls.h"
 #include "resources/command_ids.h"
 
 #include <QAction>

@@ -9,7 +9,7 @@
 #include "evaluation/clock.h"
 #include "support/frame_parts.h"
 #include "platform/command_router.h"
-#include "frame/ribbon/ribbon_controls.h"
+#include "ribbon/ribbon_controls.h"
 #include "frame_test_support.h"
 #include "resources/command_ids.h"
 

@@ -9,7 +9,7 @@
 
 #include "frame/command_menu.h"
 #include "platform/command_router.h"
-#include "frame/ribbon/ribbon_controls.h"
+#include "ribbon/ribbon_controls.h"
 
 using zapis::CommandRouter;
 using zapis::CommandState;

@@ -9,7 +9,7 @@
 #include "view/typing_test_support.h"
 #include "evaluation/key_stats.h"
 #include "platform/command_router.h"
-#include "frame/ribbon/ribbon_controls.h"
+#include "ribbon/ribbon_controls.h"
 #include "platform/text_codec.h"
 #include "resources/command_ids.h"
 

@@ -5,7 +5,7 @@
 
 #include "typing_test_support.h"
 
-#include "app/fake_modal_dialogs.h"
+#include "support/fake_modal_dialogs.h"
 #include "dialogs/find_in_editor.h"
 #include "dialogs/modeless_sheet.h"
 #include "document/editor_text.h"

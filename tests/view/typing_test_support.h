@@ -4,7 +4,7 @@
 // keyboard.
 
 #include "view/typing_view_host.h"
-#include "app/fake_modal_dialogs.h"
+#include "support/fake_modal_dialogs.h"
 #include "document/zapis_editor_doc.h"
 #include "session/exercise_session.h"
 #include "view/zapis_editor_view.h"

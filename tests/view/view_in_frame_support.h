@@ -3,7 +3,7 @@
 // replaced, and the frame's question before a new etalon answered by the
 // test.
 
-#include "app/fake_modal_dialogs.h"
+#include "support/fake_modal_dialogs.h"
 #include "frame/frame_typing_view_host.h"
 #include "support/program_frame.h"
 

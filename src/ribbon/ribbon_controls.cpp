@@ -1,4 +1,4 @@
-#include "frame/ribbon/ribbon_controls.h"
+#include "ribbon/ribbon_controls.h"
 
 #include <QAction>
 #include <QComboBox>

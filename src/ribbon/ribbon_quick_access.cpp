@@ -1,4 +1,4 @@
-#include "frame/ribbon/ribbon_quick_access.h"
+#include "ribbon/ribbon_quick_access.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -7,8 +7,8 @@
 #include <QToolButton>
 #include <QWidgetAction>
 
-#include "frame/ribbon/ribbon.h"
-#include "frame/ribbon/svg_icon.h"
+#include "ribbon/ribbon.h"
+#include "ribbon/svg_icon.h"
 
 namespace zapis {
 

@@ -1,4 +1,4 @@
-#include "frame/ribbon/ribbon_element.h"
+#include "ribbon/ribbon_element.h"
 
 namespace zapis {
 

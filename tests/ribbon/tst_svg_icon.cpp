@@ -8,7 +8,7 @@
 #include <QPainter>
 #include <QTest>
 
-#include "frame/ribbon/svg_icon.h"
+#include "ribbon/svg_icon.h"
 
 using namespace zapis;
 

@@ -1,4 +1,4 @@
-#include "frame/ribbon/ribbon_application_menu.h"
+#include "ribbon/ribbon_application_menu.h"
 
 #include <QAction>
 #include <QEvent>
@@ -10,8 +10,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "frame/ribbon/ribbon.h"
-#include "frame/ribbon/ribbon_controls.h"
+#include "ribbon/ribbon.h"
+#include "ribbon/ribbon_controls.h"
 
 namespace zapis {
 

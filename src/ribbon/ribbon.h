@@ -10,7 +10,7 @@
 
 #include <vector>
 
-#include "frame/ribbon/ribbon_colors.h"
+#include "ribbon/ribbon_colors.h"
 
 class QFrame;
 class QGridLayout;

@@ -1,4 +1,4 @@
-#include "frame/ribbon/ribbon_font_combo_box.h"
+#include "ribbon/ribbon_font_combo_box.h"
 
 #include <QAbstractItemView>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "frame/ribbon/svg_icon.h"
+#include "ribbon/svg_icon.h"
 
 #include <QApplication>
 #include <QHash>

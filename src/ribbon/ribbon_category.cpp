@@ -1,4 +1,4 @@
-#include "frame/ribbon/ribbon_category.h"
+#include "ribbon/ribbon_category.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -11,8 +11,8 @@
 
 #include <algorithm>
 
-#include "frame/ribbon/ribbon.h"
-#include "frame/ribbon/ribbon_panel.h"
+#include "ribbon/ribbon.h"
+#include "ribbon/ribbon_panel.h"
 
 namespace zapis {
 

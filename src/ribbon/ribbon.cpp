@@ -1,4 +1,4 @@
-#include "frame/ribbon/ribbon.h"
+#include "ribbon/ribbon.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -15,10 +15,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "frame/ribbon/ribbon_application_menu.h"
-#include "frame/ribbon/ribbon_category.h"
-#include "frame/ribbon/ribbon_panel.h"
-#include "frame/ribbon/ribbon_quick_access.h"
+#include "ribbon/ribbon_application_menu.h"
+#include "ribbon/ribbon_category.h"
+#include "ribbon/ribbon_panel.h"
+#include "ribbon/ribbon_quick_access.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "frame/ribbon/ribbon_element.h"
+#include "ribbon/ribbon_element.h"
 
 class QAction;
 class QComboBox;

@@ -12,7 +12,7 @@
 #include <functional>
 #include <memory>
 
-#include "frame/ribbon/ribbon_font_combo_box.h"
+#include "ribbon/ribbon_font_combo_box.h"
 
 using namespace zapis;
 

@@ -1,4 +1,4 @@
-#include "frame/ribbon/ribbon_panel.h"
+#include "ribbon/ribbon_panel.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -14,10 +14,10 @@
 
 #include <algorithm>
 
-#include "frame/ribbon/ribbon.h"
-#include "frame/ribbon/ribbon_controls.h"
-#include "frame/ribbon/ribbon_font_combo_box.h"
-#include "frame/ribbon/svg_icon.h"
+#include "ribbon/ribbon.h"
+#include "ribbon/ribbon_controls.h"
+#include "ribbon/ribbon_font_combo_box.h"
+#include "ribbon/svg_icon.h"
 #include "platform/log_font.h"
 #include "platform/text_codec.h"
 
