@@ -22,7 +22,7 @@ namespace zapis {
 // Where the typed text came from and how it was evaluated.
 struct ReportInputs {
     std::string_view etalonPath; // full path, Windows-1250 bytes
-    int timeMeasured = 0;        // the document's m_nTimeMeasured: 1 measured, 0 not, -1 nothing typed
+    int timeMeasured = 0;        // the typed text's timing: 1 measured, 0 not, -1 nothing typed
     int evaluatedLater = 0;      // 1: a saved typed text with a "Doba:" header
     int openedFromFile = 0;      // 1: the typed text was opened from a file
     int evalType = 0;            // EvalType

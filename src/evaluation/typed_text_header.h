@@ -20,7 +20,7 @@
 #include <string>
 #include <string_view>
 
-// The document's `m_nHeaderKind`.
+// What a typed text was found to begin with, as the session keeps it.
 enum HeaderKind : int {
     hkNotExamined = 0, // the text has not been looked at yet
     hkNone = 1,        // no header: the text carries no writing time
@@ -60,8 +60,8 @@ LeadingLines FirstTwoLines(std::string_view text);
 // ':' when it has no ": "), and holds at least one byte.
 TypedTextHeader ParseTypedTextHeader(std::string_view line1, std::string_view line2);
 
-// The timing of a text opened from a file: the document's m_nTimeMeasured and
-// m_bEvaluatedLater and the key statistics' elapsedMs.
+// The timing of a text opened from a file: whether its time was measured,
+// whether it is evaluated later than typed, and the key statistics' elapsedMs.
 struct OpenedTextTiming {
     int timeMeasured = 0;
     int evaluatedLater = 0;
@@ -91,7 +91,7 @@ void CutTypedTextHeader(std::string& text, std::string& savedLine1, std::string&
 
 // What the header above a typed text is made of.
 struct TypedTextHeaderSource {
-    int headerKind = hkNotExamined; // the document's m_nHeaderKind
+    int headerKind = hkNotExamined; // the session's header kind of the typed text
     // False for an opened text whose writing time is not known (typed into, or
     // saved without a time): its header then carries "Doba: 0.0 [s]", so that
     // reading it back does not take a time that does not belong to the text.
