@@ -1,6 +1,5 @@
 #include "app/main_frame_factory.h"
 
-#include "app/zapis_editor_app.h"
 #include "app/zapis_editor_view_factory.h"
 #include "document/zapis_editor_doc.h"
 #include "view/zapis_editor_view.h"
@@ -22,6 +21,7 @@ MainFrameParts CreateMainFrameWith(const Services& services, ExerciseSession& se
     if (!frame->LoadFrame(makeView) || !frame->TypingView()) {
         return {};
     }
+    MainFrameParts parts;
     CMainFrame* window = frame.get();
     CZapisEditorView* view = window->TypingView();
     CZapisEditorDoc* document = view->GetDocument();
@@ -31,26 +31,27 @@ MainFrameParts CreateMainFrameWith(const Services& services, ExerciseSession& se
     // refusal of either keeps the window open.
     window->SetCloseQuery(
         [document, view] { return document->SaveModified() && view->MayCloseWithProfile(); });
+    const std::shared_ptr<ApplicationRequests> requests = parts.requests;
     // A text file of the archive pane opens as "Otvoriť archív" opens one.
     window->SetArchiveOpeners(
-        [](const QString& path) {
-            if (auto* app = CZapisEditorApp::Instance()) {
-                app->OpenArchiveFile(path);
+        [requests](const QString& path) {
+            if (requests->openArchiveFile) {
+                requests->openArchiveFile(path);
             }
         },
         {});
+    window->SetNewEtalonQuestion([requests] { return requests->confirmNewEtalon ? requests->confirmNewEtalon() : 0; });
 
     // The window carries the document's title before the program's, as "Bez názvu - ZapisEditor".
     QObject::connect(document, &CZapisEditorDoc::TitleChanged, window, [window](const QString& title) {
         window->setWindowTitle(title + QStringLiteral(" - ZapisEditor"));
     });
-    QObject::connect(document, &CZapisEditorDoc::RecentFileAdded, window, [](const QString& path) {
-        if (auto* app = CZapisEditorApp::Instance()) {
-            app->AddToRecentFileList(path);
+    QObject::connect(document, &CZapisEditorDoc::RecentFileAdded, window, [requests](const QString& path) {
+        if (requests->addRecentFile) {
+            requests->addRecentFile(path);
         }
     });
 
-    MainFrameParts parts;
     parts.commands = &window->Commands();
     parts.openDocument = [document](const QString& path) { return document->OpenDocumentFile(path); };
     parts.showRecentFiles = [window](const QStringList& paths) { window->SetRecentFiles(paths); };

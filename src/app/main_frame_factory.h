@@ -18,6 +18,14 @@ class CommandRouter;
 class ExerciseSession;
 class Services;
 
+// What the window asks of the application object. The application fills these
+// in once it has the window; an empty one is not asked.
+struct ApplicationRequests {
+    std::function<void(const QString& path)> openArchiveFile; // a text file of the archive pane
+    std::function<void(const QString& path)> addRecentFile;   // a document was opened or saved
+    std::function<int()> confirmNewEtalon; // see CMainFrame::SetNewEtalonQuestion
+};
+
 struct MainFrameParts {
     std::unique_ptr<QMainWindow> window; // null when it could not be created
     CommandRouter* commands = nullptr;   // the window's command layer, when it has one
@@ -26,6 +34,8 @@ struct MainFrameParts {
     std::function<bool(const QString& path)> openDocument;
     // Shows the recent-file list (newest first) in the window's menu.
     std::function<void(const QStringList& paths)> showRecentFiles;
+    // What the window asks of the application; shared with the window's handlers.
+    std::shared_ptr<ApplicationRequests> requests = std::make_shared<ApplicationRequests>();
 };
 
 // Makes the main window that shows `session`, on the program's `services`.

@@ -19,30 +19,17 @@ namespace {
 const QString kSettingsKey = QStringLiteral("ZapisEditor");
 const QString kApplicationTitle = QStringLiteral("ZapisEditor");
 
-CZapisEditorApp* theApp = nullptr;
-
 } // namespace
 
 CZapisEditorApp::CZapisEditorApp(MainFrameFactory makeFrame, QObject* parent)
     : QObject(parent), m_programServices(std::make_unique<ProgramServices>()),
-      m_services(m_programServices->Context()), m_makeFrame(std::move(makeFrame)) {
-    theApp = this;
-}
+      m_services(m_programServices->Context()), m_makeFrame(std::move(makeFrame)) {}
 
 CZapisEditorApp::CZapisEditorApp(Services& services, MainFrameFactory makeFrame, QObject* parent)
-    : QObject(parent), m_services(services), m_makeFrame(std::move(makeFrame)) {
-    theApp = this;
-}
+    : QObject(parent), m_services(services), m_makeFrame(std::move(makeFrame)) {}
 
 CZapisEditorApp::~CZapisEditorApp() {
     m_pMainWnd.reset();
-    if (theApp == this) {
-        theApp = nullptr;
-    }
-}
-
-CZapisEditorApp* CZapisEditorApp::Instance() {
-    return theApp;
 }
 
 bool CZapisEditorApp::InitInstance(const QStringList& arguments) {
@@ -78,6 +65,9 @@ bool CZapisEditorApp::ProcessShellCommand(const CommandLineInfo& info) {
     m_pMainWnd = std::move(frame.window);
     m_openDocument = std::move(frame.openDocument);
     m_showRecentFiles = std::move(frame.showRecentFiles);
+    frame.requests->openArchiveFile = [this](const QString& path) { OpenArchiveFile(path); };
+    frame.requests->addRecentFile = [this](const QString& path) { AddToRecentFileList(path); };
+    frame.requests->confirmNewEtalon = [this] { return ConfirmNewEtalon(); };
     if (frame.commands) {
         BindCommands(*frame.commands);
     }

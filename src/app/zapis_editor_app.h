@@ -34,7 +34,6 @@ class CZapisEditorApp final : public QObject {
     ~CZapisEditorApp() override;
 
     // The one application object; null when there is none.
-    static CZapisEditorApp* Instance();
 
     // Start-up. `arguments` are the command line without the program. False
     // when the program must end without a main window.

@@ -1,6 +1,5 @@
 #include "app/zapis_editor_view_factory.h"
 
-#include "app/zapis_editor_app.h"
 #include "archive/pdf_file.h"
 #include "frame/frame_typing_view_host.h"
 #include "document/zapis_editor_doc.h"
@@ -29,10 +28,6 @@ void WireZapisEditorView(const Services& services, CMainFrame& frame, ExerciseSe
     view.SetHost(host);
     view.SetDocument(doc);
     session.FollowDocument(doc);
-    host->SetNewEtalonQuestion([] {
-        CZapisEditorApp* app = CZapisEditorApp::Instance();
-        return app ? app->ConfirmNewEtalon() : 0;
-    });
 }
 
 } // namespace zapis

@@ -119,7 +119,7 @@ void FrameTypingViewHost::ActivateResultCategory() {
 int FrameTypingViewHost::ConfirmNewEtalon() {
     // Without the application nothing is asked and nothing is deleted: the
     // typed text is kept for the evaluation against the new etalon.
-    return newEtalonQuestion_ ? newEtalonQuestion_() : 0;
+    return frame_.AskNewEtalon();
 }
 
 QWidget* FrameTypingViewHost::DialogParent() const {

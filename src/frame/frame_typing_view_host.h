@@ -38,13 +38,11 @@ class FrameTypingViewHost final : public QObject, public TypingViewHost {
     void ActivateEditorCategory() override;
     void ActivateResultCategory() override;
     int ConfirmNewEtalon() override;
-    void SetNewEtalonQuestion(std::function<int()> question) { newEtalonQuestion_ = std::move(question); }
     void ShowHelpFinder() override;
     QWidget* DialogParent() const override;
 
   private:
     CMainFrame& frame_;
-    std::function<int()> newEtalonQuestion_;
 };
 
 } // namespace zapis

@@ -15,8 +15,6 @@
 #include "frame/looks.h"
 #include "resources/command_ids.h"
 
-int g_bRightToLeft = 0;
-
 namespace {
 const QString kStudentCaption = QStringLiteral("STUDENT: ");
 const QString kEtalonCaption = QStringLiteral("ETALON: ");

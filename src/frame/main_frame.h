@@ -128,6 +128,12 @@ public:
     // document's question about unsaved text goes here.
     void SetCloseQuery(std::function<bool()> canClose) { m_canClose = std::move(canClose); }
 
+    // Asked before an etalon is opened over a typed text: 1 when a new
+    // document was made for it, 0 when the typed text stays to be evaluated
+    // against the new etalon. Without a question nothing is asked: 0.
+    void SetNewEtalonQuestion(std::function<int()> question) { m_newEtalonQuestion = std::move(question); }
+    int AskNewEtalon() const { return m_newEtalonQuestion ? m_newEtalonQuestion() : 0; }
+
     // Help: context 0 opens the help contents; see main_frame_help.cpp.
     void WinHelp(std::uint32_t data, unsigned command = 0);
     // The seven text-work help sheets (main_frame_help_sheets.cpp).
@@ -203,7 +209,6 @@ private:
 
     // Looks and layout direction.
     void OnRightToLeft();
-    void SetRightToLeft();
 
     // Printing of the editor text.
     void OnFilePrint(bool withDialog);
@@ -294,10 +299,9 @@ private:
     zapis::ExerciseSession& m_session;
     int m_nColourStyle; // the Office 2007 colour style in force
     std::function<bool()> m_canClose;
+    std::function<int()> m_newEtalonQuestion;
     // Each sheet keeps where "Storno" last closed it, for this run only.
     zapis::HelpSheets m_helpSheets{this};
     zapis::CFileView* m_pMenuFilePane = nullptr; // the explorer pane whose menu was opened last
 };
 
-// The right-to-left layout switch (command 33072).
-extern int g_bRightToLeft;

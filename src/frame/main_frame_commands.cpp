@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QDockWidget>
+#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QStatusBar>
 
@@ -146,7 +147,7 @@ void CMainFrame::BindFrameCommands() {
     }
     commands.Bind(
         cmd::RightToLeft, [this] { OnRightToLeft(); },
-        [](CommandState& state) { state.SetCheck(g_bRightToLeft != 0); });
+        [](CommandState& state) { state.SetCheck(QGuiApplication::layoutDirection() == Qt::RightToLeft); });
     commands.Bind(
         cmd::ViewStatusBar, [this] { statusBar()->setVisible(statusBar()->isHidden()); },
         [this](CommandState& state) { state.SetCheck(!statusBar()->isHidden()); });

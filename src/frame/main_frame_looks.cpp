@@ -55,13 +55,9 @@ void CMainFrame::OnApplicationLook(int lookId) {
 }
 
 void CMainFrame::OnRightToLeft() {
-    g_bRightToLeft = g_bRightToLeft ? 0 : 1;
-    SetRightToLeft();
-}
-
-void CMainFrame::SetRightToLeft() {
-    // The direction reaches every window of the program, floating panes
-    // included; the style mirrors what should be mirrored.
-    QGuiApplication::setLayoutDirection(g_bRightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    // The direction is the program's: it reaches every window, floating panes
+    // included, and the style mirrors what should be mirrored.
+    const bool rightToLeft = QGuiApplication::layoutDirection() != Qt::RightToLeft;
+    QGuiApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     OnApplicationLook(m_nAppLook);
 }

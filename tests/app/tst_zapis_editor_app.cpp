@@ -40,6 +40,7 @@ struct FrameScript {
     QStringList opened;
     QList<QStringList> recentShown;
     CommandRouter* commands = nullptr;
+    std::shared_ptr<ApplicationRequests> requests; // what the window may ask of the application
 };
 
 MainFrameFactory ScriptedFrame(FrameScript& script) {
@@ -54,6 +55,7 @@ MainFrameFactory ScriptedFrame(FrameScript& script) {
             parts.commands = script.commands;
         }
         parts.showRecentFiles = [&script](const QStringList& paths) { script.recentShown << paths; };
+        script.requests = parts.requests;
         if (script.withDocument) {
             parts.openDocument = [&script](const QString& path) {
                 script.opened << path;
@@ -102,7 +104,7 @@ class TestZapisEditorApp : public QObject {
     void withoutADocumentTheFileWaits();
     void recentFilesComeFromTheUserSettings();
     void recentFileListKeepsSix();
-    void instanceIsTheLivingApplication();
+    void theWindowsRequestsReachTheApplication();
     void commandsGetTheirKeysAndAboutIsBound();
     void acceleratorTable_data();
     void acceleratorTable();
@@ -269,13 +271,20 @@ void TestZapisEditorApp::recentFileListKeepsSix() {
     QVERIFY(!settings.contains(QStringLiteral("Recent File List/File7")));
 }
 
-void TestZapisEditorApp::instanceIsTheLivingApplication() {
-    QVERIFY(!CZapisEditorApp::Instance());
-    {
-        CZapisEditorApp app;
-        QCOMPARE(CZapisEditorApp::Instance(), &app);
-    }
-    QVERIFY(!CZapisEditorApp::Instance());
+// The window reaches the application only through the requests the
+// application filled in for it: a document it opened goes to this
+// application's recent-file list, and the question before a new etalon is this
+// application's.
+void TestZapisEditorApp::theWindowsRequestsReachTheApplication() {
+    FrameScript script{ProgramFile()};
+    CZapisEditorApp app(*services_, ScriptedFrame(script));
+    QVERIFY(app.InitInstance({}));
+    QVERIFY(script.requests);
+    QVERIFY(script.requests->addRecentFile && script.requests->openArchiveFile &&
+            script.requests->confirmNewEtalon);
+    script.requests->addRecentFile(QStringLiteral("/texts/opened.txt"));
+    QCOMPARE(app.RecentFiles()[0], QStringLiteral("/texts/opened.txt"));
+    QCOMPARE(script.recentShown.last().value(0), QStringLiteral("/texts/opened.txt"));
 }
 
 void TestZapisEditorApp::commandsGetTheirKeysAndAboutIsBound() {

@@ -74,7 +74,6 @@ private Q_SLOTS:
     void init() { settings_.Clear(); }
 
     void cleanup() {
-        g_bRightToLeft = 0;
         QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     }
 
@@ -204,7 +203,7 @@ private Q_SLOTS:
         QAction* toggle = frame->Commands().Action(cmd::RightToLeft);
         QVERIFY(!toggle->isChecked());
         frame->Commands().Execute(cmd::RightToLeft);
-        QCOMPARE(g_bRightToLeft, 1);
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
         QVERIFY(toggle->isChecked());
         QCOMPARE(frame->layoutDirection(), Qt::RightToLeft);
         QCOMPARE(TextsPane(*frame)->layoutDirection(), Qt::RightToLeft);
@@ -212,7 +211,7 @@ private Q_SLOTS:
         QCOMPARE(TimeCombo(*frame)->layoutDirection(), Qt::LeftToRight);
         QCOMPARE(frame->EtalonPaneWnd()->List()->layoutDirection(), Qt::LeftToRight);
         frame->Commands().Execute(cmd::RightToLeft);
-        QCOMPARE(g_bRightToLeft, 0);
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
         QVERIFY(!toggle->isChecked());
         QCOMPARE(frame->layoutDirection(), Qt::LeftToRight);
     }

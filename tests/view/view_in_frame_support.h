@@ -33,14 +33,10 @@ class ViewInFrame : public ProgramFrame<> {
 
   private:
     void AnswerTheNewEtalonQuestion() {
-        for (QObject* child : view->children()) {
-            if (auto* host = dynamic_cast<FrameTypingViewHost*>(child)) {
-                host->SetNewEtalonQuestion([this] {
-                    ++newEtalonQuestions;
-                    return newEtalonAnswer;
-                });
-            }
-        }
+        frame->SetNewEtalonQuestion([this] {
+            ++newEtalonQuestions;
+            return newEtalonAnswer;
+        });
     }
 };
 
