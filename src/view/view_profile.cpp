@@ -64,11 +64,11 @@ QWidget* DialogParentOf(const zapis::TypingViewHost* host, QWidget* view) {
     return parent ? parent : view;
 }
 
-void ReportProfileFault(zapis::Messages& messages, QWidget* parent, const QString& report) {
-    if (report == zapis::kBadProfileFileMessage) {
-        zapis::ShowError(messages, parent, report);
+void ReportProfileFault(zapis::Messages& messages, QWidget* parent, const zapis::ProfileReport& report) {
+    if (report.ownMessage) {
+        zapis::ShowError(messages, parent, report.text);
     } else {
-        messages.Show(parent, QMessageBox::Warning, kProgramTitle, report);
+        messages.Show(parent, QMessageBox::Warning, kProgramTitle, report.text);
     }
 }
 
@@ -248,12 +248,8 @@ int CZapisEditorView::LoadProfile(const QString& path) {
 int CZapisEditorView::WriteProfile(const QString& path) {
     zapis::StudentProfile record;
     SerializeProfile(record, true);
-    const bool held = m_profileFile.IsOpen();
-    QString report;
+    zapis::ProfileReport report;
     if (!zapis::SaveProfileRecord(m_profileFile, path, record, report)) {
-        if (!held) {
-            m_profileFile.Release(); // a first save that failed leaves the profile new
-        }
         ReportProfileFault(m_services.messages(), DialogParentOf(m_pHost, this), report);
         return -1;
     }

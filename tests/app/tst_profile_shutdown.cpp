@@ -143,6 +143,9 @@ class ProfileShutdownTest : public QObject {
         QCOMPARE(f.dialogs.asked, QStringList{"CCheckProfilDlg"});
         QVERIFY(!f.messages.shown.empty()); // the failed write was reported
         QCOMPARE(f.view->Settings().studentName, QStringLiteral("Jana"));
+        const std::optional<StudentProfile> kept = ReadProfile(path);
+        QVERIFY(kept); // the last saved record, whole
+        QCOMPARE(*kept, StudentProfile{});
     }
 };
 

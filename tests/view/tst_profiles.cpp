@@ -35,6 +35,18 @@ bool WriteBytes(const QString& path, const std::vector<std::uint8_t>& bytes) {
                qint64(bytes.size());
 }
 
+// The whole record in the file at `path`, if it holds one.
+std::optional<StudentProfile> ReadProfile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    const QByteArray data = file.readAll();
+    return zapis::DecodeProfile(
+               std::span(reinterpret_cast<const std::uint8_t*>(data.constData()), std::size_t(data.size())))
+        .profile;
+}
+
 // A profile unlike the defaults in every value the program keeps apart.
 StudentProfile UnusualProfile() {
     StudentProfile p;
@@ -236,14 +248,13 @@ class ProfilesTest : public QObject {
         QCOMPARE(f.view->Settings().studentName, nameAfter);
         QCOMPARE(f.view->Settings().studentName == kNoStudent, closed);
         QVERIFY(!f.messages.shown.empty()); // the failed write was reported
+        const std::optional<StudentProfile> kept = ReadProfile(path);
+        QVERIFY(kept); // the last saved record, whole
+        QCOMPARE(*kept, StudentProfile{});
         if (answer == QLatin1String("okButton")) {
-            QFile file(elsewhere);
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            const QByteArray data = file.readAll();
-            const zapis::ProfileDecodeResult read = zapis::DecodeProfile(
-                std::span(reinterpret_cast<const std::uint8_t*>(data.constData()), std::size_t(data.size())));
-            QVERIFY(read.IsWhole());
-            QCOMPARE(read.profile->maxLineChars, 99);
+            const std::optional<StudentProfile> saved = ReadProfile(elsewhere);
+            QVERIFY(saved);
+            QCOMPARE(saved->maxLineChars, 99);
         }
         if (!closed) {
             QCOMPARE(f.view->Settings().maxLineChars, 99); // nothing lost
@@ -270,6 +281,71 @@ class ProfilesTest : public QObject {
         QCOMPARE(f.view->Settings().studentName, QStringLiteral("Karol"));
         QCOMPARE(f.modal.asked,
                  (QStringList{"CStudentDlg", "CCheckProfilDlg", "CStudentDlg", "CCheckProfilDlg"}));
+    }
+
+    void aFailedFirstSaveLeavesNoFile() {
+        ProfileFrame f;
+        f.NewProfile(QStringLiteral("Karol"));
+        const QString path = f.ProfilePath(QStringLiteral("Karol"));
+        f.fileDialogs.paths = {path};
+        {
+            const zapis::testing::FileSizeLimit full(100);
+            f.Run(cmd::ProfileSave);
+        }
+        QCOMPARE(f.messages.shown.size(), std::size_t(1)); // the system's words
+        QCOMPARE(f.messages.shown.front().icon, QMessageBox::Warning);
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(QDir(f.profileDir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+        QVERIFY(!f.view->HoldsProfileFile());
+        QCOMPARE(f.view->Settings().studentName, QStringLiteral("Karol"));
+
+        // Nothing stands in the way of that name afterwards.
+        f.modal.Click(QStringLiteral("noButton"));
+        f.Run(cmd::ProfileClose);
+        f.NewProfile(QStringLiteral("Karol"));
+        QCOMPARE(f.messages.shown.size(), std::size_t(1));
+        QCOMPARE(f.view->Settings().studentName, QStringLiteral("Karol"));
+        f.fileDialogs.paths = {path};
+        f.Run(cmd::ProfileSave);
+        QVERIFY(ReadProfile(path));
+    }
+
+    void aSaveIntoAFileNoLongerAtItsPathIsRefused_data() {
+        QTest::addColumn<bool>("otherFileThere"); // false: deleted
+        QTest::newRow("deleted") << false;
+        QTest::newRow("another file moved over it") << true;
+    }
+    void aSaveIntoAFileNoLongerAtItsPathIsRefused() {
+        QFETCH(bool, otherFileThere);
+        ProfileFrame f;
+        const QString path = f.ProfilePath(QStringLiteral("Jana"));
+        QVERIFY(WriteBytes(path, zapis::EncodeProfile(StudentProfile{})));
+        f.fileDialogs.paths = {path};
+        f.Run(cmd::ProfileOpen);
+        QVERIFY(f.view->HoldsProfileFile());
+        QVERIFY(QFile::remove(path));
+        StudentProfile other;
+        other.maxLineChars = 70;
+        if (otherFileThere) {
+            const QString aside = f.ProfilePath(QStringLiteral("Iny"));
+            QVERIFY(WriteBytes(aside, zapis::EncodeProfile(other)));
+            QVERIFY(QFile::rename(aside, path));
+        }
+        SetViewSetting(*f.view, &ViewSettings::maxLineChars, 99);
+
+        f.Run(cmd::ProfileSave);
+        QCOMPARE(f.messages.Texts(), QStringList{"Súbor profilu bol zmazaný alebo nahradený"});
+        QCOMPARE(f.messages.shown.front().title, QStringLiteral("ZAPIS: CHYBA"));
+        QCOMPARE(QFile::exists(path), otherFileThere);
+        if (otherFileThere) {
+            QCOMPARE(*ReadProfile(path), other);
+        }
+        // Closing asks, as after any failed automatic save; Storno keeps it all.
+        f.modal.Click(QStringLiteral("cancelButton"));
+        f.Run(cmd::ProfileClose);
+        QCOMPARE(f.modal.asked, QStringList{"CCheckProfilDlg"});
+        QCOMPARE(f.view->Settings().studentName, QStringLiteral("Jana"));
+        QCOMPARE(f.view->Settings().maxLineChars, 99);
     }
 
     void namesAreChecked_data() {
@@ -310,12 +386,20 @@ class ProfilesTest : public QObject {
             QVERIFY(other.OpenExisting(path));
             f.fileDialogs.paths = {path};
             f.Run(cmd::ProfileOpen);
-            QCOMPARE(f.messages.Texts(), QStringList{"Chybný súbor profilu"});
+            QCOMPARE(f.messages.Texts(), QStringList{"Profil práve používa iný program"});
+            QCOMPARE(f.messages.shown.front().title, QStringLiteral("ZAPIS: CHYBA"));
             QCOMPARE(f.view->Settings().studentName, kNoStudent);
             QCOMPARE(f.view->Settings().maxLineChars, 52);
-            // A new profile of that name counts as not existing.
+            // A new profile of that name counts as not existing; its first
+            // save into the held file is refused the same way.
             f.NewProfile(QStringLiteral("Jana"));
             QCOMPARE(f.view->Settings().studentName, QStringLiteral("Jana"));
+            f.fileDialogs.paths = {path};
+            f.Run(cmd::ProfileSave);
+            QCOMPARE(f.messages.Texts(),
+                     (QStringList{"Profil práve používa iný program", "Profil práve používa iný program"}));
+            QVERIFY(!f.view->HoldsProfileFile());
+            QCOMPARE(*ReadProfile(path), UnusualProfile());
             f.modal.Click(QStringLiteral("noButton"));
             f.Run(cmd::ProfileClose);
             f.messages.shown.clear();
