@@ -109,6 +109,9 @@ void CZapisEditorView::OnNewProfile() {
     case zapis::StudentNameCheck::Forbidden:
         zapis::ShowError(m_services.messages(), parent, zapis::kForbiddenNameMessage);
         return;
+    case zapis::StudentNameCheck::TooLong:
+        zapis::ShowError(m_services.messages(), parent, zapis::kNameTooLongMessage);
+        return;
     case zapis::StudentNameCheck::Allowed:
         break;
     }

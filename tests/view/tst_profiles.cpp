@@ -363,7 +363,9 @@ class ProfilesTest : public QObject {
             QTest::newRow(bad) << QString::fromLatin1(bad) << "ZapisEditor" << forbidden;
         }
         QTest::newRow("control character") << QStringLiteral("a\tb") << "ZapisEditor" << forbidden;
-        QTest::newRow("file name past 255 bytes") << QString(126, QChar(0x17E)) << "ZapisEditor" << forbidden;
+        const QStringList tooLong{"Meno študenta je príliš dlhé"};
+        QTest::newRow("file name past 255 bytes") << QString(126, QChar(0x17E)) << "ZapisEditor" << tooLong;
+        QTest::newRow("304 letters") << QString(304, QLatin1Char('a')) << "ZapisEditor" << tooLong;
     }
     void namesAreChecked() {
         QFETCH(QString, name);
