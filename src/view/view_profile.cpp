@@ -3,10 +3,10 @@
 // settings (the view's, the session's grade block and the frame's), and the
 // question before a profile is replaced or the program ends.
 //
-// A save that fails stops whatever asked for it (another profile, New, Close,
-// the end of the program), so that nobody loses the changes unknowingly; after
-// a failed automatic save the user chooses another file, drops the changes or
-// stays.
+// A save that fails, or whose file chooser was cancelled, stops whatever asked
+// for it (another profile, New, Close, the end of the program), so that nobody
+// loses the changes unknowingly; after a failed automatic save the user
+// chooses another file, drops the changes or stays.
 
 #include "dialogs/modal_dialogs.h"
 #include "dialogs/student_dlgs.h"
@@ -205,8 +205,11 @@ int CZapisEditorView::CheckProfileBeforeClose() {
         return saved == 0 ? AskAfterFailedSave() : saved;
     }
     const int answer = AskToSaveProfile();
-    // A cancelled file chooser (-1) lets the caller go on without the profile.
-    return answer == 1 ? SaveProfile() : answer;
+    if (answer != 1) {
+        return answer;
+    }
+    // A cancelled file chooser stops the caller, as a failed save does.
+    return SaveProfile() == 1 ? 1 : 0;
 }
 
 // The automatic save into the held file failed: "Áno" saves into another

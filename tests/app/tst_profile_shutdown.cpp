@@ -1,6 +1,7 @@
 // The end of the program with a student profile in use: an open profile is
 // saved into its file; a new one is asked about; a profile that cannot be
-// saved, or a question answered "Storno", keeps the program running.
+// saved, a question answered "Storno", or "Áno" without a file chosen, keeps
+// the program running.
 
 #include "app/app_in_frame_support.h"
 
@@ -86,6 +87,8 @@ class ProfileShutdownTest : public QObject {
                                                  << "" << true << false;
         QTest::newRow("Áno saves and ends") << "okButton"
                                             << "Petra.rpf" << true << true;
+        QTest::newRow("Áno, no file chosen, keeps it running") << "okButton"
+                                                              << "" << false << false;
         QTest::newRow("Áno, a file that cannot be made, keeps it running")
             << "okButton"
             << "chyba/Petra.rpf" << false << false;

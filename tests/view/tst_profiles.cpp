@@ -188,9 +188,9 @@ class ProfilesTest : public QObject {
         QTest::newRow("Áno saves it") << "okButton"
                                       << "Petra"
                                       << "Iny" << true;
-        QTest::newRow("Áno, then no file chosen, drops it") << "okButton"
+        QTest::newRow("Áno, then no file chosen, keeps it") << "okButton"
                                                             << ""
-                                                            << "Iny" << false;
+                                                            << "Petra" << false;
     }
     void theQuestionBeforeAnUnsavedProfileIsReplaced() {
         QFETCH(QString, answer);
