@@ -5,6 +5,7 @@
 
 #include "view/profile_frame_support.h"
 
+#include "frame/ribbon/ribbon.h"
 #include "platform/editor_font.h"
 #include "profiles/profile_codec.h"
 #include "profiles/profile_file.h"
@@ -14,6 +15,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSpinBox>
 #include <QTest>
 
 #include <optional>
@@ -346,6 +348,38 @@ class ProfilesTest : public QObject {
         QCOMPARE(f.modal.asked, QStringList{"CCheckProfilDlg"});
         QCOMPARE(f.view->Settings().studentName, QStringLiteral("Jana"));
         QCOMPARE(f.view->Settings().maxLineChars, 99);
+    }
+
+    void aLineLengthFromTheRibbonComesBack_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("stored");
+        QTest::newRow("30") << QStringLiteral("30") << 30;
+        QTest::newRow("400") << QStringLiteral("400") << 400;
+        QTest::newRow("-5") << QStringLiteral("-5") << -5;
+        QTest::newRow("letters") << QStringLiteral("abc") << 0;
+    }
+    void aLineLengthFromTheRibbonComesBack() {
+        QFETCH(QString, typed);
+        QFETCH(int, stored);
+        ProfileFrame f;
+        auto* edit = f.frame->RibbonBar()->FindElement<QSpinBox>(cmd::LineLengthChars);
+        QVERIFY(edit);
+        f.NewProfile(QStringLiteral("Jana"));
+        edit->selectAll();
+        QTest::keyClicks(edit, typed);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(f.view->Settings().maxLineChars, stored);
+        const QString path = f.ProfilePath(QStringLiteral("Jana"));
+        f.fileDialogs.paths = {path};
+        f.Run(cmd::ProfileSave);
+        f.Run(cmd::ProfileClose);
+        QCOMPARE(f.view->Settings().maxLineChars, 52);
+
+        f.fileDialogs.paths = {path};
+        f.Run(cmd::ProfileOpen);
+        QCOMPARE(f.view->Settings().maxLineChars, stored);
+        QCOMPARE(edit->text(), QString::number(stored));
+        QVERIFY(f.messages.shown.empty());
     }
 
     void namesAreChecked_data() {
