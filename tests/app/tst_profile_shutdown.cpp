@@ -15,6 +15,7 @@
 #include "support/view_setting.h"
 
 #include <QDir>
+#include <QDockWidget>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -124,6 +125,33 @@ class ProfileShutdownTest : public QObject {
         if (!closed) {
             QCOMPARE(f.view->Settings().studentName, QStringLiteral("Petra"));
         }
+    }
+
+    // An end that did not happen leaves the panes as they were, so that the
+    // next category change keeps the pane switches the student left.
+    void anEndThatDidNotHappenKeepsThePanes() {
+        AppInFrame f;
+        QVERIFY(f.started);
+        auto* texts = f.frame->findChild<QDockWidget*>(QString::number(cmd::ShowEtalonDir));
+        QVERIFY(texts);
+        f.frame->ActivateCategory(rcEtalon);
+        QVERIFY(!texts->isHidden());
+        const QString path = OpenDefaultProfile(f);
+        f.dialogs.onAsk = [&](QDialog& dialog) {
+            dialog.findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
+            f.dialogs.answers = {dialog.result()};
+        };
+        {
+            const zapis::testing::FileSizeLimit full(100); // the automatic save fails
+            QVERIFY(!f.frame->close());
+        }
+        QVERIFY(!texts->isHidden());
+        f.frame->ActivateCategory(rcEditor);
+        QVERIFY(f.frame->ShownPanes().texts);
+        f.frame->Commands().Execute(cmd::ProfileSave);
+        const std::optional<StudentProfile> saved = ReadProfile(path);
+        QVERIFY(saved);
+        QCOMPARE(saved->showTextsPane, 1);
     }
 
     void aProfileThatCannotBeSavedKeepsTheProgramRunning() {

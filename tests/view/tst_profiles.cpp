@@ -13,6 +13,7 @@
 #include "support/file_size_limit.h"
 #include "support/view_setting.h"
 
+#include <QDockWidget>
 #include <QFile>
 #include <QFileInfo>
 #include <QSpinBox>
@@ -380,6 +381,53 @@ class ProfilesTest : public QObject {
         QCOMPARE(f.view->Settings().maxLineChars, stored);
         QCOMPARE(edit->text(), QString::number(stored));
         QVERIFY(f.messages.shown.empty());
+    }
+
+    // The Študent panel sits in the Etalón category: a pane switch that a
+    // profile brings applies to the pane of the category in use at once, and
+    // only the student's own change makes the next save write it otherwise.
+    void aLoadedPaneSwitchTakesEffectAtOnce_data() {
+        QTest::addColumn<int>("category");
+        QTest::addColumn<int>("toggle"); // the pane's command
+        QTest::addColumn<int>("offset"); // of the switch in the file
+        QTest::addColumn<bool>("loaded");
+        QTest::newRow("texts pane off") << int(rcEtalon) << int(cmd::ShowEtalonDir) << 84 << false;
+        QTest::newRow("texts pane on") << int(rcEtalon) << int(cmd::ShowEtalonDir) << 84 << true;
+        QTest::newRow("archive pane on") << int(rcResult) << int(cmd::ShowArchiveDir) << 92 << true;
+        QTest::newRow("archive pane off") << int(rcResult) << int(cmd::ShowArchiveDir) << 92 << false;
+    }
+    void aLoadedPaneSwitchTakesEffectAtOnce() {
+        QFETCH(int, category);
+        QFETCH(int, toggle);
+        QFETCH(int, offset);
+        QFETCH(bool, loaded);
+        ProfileFrame f;
+        auto* pane = f.frame->findChild<QDockWidget*>(QString::number(toggle));
+        QVERIFY(pane);
+        f.frame->ActivateCategory(RibbonCategory(category));
+        if (pane->isHidden() != loaded) {
+            f.Run(toggle); // the pane shown the other way first
+        }
+        QCOMPARE(pane->isHidden(), loaded);
+
+        StudentProfile profile;
+        profile.showTextsPane = offset == 84 ? int(loaded) : 1;
+        profile.showArchivePane = offset == 92 ? int(loaded) : 0;
+        const QString path = f.ProfilePath(QStringLiteral("Jana"));
+        QVERIFY(WriteBytes(path, zapis::EncodeProfile(profile)));
+        f.fileDialogs.paths = {path};
+        f.Run(cmd::ProfileOpen);
+        QCOMPARE(pane->isHidden(), !loaded);
+        QCOMPARE(f.Checked(toggle), loaded);
+
+        f.frame->ActivateCategory(rcEditor);
+        f.frame->ActivateCategory(RibbonCategory(category));
+        QCOMPARE(pane->isHidden(), !loaded);
+        QCOMPARE(f.Checked(toggle), loaded);
+        f.Run(cmd::ProfileSave);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll().mid(offset, 4), QByteArray::fromHex(loaded ? "01000000" : "00000000"));
     }
 
     void namesAreChecked_data() {
