@@ -1,9 +1,9 @@
 #include "dialogs/options_takeover.h"
 
+#include "platform/directory_access.h"
 #include "platform/messages.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 #include <algorithm>
 
@@ -54,7 +54,7 @@ OptionsOutcome TakeOverOptions(Messages& messages, const OptionsSettings& curren
         if (directory == current.directories[i]) {
             continue;
         }
-        if (chosen.directories[i].trimmed().isEmpty() || !QFileInfo(directory).isDir()) {
+        if (chosen.directories[i].trimmed().isEmpty() || !CanListAndEnterDirectory(directory)) {
             ShowError(messages, messageParent, kMissingDirectoryMessages[i]);
             continue;
         }

@@ -33,7 +33,8 @@ QString AbsoluteDirectory(const QString& typed, const QString& programDir);
 
 // Works through `chosen` against `current` in the order profiles, archive,
 // texts, work files, error unit, limits. A directory that differs and does not
-// exist gets its "... neexistuje!" message and keeps its old value; the
+// exist, or that this user cannot list and enter, gets its "... neexistuje!"
+// message and keeps its old value; the
 // process's current directory is never changed. The error limits are clamped
 // to 0 to 10 per cent and taken (times 100) with the speeds only when each
 // grade is at least as strict as the next; else one "CHYBA nastavení" message.

@@ -8,6 +8,8 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 
+#include <vector>
+
 #include "platform/command_router.h"
 #include "session/exercise_session.h"
 #include "frame/help_window.h"
@@ -113,8 +115,10 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
 }
 
 void CMainFrame::OnClose(QCloseEvent* event) {
+    std::vector<QDockWidget*> shown;
     for (QDockWidget* pane : {m_wndTextsPane, m_wndEtalonPane, m_wndArchivePane}) {
-        if (pane) {
+        if (pane && !pane->isHidden()) {
+            shown.push_back(pane);
             pane->hide();
         }
     }
@@ -125,6 +129,11 @@ void CMainFrame::OnClose(QCloseEvent* event) {
         return;
     }
     if (m_canClose && !m_canClose()) {
+        // The program goes on as it was: the next category change reads the
+        // pane switches from the panes, which the student did not touch.
+        for (QDockWidget* pane : shown) {
+            pane->show();
+        }
         event->ignore();
         return;
     }

@@ -154,9 +154,10 @@ public:
     int CategoryPosition(RibbonCategory category) const;
 
     // Whether each pane is to be shown in its category (the pane toggles, the
-    // student's profile).
+    // student's profile). Setting them shows or hides the pane of the active
+    // category at once.
     PaneSwitches ShownPanes() const { return m_panes; }
-    void SetShownPanes(const PaneSwitches& panes) { m_panes = panes; }
+    void SetShownPanes(const PaneSwitches& panes);
     bool IsEtalonPaneVisible() const;
 
     // The editor font and the point size the ribbon shows.

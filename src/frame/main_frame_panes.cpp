@@ -43,6 +43,22 @@ bool CMainFrame::CreateDockingPanes() {
     return true;
 }
 
+void CMainFrame::SetShownPanes(const PaneSwitches& panes) {
+    m_panes = panes;
+    const auto showIf = [](QDockWidget* pane, bool shown) {
+        if (pane && pane->isHidden() == shown) {
+            pane->setVisible(shown);
+        }
+    };
+    if (m_nActiveCategory == m_nEtalonCategory) {
+        showIf(m_wndTextsPane, panes.texts);
+    } else if (m_nActiveCategory == m_nEditorCategory) {
+        showIf(m_wndEtalonPane, panes.etalon && !m_session.EtalonText().empty());
+    } else if (m_nActiveCategory == m_nResultCategory) {
+        showIf(m_wndArchivePane, panes.archive);
+    }
+}
+
 void CMainFrame::OnShowEtalonDir() {
     if (m_nActiveCategory != m_nEtalonCategory) {
         return;

@@ -6,9 +6,13 @@
 // flock belongs to the open file, so closing another descriptor of the same
 // file does not drop it, as an fcntl lock would.
 //
-// The record is written in place through the held descriptor, from the start
-// of the file, which is never shortened: replacing the file would leave the
-// lock on the old one.
+// A save changes the file completely or not at all: the new bytes (the record,
+// then whatever the old file held beyond it, since a profile file is never
+// shortened) go to a new file beside it, which is locked before it takes the
+// old one's place by a rename. The lock thus never leaves the profile file:
+// until the rename the old file is locked, from then on the new one. A first
+// save that fails leaves no file; a held file that was deleted or replaced
+// meanwhile is not written to, nor is another file put in its place.
 
 #include <QString>
 
@@ -19,6 +23,14 @@
 
 namespace zapis {
 
+enum class ProfileFileFault {
+    None,
+    CannotOpen, // missing, not a regular file, or no right to it
+    InUse,      // another open holds its lock
+    Replaced,   // the held file was deleted or another took its path
+    Failed,     // a read or write failed: LastError() says why
+};
+
 class ProfileFile {
   public:
     ProfileFile() = default;
@@ -26,12 +38,10 @@ class ProfileFile {
     ProfileFile(const ProfileFile&) = delete;
     ProfileFile& operator=(const ProfileFile&) = delete;
 
-    // Opens an existing file for reading and writing and locks it. Anything
-    // held before is released first. False when the file cannot be opened or
-    // another open holds its lock.
+    // Opens an existing regular file for reading and writing and locks it.
+    // Anything held before is released first. False when the file cannot be
+    // opened or another open holds its lock.
     bool OpenExisting(const QString& path);
-    // The same, creating the file when missing; an existing file keeps its bytes.
-    bool OpenOrCreate(const QString& path);
 
     bool IsOpen() const { return m_fd >= 0; }
     QString Path() const { return m_path; }
@@ -41,11 +51,18 @@ class ProfileFile {
     // The file's bytes from its start (at most kMaxReadBytes); nothing when
     // reading fails.
     std::optional<std::vector<std::uint8_t>> ReadAll();
-    // Writes `record` at the start of the file and flushes it to the disk;
-    // false when not every byte was written or the flush failed.
+    // Puts `record` at the start of the held file, all or nothing, and keeps
+    // holding it. False, with the file as it was, when it is no longer the
+    // file at its path or not every byte reached the disk.
     bool WriteRecord(std::span<const std::uint8_t> record);
+    // The first save: the file at `path`, existing or new, takes `record` the
+    // same way and is held from then on. Anything held before is released
+    // first. False when it cannot be opened, is in use or cannot be written;
+    // nothing is held then, and a file that did not exist still does not.
+    bool SaveNew(const QString& path, std::span<const std::uint8_t> record);
 
-    // What went wrong last, in the system's words.
+    // What went wrong last: its kind, and the system's words for it.
+    ProfileFileFault LastFault() const { return m_lastFault; }
     QString LastError() const { return m_lastError; }
 
     // True when `path` exists and could be opened and locked now; it is
@@ -56,11 +73,12 @@ class ProfileFile {
     static constexpr std::size_t kMaxReadBytes = 1 << 20;
 
   private:
-    bool Open(const QString& path, int flags);
-    void NoteError(int error);
+    bool Replace(const QByteArray& target, int oldFd, std::span<const std::uint8_t> record);
+    bool Fail(ProfileFileFault fault, int error);
 
     int m_fd = -1;
     QString m_path;
+    ProfileFileFault m_lastFault = ProfileFileFault::None;
     QString m_lastError;
 };
 

@@ -5,13 +5,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace zapis {
 namespace {
 
 constexpr std::int32_t kMaxMargin = 20;
-constexpr std::int32_t kMinLineChars = 40;
-constexpr std::int32_t kMaxLineChars = 300;
+// The ribbon's line-length edit keeps any whole number it reads, at most this
+// far from zero either way; the evaluation bounds the effect of the value.
+constexpr std::int32_t kLineCharsReach = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t kMaxEvalType = 2;
 constexpr std::int32_t kMaxWeight = 1000;
 constexpr float kMaxErrorLimit = 1000.0f;
@@ -43,7 +45,7 @@ void ClampProfileValues(StudentProfile& p, int dpi) {
     const StudentProfile defaults;
     p.leftMargin = std::clamp(p.leftMargin, 0, kMaxMargin);
     p.rightMargin = std::clamp(p.rightMargin, 0, kMaxMargin);
-    p.maxLineChars = std::clamp(p.maxLineChars, kMinLineChars, kMaxLineChars);
+    p.maxLineChars = std::max(p.maxLineChars, -kLineCharsReach);
     p.evalType = std::clamp(p.evalType, 0, kMaxEvalType);
     for (std::int32_t* value :
          {&p.lineLengthMode, &p.evaluationOn, &p.showHeader, &p.etalonSync, &p.signature, &p.showUntyped,

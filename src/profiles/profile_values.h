@@ -6,7 +6,8 @@
 
 namespace zapis {
 
-// Margins 0 to 20, characters per line 40 to 300, error unit 0 to 2, every
+// Margins 0 to 20, characters per line as the ribbon's edit may hold them
+// (any int but the lowest, which becomes the next one), error unit 0 to 2, every
 // switch 0 or 1 (any other value counts as on), the font height within the
 // sizes the font controls offer at `dpi` (8 to 20 points, the start-up height
 // always allowed; 0 becomes the start-up height), weight 0 to 1000, error

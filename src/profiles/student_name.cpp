@@ -20,9 +20,11 @@ StudentNameCheck CheckStudentName(const QString& name) {
     if (name.isEmpty()) {
         return StudentNameCheck::Empty;
     }
-    if (!name.isValidUtf16() || std::any_of(name.begin(), name.end(), IsForbidden) ||
-        QFile::encodeName(name + kProfileSuffix).size() > kMaxFileNameBytes) {
+    if (!name.isValidUtf16() || std::any_of(name.begin(), name.end(), IsForbidden)) {
         return StudentNameCheck::Forbidden;
+    }
+    if (QFile::encodeName(name + kProfileSuffix).size() > kMaxFileNameBytes) {
+        return StudentNameCheck::TooLong;
     }
     return StudentNameCheck::Allowed;
 }

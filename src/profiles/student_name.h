@@ -7,17 +7,19 @@
 namespace zapis {
 
 inline const QString kForbiddenNameMessage = QStringLiteral("Meno študenta obsahuje nepovolený znak");
+inline const QString kNameTooLongMessage = QStringLiteral("Meno študenta je príliš dlhé");
 inline const QString kProfileSuffix = QStringLiteral(".rpf");
 
 enum class StudentNameCheck {
     Allowed,
     Empty,     // the command ends silently
     Forbidden, // kForbiddenNameMessage
+    TooLong,   // kNameTooLongMessage
 };
 
 // Refuses the five characters '#', '%', ';', '/', '\', control characters
-// (they would break the header lines of a typed text), text that is not valid
-// UTF-16, and names whose file name would take more than 255 bytes.
+// (they would break the header lines of a typed text) and text that is not
+// valid UTF-16; then names whose file name would take more than 255 bytes.
 StudentNameCheck CheckStudentName(const QString& name);
 
 // The profile file of an allowed name: `directory` + "/" + name + ".rpf".

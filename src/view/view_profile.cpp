@@ -3,10 +3,10 @@
 // settings (the view's, the session's grade block and the frame's), and the
 // question before a profile is replaced or the program ends.
 //
-// A save that fails stops whatever asked for it (another profile, New, Close,
-// the end of the program), so that nobody loses the changes unknowingly; after
-// a failed automatic save the user chooses another file, drops the changes or
-// stays.
+// A save that fails, or whose file chooser was cancelled, stops whatever asked
+// for it (another profile, New, Close, the end of the program), so that nobody
+// loses the changes unknowingly; after a failed automatic save the user
+// chooses another file, drops the changes or stays.
 
 #include "dialogs/modal_dialogs.h"
 #include "dialogs/student_dlgs.h"
@@ -64,11 +64,11 @@ QWidget* DialogParentOf(const zapis::TypingViewHost* host, QWidget* view) {
     return parent ? parent : view;
 }
 
-void ReportProfileFault(zapis::Messages& messages, QWidget* parent, const QString& report) {
-    if (report == zapis::kBadProfileFileMessage) {
-        zapis::ShowError(messages, parent, report);
+void ReportProfileFault(zapis::Messages& messages, QWidget* parent, const zapis::ProfileReport& report) {
+    if (report.ownMessage) {
+        zapis::ShowError(messages, parent, report.text);
     } else {
-        messages.Show(parent, QMessageBox::Warning, kProgramTitle, report);
+        messages.Show(parent, QMessageBox::Warning, kProgramTitle, report.text);
     }
 }
 
@@ -108,6 +108,9 @@ void CZapisEditorView::OnNewProfile() {
         return;
     case zapis::StudentNameCheck::Forbidden:
         zapis::ShowError(m_services.messages(), parent, zapis::kForbiddenNameMessage);
+        return;
+    case zapis::StudentNameCheck::TooLong:
+        zapis::ShowError(m_services.messages(), parent, zapis::kNameTooLongMessage);
         return;
     case zapis::StudentNameCheck::Allowed:
         break;
@@ -202,8 +205,11 @@ int CZapisEditorView::CheckProfileBeforeClose() {
         return saved == 0 ? AskAfterFailedSave() : saved;
     }
     const int answer = AskToSaveProfile();
-    // A cancelled file chooser (-1) lets the caller go on without the profile.
-    return answer == 1 ? SaveProfile() : answer;
+    if (answer != 1) {
+        return answer;
+    }
+    // A cancelled file chooser stops the caller, as a failed save does.
+    return SaveProfile() == 1 ? 1 : 0;
 }
 
 // The automatic save into the held file failed: "Áno" saves into another
@@ -248,12 +254,8 @@ int CZapisEditorView::LoadProfile(const QString& path) {
 int CZapisEditorView::WriteProfile(const QString& path) {
     zapis::StudentProfile record;
     SerializeProfile(record, true);
-    const bool held = m_profileFile.IsOpen();
-    QString report;
+    zapis::ProfileReport report;
     if (!zapis::SaveProfileRecord(m_profileFile, path, record, report)) {
-        if (!held) {
-            m_profileFile.Release(); // a first save that failed leaves the profile new
-        }
         ReportProfileFault(m_services.messages(), DialogParentOf(m_pHost, this), report);
         return -1;
     }

@@ -1,6 +1,7 @@
 // The end of the program with a student profile in use: an open profile is
 // saved into its file; a new one is asked about; a profile that cannot be
-// saved, or a question answered "Storno", keeps the program running.
+// saved, a question answered "Storno", or "Áno" without a file chosen, keeps
+// the program running.
 
 #include "app/app_in_frame_support.h"
 
@@ -14,6 +15,7 @@
 #include "support/view_setting.h"
 
 #include <QDir>
+#include <QDockWidget>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -86,6 +88,8 @@ class ProfileShutdownTest : public QObject {
                                                  << "" << true << false;
         QTest::newRow("Áno saves and ends") << "okButton"
                                             << "Petra.rpf" << true << true;
+        QTest::newRow("Áno, no file chosen, keeps it running") << "okButton"
+                                                              << "" << false << false;
         QTest::newRow("Áno, a file that cannot be made, keeps it running")
             << "okButton"
             << "chyba/Petra.rpf" << false << false;
@@ -123,6 +127,33 @@ class ProfileShutdownTest : public QObject {
         }
     }
 
+    // An end that did not happen leaves the panes as they were, so that the
+    // next category change keeps the pane switches the student left.
+    void anEndThatDidNotHappenKeepsThePanes() {
+        AppInFrame f;
+        QVERIFY(f.started);
+        auto* texts = f.frame->findChild<QDockWidget*>(QString::number(cmd::ShowEtalonDir));
+        QVERIFY(texts);
+        f.frame->ActivateCategory(rcEtalon);
+        QVERIFY(!texts->isHidden());
+        const QString path = OpenDefaultProfile(f);
+        f.dialogs.onAsk = [&](QDialog& dialog) {
+            dialog.findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
+            f.dialogs.answers = {dialog.result()};
+        };
+        {
+            const zapis::testing::FileSizeLimit full(100); // the automatic save fails
+            QVERIFY(!f.frame->close());
+        }
+        QVERIFY(!texts->isHidden());
+        f.frame->ActivateCategory(rcEditor);
+        QVERIFY(f.frame->ShownPanes().texts);
+        f.frame->Commands().Execute(cmd::ProfileSave);
+        const std::optional<StudentProfile> saved = ReadProfile(path);
+        QVERIFY(saved);
+        QCOMPARE(saved->showTextsPane, 1);
+    }
+
     void aProfileThatCannotBeSavedKeepsTheProgramRunning() {
         AppInFrame f;
         QVERIFY(f.started);
@@ -143,6 +174,9 @@ class ProfileShutdownTest : public QObject {
         QCOMPARE(f.dialogs.asked, QStringList{"CCheckProfilDlg"});
         QVERIFY(!f.messages.shown.empty()); // the failed write was reported
         QCOMPARE(f.view->Settings().studentName, QStringLiteral("Jana"));
+        const std::optional<StudentProfile> kept = ReadProfile(path);
+        QVERIFY(kept); // the last saved record, whole
+        QCOMPARE(*kept, StudentProfile{});
     }
 };
 

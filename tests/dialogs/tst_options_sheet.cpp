@@ -20,6 +20,11 @@
 
 #include <deque>
 
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 using zapis::OptionsOutcome;
 using zapis::OptionsSettings;
 using zapis::OptionsSheetValues;
@@ -67,6 +72,33 @@ OptionsSheetValues Chosen(const OptionsSettings& settings, Errors errors, Speeds
 
 QLineEdit* Edit(QWidget& sheet, const char* name) {
     return sheet.findChild<QLineEdit*>(QString::fromLatin1(name));
+}
+
+// Exit codes of the child that runs a check as an ordinary user.
+constexpr int kChildPassed = 0;
+constexpr int kChildFailed = 1;
+constexpr int kChildCannotDropRoot = 2;
+constexpr int kChildOutOfReach = 3;
+constexpr uid_t kNobody = 65534;
+
+// Runs `check` in a child process as an ordinary user: the test's own user,
+// or, when the test runs as root (who may enter any folder), the nobody
+// account. The child's exit code.
+template <class Check>
+int RunAsOrdinaryUser(Check check) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::geteuid() == 0 &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
+            ::_exit(kChildCannotDropRoot);
+        }
+        ::_exit(check());
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
+        return -1;
+    }
+    return WEXITSTATUS(status);
 }
 
 } // namespace
@@ -401,6 +433,50 @@ class OptionsSheetTest : public QObject {
             QCOMPARE(message.title, QStringLiteral("ZAPIS: CHYBA"));
         }
         QVERIFY(outcome.limitsTaken);
+    }
+
+    // A folder this user cannot list or enter is of no use to the program:
+    // it is refused with the message of a missing one.
+    void aFolderThatCannotBeEnteredIsRefused_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("no rights") << 0000 << false;
+        QTest::newRow("list only") << 0444 << false;
+        QTest::newRow("enter only") << 0111 << false;
+        QTest::newRow("list and enter") << 0555 << true;
+    }
+    void aFolderThatCannotBeEnteredIsRefused() {
+        QFETCH(int, mode);
+        QFETCH(bool, taken);
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        QVERIFY(::chmod(QFile::encodeName(root.path()).constData(), 0755) == 0);
+        const QString folder = root.filePath(QStringLiteral("profily"));
+        QVERIFY(QDir().mkdir(folder));
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), mode_t(mode)) == 0);
+        const OptionsSettings current = Settings(m_root.path());
+        OptionsSheetValues chosen = zapis::SheetValuesOf(current);
+        chosen.directories[zapis::odProfiles] = folder;
+        chosen.directories[zapis::odArchive] = root.path();
+
+        const int result = RunAsOrdinaryUser([&] {
+            if (::access(QFile::encodeName(root.path()).constData(), R_OK | X_OK) != 0) {
+                return kChildOutOfReach;
+            }
+            zapis::testing::FakeMessages shown;
+            const OptionsOutcome outcome = zapis::TakeOverOptions(shown, current, chosen, m_programDir, nullptr);
+            const QStringList expected =
+                taken ? QStringList{} : QStringList{"Nastavený adresár pre profily neexistuje!"};
+            const bool passed = outcome.directoryChanged == Flags{taken, true, false, false} &&
+                                outcome.settings.directories[zapis::odArchive] == root.path() &&
+                                shown.Texts() == expected;
+            return passed ? kChildPassed : kChildFailed;
+        });
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0755) == 0); // for the clean-up
+        if (result == kChildOutOfReach) {
+            QSKIP("the temporary folder lies where an ordinary user cannot reach it");
+        }
+        QCOMPARE(result, kChildPassed);
     }
 
     void theSheetRunsThroughTheModalSeam() {

@@ -4,14 +4,18 @@
 #include "profiles/profile_codec.h"
 #include "profiles/profile_file.h"
 #include "profiles/profile_storage.h"
+#include "support/file_size_limit.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -41,11 +45,17 @@ class ProfileFileTest : public ::testing::Test {
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
+    QStringList Entries() const {
+        return QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
+
     static void WriteBytes(const QString& path, const QByteArray& bytes) {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         ASSERT_EQ(file.write(bytes), bytes.size());
     }
+
+    static std::vector<std::uint8_t> Record(const StudentProfile& profile) { return zapis::EncodeProfile(profile); }
 
     static QByteArray Encoded(const StudentProfile& profile) {
         const auto bytes = zapis::EncodeProfile(profile);
@@ -58,13 +68,16 @@ class ProfileFileTest : public ::testing::Test {
 TEST_F(ProfileFileTest, ASecondOpenIsRefusedWhileTheFileIsHeld) {
     const QString path = PathOf("Novak.rpf");
     ProfileFile held;
-    ASSERT_TRUE(held.OpenOrCreate(path));
+    ASSERT_TRUE(held.SaveNew(path, Record(StudentProfile{})));
     EXPECT_FALSE(OtherOpenCanLock(path));
     ProfileFile second;
     EXPECT_FALSE(second.OpenExisting(path));
-    EXPECT_FALSE(second.OpenOrCreate(path));
+    EXPECT_EQ(second.LastFault(), zapis::ProfileFileFault::InUse);
+    EXPECT_FALSE(second.SaveNew(path, Record(StudentProfile{})));
+    EXPECT_EQ(second.LastFault(), zapis::ProfileFileFault::InUse);
     EXPECT_FALSE(second.IsOpen());
     EXPECT_FALSE(ProfileFile::CanOpenAndLock(path));
+    EXPECT_EQ(Contents(path), Encoded(StudentProfile{}));
 
     held.Release();
     EXPECT_TRUE(OtherOpenCanLock(path));
@@ -75,8 +88,8 @@ TEST_F(ProfileFileTest, ASecondOpenIsRefusedWhileTheFileIsHeld) {
 TEST_F(ProfileFileTest, TheLockSurvivesASaveAndAnotherDescriptorClosing) {
     const QString path = PathOf("Novak.rpf");
     ProfileFile held;
-    QString report;
-    ASSERT_TRUE(zapis::SaveProfileRecord(held, path, StudentProfile{}, report)) << report.toStdString();
+    zapis::ProfileReport report;
+    ASSERT_TRUE(zapis::SaveProfileRecord(held, path, StudentProfile{}, report)) << report.text.toStdString();
     EXPECT_TRUE(held.IsOpen());
     EXPECT_FALSE(OtherOpenCanLock(path));
 
@@ -99,14 +112,15 @@ TEST_F(ProfileFileTest, ALoadHoldsTheFileAndASecondLoadIsRefused) {
 
     ProfileFile first;
     const zapis::ProfileLoad load = zapis::LoadProfileRecord(first, path, 96);
-    ASSERT_TRUE(load.profile.has_value()) << load.report.toStdString();
+    ASSERT_TRUE(load.profile.has_value()) << load.report.text.toStdString();
     EXPECT_EQ(*load.profile, saved);
     EXPECT_TRUE(first.IsOpen());
 
     ProfileFile second;
     const zapis::ProfileLoad refused = zapis::LoadProfileRecord(second, path, 96);
     EXPECT_FALSE(refused.profile.has_value());
-    EXPECT_EQ(refused.report, QStringLiteral("Chybný súbor profilu"));
+    EXPECT_EQ(refused.report.text, QStringLiteral("Profil práve používa iný program"));
+    EXPECT_TRUE(refused.report.ownMessage);
 }
 
 TEST_F(ProfileFileTest, AShorterFaceNameIsWrittenOverTheOldRecord) {
@@ -114,7 +128,7 @@ TEST_F(ProfileFileTest, AShorterFaceNameIsWrittenOverTheOldRecord) {
     StudentProfile longName;
     longName.font.faceName = "Liberation Mono Extra Wide"; // 26 bytes: 515 in all
     ProfileFile file;
-    QString report;
+    zapis::ProfileReport report;
     ASSERT_TRUE(zapis::SaveProfileRecord(file, path, longName, report));
     file.Release();
 
@@ -139,7 +153,8 @@ TEST_F(ProfileFileTest, AFileThatEndsEarlyIsReportedWithItsPath) {
     ProfileFile file;
     const zapis::ProfileLoad load = zapis::LoadProfileRecord(file, path, 96);
     EXPECT_FALSE(load.profile.has_value());
-    EXPECT_EQ(load.report, QStringLiteral("Attempted to access %1 past its end.").arg(path));
+    EXPECT_EQ(load.report.text, QStringLiteral("Attempted to access %1 past its end.").arg(path));
+    EXPECT_FALSE(load.report.ownMessage);
     EXPECT_TRUE(file.IsOpen()); // held until a later load, a new profile or the end
 }
 
@@ -161,22 +176,166 @@ TEST_F(ProfileFileTest, MissingFilesAndDirectoriesAreNotOpened) {
     EXPECT_FALSE(file.OpenExisting(PathOf("missing.rpf")));
     EXPECT_FALSE(file.LastError().isEmpty());
     EXPECT_FALSE(ProfileFile::CanOpenAndLock(PathOf("missing.rpf")));
-    EXPECT_FALSE(file.OpenOrCreate(dir_.path()));
-    QString report;
+    EXPECT_FALSE(file.SaveNew(dir_.path(), Record(StudentProfile{})));
+    EXPECT_EQ(file.LastFault(), zapis::ProfileFileFault::CannotOpen);
+    zapis::ProfileReport report;
     EXPECT_FALSE(zapis::SaveProfileRecord(file, PathOf("no/such/dir.rpf"), StudentProfile{}, report));
-    EXPECT_EQ(report, QStringLiteral("Chybný súbor profilu"));
+    EXPECT_EQ(report.text, QStringLiteral("Chybný súbor profilu"));
+    EXPECT_TRUE(report.ownMessage);
     EXPECT_FALSE(QFile::exists(PathOf("no")));
+    EXPECT_TRUE(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
 }
 
-TEST_F(ProfileFileTest, AFailedWriteIsReported) {
+TEST_F(ProfileFileTest, ADeviceIsNotTakenForAProfile) {
     if (!QFile::exists(QStringLiteral("/dev/full"))) {
         GTEST_SKIP() << "no /dev/full";
     }
     ProfileFile file;
-    ASSERT_TRUE(file.OpenExisting(QStringLiteral("/dev/full")));
-    const auto record = zapis::EncodeProfile(StudentProfile{});
-    EXPECT_FALSE(file.WriteRecord(record));
+    EXPECT_FALSE(file.OpenExisting(QStringLiteral("/dev/full")));
+    EXPECT_EQ(file.LastFault(), zapis::ProfileFileFault::CannotOpen);
+    EXPECT_FALSE(file.SaveNew(QStringLiteral("/dev/full"), Record(StudentProfile{})));
+    EXPECT_EQ(file.LastFault(), zapis::ProfileFileFault::CannotOpen);
+    EXPECT_FALSE(ProfileFile::CanOpenAndLock(QStringLiteral("/dev/full")));
+}
+
+TEST_F(ProfileFileTest, AFailedWriteIsReported) {
+    const QString path = PathOf("Novak.rpf");
+    ProfileFile file;
+    ASSERT_TRUE(file.SaveNew(path, Record(StudentProfile{})));
+    const zapis::testing::FileSizeLimit full(100);
+    EXPECT_FALSE(file.WriteRecord(Record(StudentProfile{})));
+    EXPECT_EQ(file.LastFault(), zapis::ProfileFileFault::Failed);
     EXPECT_FALSE(file.LastError().isEmpty());
+}
+
+// A save that does not fit under the file-size limit, as on a full disk.
+struct CutWriteCase {
+    const char* name;
+    unsigned limit;          // bytes a file may grow to
+    const char* newFaceName; // the face name of the record saved
+};
+
+class ProfileFileCutWrite : public ProfileFileTest, public ::testing::WithParamInterface<CutWriteCase> {};
+
+TEST_P(ProfileFileCutWrite, LeavesTheOldRecordWholeAndLocked) {
+    const QString path = PathOf("Novak.rpf");
+    ProfileFile file;
+    ASSERT_TRUE(file.SaveNew(path, Record(StudentProfile{})));
+    const QByteArray before = Contents(path);
+    StudentProfile changed;
+    changed.maxLineChars = 80;
+    changed.speedLimits = {300, 250, 200, 150};
+    changed.font.faceName = GetParam().newFaceName;
+    {
+        const zapis::testing::FileSizeLimit full(GetParam().limit);
+        EXPECT_FALSE(file.WriteRecord(Record(changed)));
+    }
+    EXPECT_EQ(file.LastFault(), zapis::ProfileFileFault::Failed);
+    EXPECT_EQ(Contents(path), before);
+    EXPECT_TRUE(file.IsOpen());
+    EXPECT_FALSE(OtherOpenCanLock(path));
+    EXPECT_EQ(Entries(), QStringList{"Novak.rpf"}); // nothing left beside it
+
+    ASSERT_TRUE(file.WriteRecord(Record(changed))); // with room again
+    EXPECT_EQ(Contents(path), Encoded(changed));
+    EXPECT_FALSE(OtherOpenCanLock(path));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ProfileFileCutWrite,
+                         ::testing::Values(CutWriteCase{"HalfTheRecord", 100, "Courier New"},
+                                           CutWriteCase{"AllButTheEndOfTheFaceName", 500, "DejaVu Sans Mono"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ProfileFileTest, AFailedFirstSaveLeavesNoFile) {
+    const QString path = PathOf("Novak.rpf");
+    ProfileFile file;
+    {
+        const zapis::testing::FileSizeLimit full(100);
+        EXPECT_FALSE(file.SaveNew(path, Record(StudentProfile{})));
+    }
+    EXPECT_EQ(file.LastFault(), zapis::ProfileFileFault::Failed);
+    EXPECT_FALSE(file.IsOpen());
+    EXPECT_TRUE(Entries().isEmpty());
+    EXPECT_FALSE(ProfileFile::CanOpenAndLock(path));
+}
+
+TEST_F(ProfileFileTest, AFirstSaveOverAnExistingFileKeepsItsTail) {
+    const QString path = PathOf("Novak.rpf");
+    const QByteArray old = QByteArray(600, 'x');
+    WriteBytes(path, old);
+    ProfileFile file;
+    ASSERT_TRUE(file.SaveNew(path, Record(StudentProfile{})));
+    EXPECT_EQ(Contents(path), Encoded(StudentProfile{}) + old.mid(500));
+    EXPECT_FALSE(OtherOpenCanLock(path));
+}
+
+// The held file is no longer the one at its path: the save is refused and
+// nothing is written anywhere.
+struct GoneCase {
+    const char* name;
+    bool otherFileAtThePath; // another file took the path
+};
+
+class ProfileFileGone : public ProfileFileTest, public ::testing::WithParamInterface<GoneCase> {};
+
+TEST_P(ProfileFileGone, IsNotWrittenTo) {
+    const QString path = PathOf("Novak.rpf");
+    ProfileFile file;
+    ASSERT_TRUE(file.SaveNew(path, Record(StudentProfile{})));
+    const QString aside = PathOf("Odlozeny.rpf");
+    ASSERT_EQ(::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()), 0);
+    const QByteArray other("iny subor");
+    if (GetParam().otherFileAtThePath) {
+        WriteBytes(path, other);
+    }
+    StudentProfile changed;
+    changed.maxLineChars = 80;
+    zapis::ProfileReport report;
+    EXPECT_FALSE(zapis::SaveProfileRecord(file, path, changed, report));
+    EXPECT_EQ(file.LastFault(), zapis::ProfileFileFault::Replaced);
+    EXPECT_EQ(report.text, QStringLiteral("Súbor profilu bol zmazaný alebo nahradený"));
+    EXPECT_TRUE(report.ownMessage);
+    EXPECT_EQ(Contents(aside), Encoded(StudentProfile{}));
+    EXPECT_EQ(QFile::exists(path), GetParam().otherFileAtThePath);
+    if (GetParam().otherFileAtThePath) {
+        EXPECT_EQ(Contents(path), other);
+    }
+    EXPECT_EQ(Entries().size(), GetParam().otherFileAtThePath ? 2 : 1);
+}
+
+TEST_F(ProfileFileTest, ADeletedFileIsNotWrittenTo) {
+    const QString path = PathOf("Novak.rpf");
+    ProfileFile file;
+    ASSERT_TRUE(file.SaveNew(path, Record(StudentProfile{})));
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_FALSE(file.WriteRecord(Record(StudentProfile{})));
+    EXPECT_EQ(file.LastFault(), zapis::ProfileFileFault::Replaced);
+    EXPECT_TRUE(Entries().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ProfileFileGone,
+                         ::testing::Values(GoneCase{"RenamedAway", false}, GoneCase{"RenamedOver", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ProfileFileTest, ASaveKeepsThePermissionsAndALinkToTheFile) {
+    const QString real = PathOf("Novak.rpf");
+    WriteBytes(real, Encoded(StudentProfile{}));
+    ASSERT_EQ(::chmod(QFile::encodeName(real).constData(), 0640), 0);
+    const QString link = PathOf("Odkaz.rpf");
+    ASSERT_TRUE(QFile::link(real, link));
+
+    ProfileFile file;
+    ASSERT_TRUE(file.OpenExisting(link));
+    StudentProfile changed;
+    changed.maxLineChars = 80;
+    ASSERT_TRUE(file.WriteRecord(Record(changed)));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(Contents(real), Encoded(changed));
+    struct stat status {};
+    ASSERT_EQ(::stat(QFile::encodeName(real).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
+    EXPECT_FALSE(OtherOpenCanLock(real));
+    EXPECT_EQ(Entries().size(), 2);
 }
 
 } // namespace

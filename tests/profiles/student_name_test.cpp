@@ -26,6 +26,7 @@ TEST_P(StudentName, IsCheckedBeforeItBecomesAFileName) {
 
 const StudentNameCheck kAllowed = StudentNameCheck::Allowed;
 const StudentNameCheck kForbidden = StudentNameCheck::Forbidden;
+const StudentNameCheck kTooLong = StudentNameCheck::TooLong;
 
 INSTANTIATE_TEST_SUITE_P(
     Table, StudentName,
@@ -49,10 +50,13 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"ZeroCharacter", QString(QChar(0)), kForbidden},
                       NameCase{"LoneSurrogate", QString(QChar(0xD800)), kForbidden},
                       NameCase{"FileName255Bytes", QString(251, QLatin1Char('a')), kAllowed},
-                      NameCase{"FileName256Bytes", QString(252, QLatin1Char('a')), kForbidden},
+                      NameCase{"FileName256Bytes", QString(252, QLatin1Char('a')), kTooLong},
+                      NameCase{"FileName308Bytes", QString(304, QLatin1Char('a')), kTooLong},
                       NameCase{"FileName255BytesSlovak", QString(125, QChar(0x0161)) + QLatin1Char('a'),
                                kAllowed}, // 250 + 1 + 4
                       NameCase{"FileName257BytesSlovak", QString(126, QChar(0x0161)) + QLatin1Char('a'),
+                               kTooLong},
+                      NameCase{"TooLongWithAForbiddenCharacter", QString(300, QLatin1Char('a')) + QLatin1Char('#'),
                                kForbidden}),
     [](const auto& info) { return std::string(info.param.name); });
 

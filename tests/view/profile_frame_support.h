@@ -80,6 +80,10 @@ class ProfileFrame : public ProgramFrame<> {
         frame->Commands().RefreshAll();
         return frame->Commands().Action(id)->isEnabled();
     }
+    bool Checked(int id) {
+        frame->Commands().RefreshAll();
+        return frame->Commands().Action(id)->isChecked();
+    }
     QString ProfilePath(const QString& name) const {
         return profileDir + QLatin1Char('/') + name + QStringLiteral(".rpf");
     }

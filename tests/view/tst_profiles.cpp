@@ -5,6 +5,7 @@
 
 #include "view/profile_frame_support.h"
 
+#include "frame/ribbon/ribbon.h"
 #include "platform/editor_font.h"
 #include "profiles/profile_codec.h"
 #include "profiles/profile_file.h"
@@ -12,8 +13,10 @@
 #include "support/file_size_limit.h"
 #include "support/view_setting.h"
 
+#include <QDockWidget>
 #include <QFile>
 #include <QFileInfo>
+#include <QSpinBox>
 #include <QTest>
 
 #include <optional>
@@ -33,6 +36,18 @@ bool WriteBytes(const QString& path, const std::vector<std::uint8_t>& bytes) {
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
            file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size())) ==
                qint64(bytes.size());
+}
+
+// The whole record in the file at `path`, if it holds one.
+std::optional<StudentProfile> ReadProfile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    const QByteArray data = file.readAll();
+    return zapis::DecodeProfile(
+               std::span(reinterpret_cast<const std::uint8_t*>(data.constData()), std::size_t(data.size())))
+        .profile;
 }
 
 // A profile unlike the defaults in every value the program keeps apart.
@@ -176,9 +191,9 @@ class ProfilesTest : public QObject {
         QTest::newRow("Áno saves it") << "okButton"
                                       << "Petra"
                                       << "Iny" << true;
-        QTest::newRow("Áno, then no file chosen, drops it") << "okButton"
+        QTest::newRow("Áno, then no file chosen, keeps it") << "okButton"
                                                             << ""
-                                                            << "Iny" << false;
+                                                            << "Petra" << false;
     }
     void theQuestionBeforeAnUnsavedProfileIsReplaced() {
         QFETCH(QString, answer);
@@ -236,14 +251,13 @@ class ProfilesTest : public QObject {
         QCOMPARE(f.view->Settings().studentName, nameAfter);
         QCOMPARE(f.view->Settings().studentName == kNoStudent, closed);
         QVERIFY(!f.messages.shown.empty()); // the failed write was reported
+        const std::optional<StudentProfile> kept = ReadProfile(path);
+        QVERIFY(kept); // the last saved record, whole
+        QCOMPARE(*kept, StudentProfile{});
         if (answer == QLatin1String("okButton")) {
-            QFile file(elsewhere);
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            const QByteArray data = file.readAll();
-            const zapis::ProfileDecodeResult read = zapis::DecodeProfile(
-                std::span(reinterpret_cast<const std::uint8_t*>(data.constData()), std::size_t(data.size())));
-            QVERIFY(read.IsWhole());
-            QCOMPARE(read.profile->maxLineChars, 99);
+            const std::optional<StudentProfile> saved = ReadProfile(elsewhere);
+            QVERIFY(saved);
+            QCOMPARE(saved->maxLineChars, 99);
         }
         if (!closed) {
             QCOMPARE(f.view->Settings().maxLineChars, 99); // nothing lost
@@ -272,6 +286,150 @@ class ProfilesTest : public QObject {
                  (QStringList{"CStudentDlg", "CCheckProfilDlg", "CStudentDlg", "CCheckProfilDlg"}));
     }
 
+    void aFailedFirstSaveLeavesNoFile() {
+        ProfileFrame f;
+        f.NewProfile(QStringLiteral("Karol"));
+        const QString path = f.ProfilePath(QStringLiteral("Karol"));
+        f.fileDialogs.paths = {path};
+        {
+            const zapis::testing::FileSizeLimit full(100);
+            f.Run(cmd::ProfileSave);
+        }
+        QCOMPARE(f.messages.shown.size(), std::size_t(1)); // the system's words
+        QCOMPARE(f.messages.shown.front().icon, QMessageBox::Warning);
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(QDir(f.profileDir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+        QVERIFY(!f.view->HoldsProfileFile());
+        QCOMPARE(f.view->Settings().studentName, QStringLiteral("Karol"));
+
+        // Nothing stands in the way of that name afterwards.
+        f.modal.Click(QStringLiteral("noButton"));
+        f.Run(cmd::ProfileClose);
+        f.NewProfile(QStringLiteral("Karol"));
+        QCOMPARE(f.messages.shown.size(), std::size_t(1));
+        QCOMPARE(f.view->Settings().studentName, QStringLiteral("Karol"));
+        f.fileDialogs.paths = {path};
+        f.Run(cmd::ProfileSave);
+        QVERIFY(ReadProfile(path));
+    }
+
+    void aSaveIntoAFileNoLongerAtItsPathIsRefused_data() {
+        QTest::addColumn<bool>("otherFileThere"); // false: deleted
+        QTest::newRow("deleted") << false;
+        QTest::newRow("another file moved over it") << true;
+    }
+    void aSaveIntoAFileNoLongerAtItsPathIsRefused() {
+        QFETCH(bool, otherFileThere);
+        ProfileFrame f;
+        const QString path = f.ProfilePath(QStringLiteral("Jana"));
+        QVERIFY(WriteBytes(path, zapis::EncodeProfile(StudentProfile{})));
+        f.fileDialogs.paths = {path};
+        f.Run(cmd::ProfileOpen);
+        QVERIFY(f.view->HoldsProfileFile());
+        QVERIFY(QFile::remove(path));
+        StudentProfile other;
+        other.maxLineChars = 70;
+        if (otherFileThere) {
+            const QString aside = f.ProfilePath(QStringLiteral("Iny"));
+            QVERIFY(WriteBytes(aside, zapis::EncodeProfile(other)));
+            QVERIFY(QFile::rename(aside, path));
+        }
+        SetViewSetting(*f.view, &ViewSettings::maxLineChars, 99);
+
+        f.Run(cmd::ProfileSave);
+        QCOMPARE(f.messages.Texts(), QStringList{"Súbor profilu bol zmazaný alebo nahradený"});
+        QCOMPARE(f.messages.shown.front().title, QStringLiteral("ZAPIS: CHYBA"));
+        QCOMPARE(QFile::exists(path), otherFileThere);
+        if (otherFileThere) {
+            QCOMPARE(*ReadProfile(path), other);
+        }
+        // Closing asks, as after any failed automatic save; Storno keeps it all.
+        f.modal.Click(QStringLiteral("cancelButton"));
+        f.Run(cmd::ProfileClose);
+        QCOMPARE(f.modal.asked, QStringList{"CCheckProfilDlg"});
+        QCOMPARE(f.view->Settings().studentName, QStringLiteral("Jana"));
+        QCOMPARE(f.view->Settings().maxLineChars, 99);
+    }
+
+    void aLineLengthFromTheRibbonComesBack_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("stored");
+        QTest::newRow("30") << QStringLiteral("30") << 30;
+        QTest::newRow("400") << QStringLiteral("400") << 400;
+        QTest::newRow("-5") << QStringLiteral("-5") << -5;
+        QTest::newRow("letters") << QStringLiteral("abc") << 0;
+    }
+    void aLineLengthFromTheRibbonComesBack() {
+        QFETCH(QString, typed);
+        QFETCH(int, stored);
+        ProfileFrame f;
+        auto* edit = f.frame->RibbonBar()->FindElement<QSpinBox>(cmd::LineLengthChars);
+        QVERIFY(edit);
+        f.NewProfile(QStringLiteral("Jana"));
+        edit->selectAll();
+        QTest::keyClicks(edit, typed);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(f.view->Settings().maxLineChars, stored);
+        const QString path = f.ProfilePath(QStringLiteral("Jana"));
+        f.fileDialogs.paths = {path};
+        f.Run(cmd::ProfileSave);
+        f.Run(cmd::ProfileClose);
+        QCOMPARE(f.view->Settings().maxLineChars, 52);
+
+        f.fileDialogs.paths = {path};
+        f.Run(cmd::ProfileOpen);
+        QCOMPARE(f.view->Settings().maxLineChars, stored);
+        QCOMPARE(edit->text(), QString::number(stored));
+        QVERIFY(f.messages.shown.empty());
+    }
+
+    // The Študent panel sits in the Etalón category: a pane switch that a
+    // profile brings applies to the pane of the category in use at once, and
+    // only the student's own change makes the next save write it otherwise.
+    void aLoadedPaneSwitchTakesEffectAtOnce_data() {
+        QTest::addColumn<int>("category");
+        QTest::addColumn<int>("toggle"); // the pane's command
+        QTest::addColumn<int>("offset"); // of the switch in the file
+        QTest::addColumn<bool>("loaded");
+        QTest::newRow("texts pane off") << int(rcEtalon) << int(cmd::ShowEtalonDir) << 84 << false;
+        QTest::newRow("texts pane on") << int(rcEtalon) << int(cmd::ShowEtalonDir) << 84 << true;
+        QTest::newRow("archive pane on") << int(rcResult) << int(cmd::ShowArchiveDir) << 92 << true;
+        QTest::newRow("archive pane off") << int(rcResult) << int(cmd::ShowArchiveDir) << 92 << false;
+    }
+    void aLoadedPaneSwitchTakesEffectAtOnce() {
+        QFETCH(int, category);
+        QFETCH(int, toggle);
+        QFETCH(int, offset);
+        QFETCH(bool, loaded);
+        ProfileFrame f;
+        auto* pane = f.frame->findChild<QDockWidget*>(QString::number(toggle));
+        QVERIFY(pane);
+        f.frame->ActivateCategory(RibbonCategory(category));
+        if (pane->isHidden() != loaded) {
+            f.Run(toggle); // the pane shown the other way first
+        }
+        QCOMPARE(pane->isHidden(), loaded);
+
+        StudentProfile profile;
+        profile.showTextsPane = offset == 84 ? int(loaded) : 1;
+        profile.showArchivePane = offset == 92 ? int(loaded) : 0;
+        const QString path = f.ProfilePath(QStringLiteral("Jana"));
+        QVERIFY(WriteBytes(path, zapis::EncodeProfile(profile)));
+        f.fileDialogs.paths = {path};
+        f.Run(cmd::ProfileOpen);
+        QCOMPARE(pane->isHidden(), !loaded);
+        QCOMPARE(f.Checked(toggle), loaded);
+
+        f.frame->ActivateCategory(rcEditor);
+        f.frame->ActivateCategory(RibbonCategory(category));
+        QCOMPARE(pane->isHidden(), !loaded);
+        QCOMPARE(f.Checked(toggle), loaded);
+        f.Run(cmd::ProfileSave);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll().mid(offset, 4), QByteArray::fromHex(loaded ? "01000000" : "00000000"));
+    }
+
     void namesAreChecked_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("nameAfter");
@@ -287,7 +445,9 @@ class ProfilesTest : public QObject {
             QTest::newRow(bad) << QString::fromLatin1(bad) << "ZapisEditor" << forbidden;
         }
         QTest::newRow("control character") << QStringLiteral("a\tb") << "ZapisEditor" << forbidden;
-        QTest::newRow("file name past 255 bytes") << QString(126, QChar(0x17E)) << "ZapisEditor" << forbidden;
+        const QStringList tooLong{"Meno študenta je príliš dlhé"};
+        QTest::newRow("file name past 255 bytes") << QString(126, QChar(0x17E)) << "ZapisEditor" << tooLong;
+        QTest::newRow("304 letters") << QString(304, QLatin1Char('a')) << "ZapisEditor" << tooLong;
     }
     void namesAreChecked() {
         QFETCH(QString, name);
@@ -310,12 +470,20 @@ class ProfilesTest : public QObject {
             QVERIFY(other.OpenExisting(path));
             f.fileDialogs.paths = {path};
             f.Run(cmd::ProfileOpen);
-            QCOMPARE(f.messages.Texts(), QStringList{"Chybný súbor profilu"});
+            QCOMPARE(f.messages.Texts(), QStringList{"Profil práve používa iný program"});
+            QCOMPARE(f.messages.shown.front().title, QStringLiteral("ZAPIS: CHYBA"));
             QCOMPARE(f.view->Settings().studentName, kNoStudent);
             QCOMPARE(f.view->Settings().maxLineChars, 52);
-            // A new profile of that name counts as not existing.
+            // A new profile of that name counts as not existing; its first
+            // save into the held file is refused the same way.
             f.NewProfile(QStringLiteral("Jana"));
             QCOMPARE(f.view->Settings().studentName, QStringLiteral("Jana"));
+            f.fileDialogs.paths = {path};
+            f.Run(cmd::ProfileSave);
+            QCOMPARE(f.messages.Texts(),
+                     (QStringList{"Profil práve používa iný program", "Profil práve používa iný program"}));
+            QVERIFY(!f.view->HoldsProfileFile());
+            QCOMPARE(*ReadProfile(path), UnusualProfile());
             f.modal.Click(QStringLiteral("noButton"));
             f.Run(cmd::ProfileClose);
             f.messages.shown.clear();
