@@ -5,7 +5,7 @@
 
 #include "view/profile_frame_support.h"
 
-#include "frame/ribbon/ribbon.h"
+#include "ribbon/ribbon.h"
 #include "platform/editor_font.h"
 #include "profiles/profile_codec.h"
 #include "profiles/profile_file.h"
