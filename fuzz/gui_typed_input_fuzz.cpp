@@ -2,8 +2,10 @@
 // typed or composed characters, pastes of foreign text, pastes of the view's
 // own copied text and drops. The editor never holds more than its limit, a
 // foreign paste always marks the text, and what an insert fits is the start
-// of what came in.
+// of what came in. Every dialog is a fake that cancels: three Enters without
+// an etalon ask for one, and a real file dialog would wait for a user.
 #include "document/editor_text.h"
+#include "support/fake_seams.h"
 #include "view/typing_test_support.h"
 #include "fuzz_support.h"
 
@@ -57,11 +59,27 @@ void Drop(CZapisEditorView& view, const QString& text) {
     QApplication::sendEvent(view.viewport(), &drop);
 }
 
+// The view with every dialog faked; what the fakes record is dropped after
+// each input, so that it does not grow for the whole run.
+struct FuzzedView : zapis::testing::ViewWithSeams {
+    zapis::testing::FakeFileDialogs fileDialogs; // answers nothing: cancelled
+
+    FuzzedView() { services.Use(fileDialogs); }
+
+    void ForgetWhatWasAsked() {
+        messages.shown.clear();
+        dialogs.asked.clear();
+        dialogs.titles.clear();
+        layouts.activated.clear();
+    }
+};
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     zapis::fuzz::Application();
-    static auto* under = new zapis::testing::ViewWithSeams;
+    static auto* under = new FuzzedView;
+    under->ForgetWhatWasAsked();
     CZapisEditorView& view = under->view;
     view.OnInitialUpdate(); // no text pasted yet
     view.setPlainText(QString());

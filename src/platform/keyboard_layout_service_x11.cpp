@@ -72,6 +72,22 @@ std::vector<XkbLayout> ParseXkbLayouts(std::string_view layouts, std::string_vie
     return result;
 }
 
+std::vector<XkbLayout> XkbLayoutsFromRulesNames(std::string_view rulesNames) {
+    const auto fields = SplitList(rulesNames, '\0');
+    if (fields.size() <= 3) {
+        return {};
+    }
+    return ParseXkbLayouts(fields[2], fields[3]);
+}
+
+std::string ActiveLayoutIdOf(const std::vector<XkbLayout>& layouts, int group, std::string_view unreadableId) {
+    if (group < 0 || static_cast<std::size_t>(group) >= layouts.size()) {
+        return std::string(unreadableId);
+    }
+    const XkbLayout& active = layouts[static_cast<std::size_t>(group)];
+    return WindowsLayoutIdFromXkb(active.layout, active.variant);
+}
+
 X11KeyboardLayoutService::X11KeyboardLayoutService(_XDisplay* display, std::string unreadableId)
     : display_(display), unreadableId_(std::move(unreadableId)) {}
 
@@ -84,12 +100,7 @@ bool X11KeyboardLayoutService::Supported() {
 }
 
 std::string X11KeyboardLayoutService::ActiveLayoutId() {
-    const std::vector<XkbLayout> layouts = ConfiguredLayouts();
-    const int group = ActiveGroup();
-    if (group < 0 || static_cast<std::size_t>(group) >= layouts.size()) {
-        return unreadableId_;
-    }
-    return WindowsLayoutIdFromXkb(layouts[group].layout, layouts[group].variant);
+    return ActiveLayoutIdOf(ConfiguredLayouts(), ActiveGroup(), unreadableId_);
 }
 
 #if ZAPIS_HAVE_X11
@@ -150,10 +161,7 @@ std::vector<XkbLayout> X11KeyboardLayoutService::ConfiguredLayouts() const {
     }
     std::vector<XkbLayout> layouts;
     if (type == XA_STRING && format == 8) {
-        const auto fields = SplitList(std::string_view(reinterpret_cast<const char*>(data), items), '\0');
-        if (fields.size() > 3) {
-            layouts = ParseXkbLayouts(fields[2], fields[3]);
-        }
+        layouts = XkbLayoutsFromRulesNames(std::string_view(reinterpret_cast<const char*>(data), items));
     }
     XFree(data);
     return layouts;

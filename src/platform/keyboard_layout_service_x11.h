@@ -31,6 +31,14 @@ std::string WindowsLayoutIdFromXkb(std::string_view layout, std::string_view var
 // The comma-separated layout and variant lists of the rules names, one entry per group.
 std::vector<XkbLayout> ParseXkbLayouts(std::string_view layouts, std::string_view variants);
 
+// The layouts of the root window's _XKB_RULES_NAMES as read: rules, model,
+// layout, variant and options, each ended by a zero byte.
+std::vector<XkbLayout> XkbLayoutsFromRulesNames(std::string_view rulesNames);
+
+// The Windows id of the layout of the active group (empty for a layout without
+// one), or `unreadableId` when the group is not one of `layouts`.
+std::string ActiveLayoutIdOf(const std::vector<XkbLayout>& layouts, int group, std::string_view unreadableId);
+
 class X11KeyboardLayoutService final : public KeyboardLayoutService {
   public:
     // `display` is not owned and must outlive the service. `unreadableId` is

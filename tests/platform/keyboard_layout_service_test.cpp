@@ -72,6 +72,46 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"None", "", "", {}}),
     [](const auto& info) { return info.param.name; });
 
+struct RulesNamesCase {
+    std::string name;
+    std::string rulesNames; // as the X server keeps them, zero bytes included
+    std::vector<std::pair<std::string, std::string>> expected;
+};
+
+class XkbLayoutsFromRulesNamesTest : public ::testing::TestWithParam<RulesNamesCase> {};
+
+TEST_P(XkbLayoutsFromRulesNamesTest, TakesTheLayoutAndVariantFields) {
+    std::vector<std::pair<std::string, std::string>> parsed;
+    for (const XkbLayout& layout : XkbLayoutsFromRulesNames(GetParam().rulesNames)) {
+        parsed.emplace_back(layout.layout, layout.variant);
+    }
+    EXPECT_EQ(parsed, GetParam().expected);
+}
+
+using namespace std::string_literals;
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, XkbLayoutsFromRulesNamesTest,
+    ::testing::Values(
+        RulesNamesCase{"AsSetxkbmapLeavesThem",
+                       "evdev\0pc105\0sk,us\0qwerty,\0grp:alt_shift_toggle\0"s,
+                       {{"sk", "qwerty"}, {"us", ""}}},
+        RulesNamesCase{"WithoutOptions", "evdev\0pc105\0cz\0\0"s, {{"cz", ""}}},
+        RulesNamesCase{"VariantFieldUnended", "evdev\0pc105\0de\0"s, {{"de", ""}}},
+        RulesNamesCase{"NoVariantField", "evdev\0pc105\0de"s, {}},
+        RulesNamesCase{"NoLayouts", "evdev\0pc105\0\0\0"s, {}},
+        RulesNamesCase{"Empty", ""s, {}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(ActiveLayoutIdOf, TakesTheActiveGroupsLayoutOrTheUnreadableId) {
+    const std::vector<XkbLayout> layouts{{"sk", "qwerty"}, {"fr", ""}};
+    EXPECT_EQ(ActiveLayoutIdOf(layouts, 0, "00000409"), "0001041B");
+    EXPECT_EQ(ActiveLayoutIdOf(layouts, 1, "00000409"), ""); // a layout without an id
+    EXPECT_EQ(ActiveLayoutIdOf(layouts, 2, "00000409"), "00000409");
+    EXPECT_EQ(ActiveLayoutIdOf(layouts, -1, "00000409"), "00000409");
+    EXPECT_EQ(ActiveLayoutIdOf({}, 0, "0000041b"), "0000041b");
+}
+
 // Sets an environment variable for the scope and restores it afterwards.
 class ScopedEnvironment {
   public:
