@@ -216,8 +216,9 @@ CZapisEditorView::TypedChar CZapisEditorView::ComposeWithDeadKey(TypedChar typed
         typed.byte = accent->byte;
         return typed;
     }
-    if (QChar::decompositionTag(typed.text.toUcs4().value(0)) == QChar::Canonical) {
-        return typed; // the letter came composed already
+    const auto accented = zapis::SplitAccentedLetter(typed.text.toUcs4().value(0));
+    if (accented && accented->accent.mark == mark) {
+        return typed; // the letter came composed with this accent already
     }
     const QString composed = (typed.text + QChar(mark)).normalized(QString::NormalizationForm_C);
     if (composed.size() == 1 && zapis::UnicodeToCp1250(composed[0].unicode())) {

@@ -300,6 +300,10 @@ class TypingTest : public QObject {
             << int(Qt::Key_Dead_Circumflex) << QStringLiteral("o") << QStringLiteral("ô");
         QTest::newRow("acute q, no such letter")
             << int(Qt::Key_Dead_Acute) << QStringLiteral("q") << QStringLiteral("´q");
+        QTest::newRow("acute ô, no such letter in the code page")
+            << int(Qt::Key_Dead_Acute) << QStringLiteral("ô") << QStringLiteral("´ô");
+        QTest::newRow("caron á, a letter with another accent")
+            << int(Qt::Key_Dead_Caron) << QStringLiteral("á") << QStringLiteral("ˇá");
         QTest::newRow("caron a, no such letter in the code page")
             << int(Qt::Key_Dead_Caron) << QStringLiteral("a") << QStringLiteral("ˇa");
     }
