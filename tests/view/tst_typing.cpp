@@ -349,21 +349,28 @@ class TypingTest : public QObject {
         };
         // The dead keys of the Slovak layout with their combining marks.
         const DeadKey deadKeys[] = {
-            {"grave", Qt::Key_Dead_Grave, 0x0300},        {"acute", Qt::Key_Dead_Acute, 0x0301},
-            {"circumflex", Qt::Key_Dead_Circumflex, 0x0302}, {"tilde", Qt::Key_Dead_Tilde, 0x0303},
-            {"breve", Qt::Key_Dead_Breve, 0x0306},        {"dot above", Qt::Key_Dead_Abovedot, 0x0307},
-            {"diaeresis", Qt::Key_Dead_Diaeresis, 0x0308}, {"ring", Qt::Key_Dead_Abovering, 0x030A},
-            {"double acute", Qt::Key_Dead_Doubleacute, 0x030B}, {"caron", Qt::Key_Dead_Caron, 0x030C},
-            {"cedilla", Qt::Key_Dead_Cedilla, 0x0327},    {"ogonek", Qt::Key_Dead_Ogonek, 0x0328},
+            {"grave", Qt::Key_Dead_Grave, 0x0300},
+            {"acute", Qt::Key_Dead_Acute, 0x0301},
+            {"circumflex", Qt::Key_Dead_Circumflex, 0x0302},
+            {"tilde", Qt::Key_Dead_Tilde, 0x0303},
+            {"breve", Qt::Key_Dead_Breve, 0x0306},
+            {"dot above", Qt::Key_Dead_Abovedot, 0x0307},
+            {"diaeresis", Qt::Key_Dead_Diaeresis, 0x0308},
+            {"ring", Qt::Key_Dead_Abovering, 0x030A},
+            {"double acute", Qt::Key_Dead_Doubleacute, 0x030B},
+            {"caron", Qt::Key_Dead_Caron, 0x030C},
+            {"cedilla", Qt::Key_Dead_Cedilla, 0x0327},
+            {"ogonek", Qt::Key_Dead_Ogonek, 0x0328},
         };
         // Letters that make a Windows-1250 letter with some of the accents
         // (á ä č ľ ň ô ő ş ů ž ...) and letters that make one only Unicode has
-        // (ḱ ǎ ǵ ẃ ...), in both cases; only pairs that an input method can
+        // (ḱ ǎ ǵ ẃ ố ...), in both cases; only pairs that an input method can
         // commit as one character.
         const QString letters = QStringLiteral("aAcCeEgGkKlLnNoOsSuUwWyYzZôÔ");
         for (const DeadKey& deadKey : deadKeys) {
             for (const QChar letter : letters) {
-                const QString composed = (QString(letter) + QChar(deadKey.mark)).normalized(QString::NormalizationForm_C);
+                const QString composed =
+                    (QString(letter) + QChar(deadKey.mark)).normalized(QString::NormalizationForm_C);
                 if (composed.size() == 1) {
                     QTest::addRow("%s %s", deadKey.name, QString(letter).toUtf8().constData())
                         << deadKey.key << QString(letter) << composed;
