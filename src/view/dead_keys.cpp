@@ -1,6 +1,7 @@
 #include "view/dead_keys.h"
 
 #include <QChar>
+#include <QList>
 #include <QString>
 
 #include <array>
@@ -48,15 +49,19 @@ std::optional<DeadKeyAccent> AccentOfMark(char16_t mark) {
     return std::nullopt;
 }
 
-std::optional<DeadKeyAccent> AccentOfComposedChar(char32_t c) {
+std::optional<AccentedLetter> SplitAccentedLetter(char32_t c) {
     if (QChar::decompositionTag(c) != QChar::Canonical) {
         return std::nullopt;
     }
-    const QString decomposed = QChar::decomposition(c);
-    if (decomposed.size() != 2) {
+    const auto parts = QChar::decomposition(c).toUcs4();
+    if (parts.size() != 2 || parts[1] > 0xFFFF) {
         return std::nullopt;
     }
-    return AccentOfMark(decomposed[1].unicode());
+    const auto accent = AccentOfMark(static_cast<char16_t>(parts[1]));
+    if (!accent) {
+        return std::nullopt;
+    }
+    return AccentedLetter{parts[0], *accent};
 }
 
 } // namespace zapis

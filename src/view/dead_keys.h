@@ -16,8 +16,15 @@ struct DeadKeyAccent {
 std::optional<DeadKeyAccent> AccentOfDeadKey(int qtKey);
 // The accent of a combining mark.
 std::optional<DeadKeyAccent> AccentOfMark(char16_t mark);
-// The accent a composed letter carries (á: the acute accent); nothing for a
-// letter without one.
-std::optional<DeadKeyAccent> AccentOfComposedChar(char32_t c);
+// A letter composed of a letter and the accent of a dead key (á: a and the
+// acute accent, ḱ: k and the acute accent).
+struct AccentedLetter {
+    char32_t letter = 0;
+    DeadKeyAccent accent;
+};
+
+// The letter and the accent of a composed letter; nothing for a letter without
+// an accent or with one that no dead key types.
+std::optional<AccentedLetter> SplitAccentedLetter(char32_t c);
 
 } // namespace zapis

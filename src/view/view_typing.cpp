@@ -216,8 +216,9 @@ CZapisEditorView::TypedChar CZapisEditorView::ComposeWithDeadKey(TypedChar typed
         typed.byte = accent->byte;
         return typed;
     }
-    if (QChar::decompositionTag(typed.text.toUcs4().value(0)) == QChar::Canonical) {
-        return typed; // the letter came composed already
+    const auto accented = zapis::SplitAccentedLetter(typed.text.toUcs4().value(0));
+    if (accented && accented->accent.mark == mark) {
+        return typed; // the letter came composed with this accent already
     }
     const QString composed = (typed.text + QChar(mark)).normalized(QString::NormalizationForm_C);
     if (composed.size() == 1 && zapis::UnicodeToCp1250(composed[0].unicode())) {
@@ -247,27 +248,42 @@ void CZapisEditorView::inputMethodEvent(QInputMethodEvent* event) {
         if (c == u'\r' || c == u'\n') {
             typed.kind = TypedChar::enter;
             typed.byte = kEnterCode;
+            OnChar(typed, nullptr);
         } else if (c == u'\t') {
             typed.kind = TypedChar::tab;
             typed.text = QStringLiteral("\t");
             typed.byte = 9;
-        } else if (c < 0x20 || c == 0x7F) {
-            continue;
-        } else {
-            typed.text = zapis::EditorTextFromInput(QString::fromUcs4(&c, 1));
-            typed.byte = ByteOf(c);
-            // A composed letter counts as its accent key and the letter.
-            const auto accent = zapis::AccentOfComposedChar(c);
-            if (accent && !m_deadKeyMark) {
-                TypedChar accentKey;
-                accentKey.kind = TypedChar::deadKey;
-                accentKey.byte = accent->byte;
-                accentKey.mark = accent->mark;
-                OnChar(accentKey, nullptr);
-            }
+            OnChar(typed, nullptr);
+        } else if (c >= 0x20 && c != 0x7F) {
+            OnCommittedChar(c);
         }
-        OnChar(typed, nullptr);
     }
+}
+
+// A composed letter counts as its accent's dead key and the letter. One the
+// code page lacks (ḱ, ǎ) is typed as the keys type it: the dead key, then the
+// plain letter, which gives the accent and the letter side by side.
+void CZapisEditorView::OnCommittedChar(char32_t c) {
+    char32_t letter = c;
+    const auto accented = zapis::SplitAccentedLetter(c);
+    if (accented && !zapis::UnicodeToCp1250(c) && zapis::UnicodeToCp1250(accented->letter)) {
+        letter = accented->letter;
+    }
+    if (accented) {
+        if (m_deadKeyMark) {
+            m_deadKeyMark = accented->accent.mark; // the pending dead key typed this accent
+        } else {
+            TypedChar accentKey;
+            accentKey.kind = TypedChar::deadKey;
+            accentKey.byte = accented->accent.byte;
+            accentKey.mark = accented->accent.mark;
+            OnChar(accentKey, nullptr);
+        }
+    }
+    TypedChar typed;
+    typed.text = zapis::EditorTextFromInput(QString::fromUcs4(&letter, 1));
+    typed.byte = ByteOf(letter);
+    OnChar(typed, nullptr);
 }
 
 // ---- the timing, the layout guard and the Enter run -----------------------------

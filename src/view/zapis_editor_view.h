@@ -318,6 +318,7 @@ class CZapisEditorView : public QPlainTextEdit {
     void OnKeyDown(QKeyEvent* event);
     bool OpenFindPageForKey(const QKeyEvent& event);
     TypedChar ComposeWithDeadKey(TypedChar typed);
+    void OnCommittedChar(char32_t c);
     void GuardKeyboardLayout(bool textEmpty);
     void OnEnter();
     bool InsertEnter();

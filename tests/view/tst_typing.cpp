@@ -300,6 +300,12 @@ class TypingTest : public QObject {
             << int(Qt::Key_Dead_Circumflex) << QStringLiteral("o") << QStringLiteral("ô");
         QTest::newRow("acute q, no such letter")
             << int(Qt::Key_Dead_Acute) << QStringLiteral("q") << QStringLiteral("´q");
+        QTest::newRow("acute ô, no such letter in the code page")
+            << int(Qt::Key_Dead_Acute) << QStringLiteral("ô") << QStringLiteral("´ô");
+        QTest::newRow("caron á, a letter with another accent")
+            << int(Qt::Key_Dead_Caron) << QStringLiteral("á") << QStringLiteral("ˇá");
+        QTest::newRow("caron a, no such letter in the code page")
+            << int(Qt::Key_Dead_Caron) << QStringLiteral("a") << QStringLiteral("ˇa");
     }
     void deadKeyThenLetter() {
         QFETCH(int, deadKey);
@@ -330,6 +336,94 @@ class TypingTest : public QObject {
         QCOMPARE(f.session.KeyStats().chars[Byte(u'š')].count, 1);
         QCOMPARE(f.session.KeyStats().chars[Byte(u'š')].timeMs, 200); // halved like a typed caron
         QCOMPARE(f.session.KeyStats().chars[0xA1].count, 0);
+    }
+
+    void composedInputTypesLikeTheKeys_data() {
+        QTest::addColumn<int>("deadKey");
+        QTest::addColumn<QString>("letter");
+        QTest::addColumn<QString>("composed");
+        struct DeadKey {
+            const char* name;
+            int key;
+            char16_t mark;
+        };
+        // The dead keys of the Slovak layout with their combining marks.
+        const DeadKey deadKeys[] = {
+            {"grave", Qt::Key_Dead_Grave, 0x0300},
+            {"acute", Qt::Key_Dead_Acute, 0x0301},
+            {"circumflex", Qt::Key_Dead_Circumflex, 0x0302},
+            {"tilde", Qt::Key_Dead_Tilde, 0x0303},
+            {"breve", Qt::Key_Dead_Breve, 0x0306},
+            {"dot above", Qt::Key_Dead_Abovedot, 0x0307},
+            {"diaeresis", Qt::Key_Dead_Diaeresis, 0x0308},
+            {"ring", Qt::Key_Dead_Abovering, 0x030A},
+            {"double acute", Qt::Key_Dead_Doubleacute, 0x030B},
+            {"caron", Qt::Key_Dead_Caron, 0x030C},
+            {"cedilla", Qt::Key_Dead_Cedilla, 0x0327},
+            {"ogonek", Qt::Key_Dead_Ogonek, 0x0328},
+        };
+        // Letters that make a Windows-1250 letter with some of the accents
+        // (á ä č ľ ň ô ő ş ů ž ...) and letters that make one only Unicode has
+        // (ḱ ǎ ǵ ẃ ố ...), in both cases; only pairs that an input method can
+        // commit as one character.
+        const QString letters = QStringLiteral("aAcCeEgGkKlLnNoOsSuUwWyYzZôÔ");
+        for (const DeadKey& deadKey : deadKeys) {
+            for (const QChar letter : letters) {
+                const QString composed =
+                    (QString(letter) + QChar(deadKey.mark)).normalized(QString::NormalizationForm_C);
+                if (composed.size() == 1) {
+                    QTest::addRow("%s %s", deadKey.name, QString(letter).toUtf8().constData())
+                        << deadKey.key << QString(letter) << composed;
+                }
+            }
+        }
+    }
+    void composedInputTypesLikeTheKeys() {
+        QFETCH(int, deadKey);
+        QFETCH(QString, letter);
+        QFETCH(QString, composed);
+        auto& byKeys = *fixture_;
+        TypeText(&byKeys.view, QStringLiteral("x"));
+        clock_->Advance(400);
+        SendKey(&byKeys.view, deadKey);
+        TypeText(&byKeys.view, letter);
+
+        ViewWithSeams byInput;
+        zapis::FakeClock inputClock;
+        byInput.services.Use(inputClock);
+        TypeText(&byInput.view, QStringLiteral("x"));
+        inputClock.Advance(400);
+        QInputMethodEvent commit;
+        commit.setCommitString(composed);
+        QApplication::sendEvent(&byInput.view, &commit);
+
+        QCOMPARE(byInput.view.TextBytes(), byKeys.view.TextBytes());
+        const auto& keyStats = byKeys.session.KeyStats();
+        const auto& inputStats = byInput.session.KeyStats();
+        for (int c = 0; c < 256; ++c) {
+            QCOMPARE(inputStats.chars[c].count, keyStats.chars[c].count);
+            QCOMPARE(inputStats.chars[c].timeMs, keyStats.chars[c].timeMs);
+        }
+        QCOMPARE(inputStats.deadKeyPending, keyStats.deadKeyPending);
+    }
+
+    void committedCharWithoutDeadKeyAccentIsUnknown_data() {
+        QTest::addColumn<QString>("committed");
+        QTest::newRow("no accent (eng)") << QStringLiteral("ŋ");
+        QTest::newRow("an accent no dead key types (a macron)") << QStringLiteral("ā");
+        QTest::newRow("two accents (u diaeresis macron)") << QStringLiteral("ǖ");
+    }
+    void committedCharWithoutDeadKeyAccentIsUnknown() {
+        QFETCH(QString, committed);
+        auto& f = *fixture_;
+        TypeText(&f.view, QStringLiteral("x"));
+        QInputMethodEvent commit;
+        commit.setCommitString(committed);
+        QApplication::sendEvent(&f.view, &commit);
+        QCOMPARE(f.view.TextBytes(), std::string("x?"));
+        QCOMPARE(f.session.KeyStats().chars['?'].count, 1);
+        QCOMPARE(f.session.KeyStats().chars[0xA8].count, 0);
+        QCOMPARE(f.session.KeyStats().deadKeyPending, 0);
     }
 
     void layoutChangeWhileTypingIsRefused() {
