@@ -11,6 +11,7 @@
 #include "dialogs/not_found_dlg.h"
 #include "document/editor_text.h"
 #include "platform/command_router.h"
+#include "platform/messages.h"
 #include "platform/services.h"
 #include "resources/command_ids.h"
 #include "view/read_only_dialog.h"
@@ -19,6 +20,14 @@
 #include "view/zapis_editor_view.h"
 
 #include <QDialog>
+
+namespace {
+
+// The text's limit, then the replacements made.
+const QString kReplaceAllStopped =
+    QStringLiteral("Text dosiahol najväčšiu dĺžku %1 znakov. Počet nahradení: %2.");
+
+} // namespace
 
 // What the sheet asks of the view. A child of the view, so that the sheet
 // and its remembered place live as long as the view.
@@ -132,6 +141,16 @@ void CZapisEditorView::ReplaceAll() {
     if (outcome.notFound) {
         OnTextNotFound();
     }
+    if (outcome.stoppedAtLimit) {
+        TellReplaceAllStopped(outcome.count);
+    }
+}
+
+// Matches were left as they were: the student is told, so that a partial
+// result does not pass for a whole one.
+void CZapisEditorView::TellReplaceAllStopped(int count) {
+    zapis::ShowInfo(m_services.messages(), FindDialogOwner(),
+                    kReplaceAllStopped.arg(zapis::kEditorTextLimit).arg(count));
 }
 
 bool CZapisEditorView::RefuseReplaceOnReadOnly() {

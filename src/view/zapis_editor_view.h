@@ -373,6 +373,7 @@ class CZapisEditorView : public QPlainTextEdit {
     void BindFindCommands(zapis::CommandRouter& router);
     bool RefuseReplaceOnReadOnly();
     void AfterReplacement();
+    void TellReplaceAllStopped(int count);
     QWidget* FindDialogOwner();
 
     zapis::ViewSettings m_settings;

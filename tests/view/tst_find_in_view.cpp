@@ -309,6 +309,31 @@ class TestFindInView : public QObject {
         QCOMPARE(int(f_->view.GetPasteOrigin()), origin);
     }
 
+    // "Nahradiť vše" that leaves matches because the text reached its limit
+    // says so, with the replacements it made; typing and "Nahradiť" at the
+    // limit stay silent.
+    void replaceAllStoppedByTheLimitSaysSo() {
+        // Room for 19 more characters; each replacement grows the text by 5.
+        SetText(std::string(kLimit - 37, 'x') + " a a a a a a a a a");
+        SetSearch("a", "bbbbbb");
+        f_->view.ReplaceAll();
+        QCOMPARE(zapis::EditorLength(*f_->view.document()), kLimit - 4);
+        QCOMPARE(f_->messages.shown.size(), std::size_t{1});
+        QCOMPARE(f_->messages.shown.front().title, QStringLiteral("ZAPIS: INFO"));
+        QCOMPARE(f_->messages.shown.front().text,
+                 QStringLiteral("Text dosiahol najväčšiu dĺžku 14400 znakov. Počet nahradení: 3."));
+
+        f_->messages.shown.clear();
+        f_->view.moveCursor(QTextCursor::End);
+        zapis::testing::TypeText(&f_->view, QStringLiteral("yyyyyy"));
+        QCOMPARE(zapis::EditorLength(*f_->view.document()), kLimit);
+        f_->view.moveCursor(QTextCursor::Start);
+        f_->view.ReplaceSelection(); // selects the next "a"
+        f_->view.ReplaceSelection(); // would pass the limit: not made
+        QCOMPARE(zapis::EditorLength(*f_->view.document()), kLimit);
+        QVERIFY(f_->messages.shown.empty());
+    }
+
     void aNewDocumentResetsTheKeptTexts() {
         SetText("abc");
         f_->view.ShowFindSheet(1);
