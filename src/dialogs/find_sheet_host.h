@@ -30,9 +30,9 @@ class FindSheetHost {
     // The sheet's window was closed with "Storno"; its place is remembered.
     virtual void OnFindSheetClosed() {}
 
-    // Whether text pasted or dropped into a field is the owner's own text
-    // (what the view itself put on the clipboard); anything else came from
-    // outside the program.
+    // Whether data pasted or dropped into a field is the owner's own text
+    // (what the view itself put on a clipboard or in a drag during the
+    // exercise it shows now); anything else came from elsewhere.
     virtual bool IsOwnText(const QMimeData& /*data*/) const { return false; }
 };
 

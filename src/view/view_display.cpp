@@ -146,6 +146,7 @@ void CZapisEditorView::OnInitialUpdate() {
     m_nPasteOrigin = poNothing;
     m_nEnterCount = 0;
     m_deadKeyMark = 0;
+    ++m_nExercise; // what the view put anywhere before is no longer its own
     EmptyClipboard();
     viewport()->update();
 }

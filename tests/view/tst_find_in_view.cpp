@@ -10,9 +10,11 @@
 #include "dialogs/modeless_sheet.h"
 #include "document/editor_text.h"
 #include "platform/command_router.h"
+#include "view/view_mime_data.h"
 
 #include <QClipboard>
 #include <QDialog>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMimeData>
@@ -332,6 +334,29 @@ class TestFindInView : public QObject {
         f_->view.ReplaceSelection(); // would pass the limit: not made
         QCOMPARE(zapis::EditorLength(*f_->view.document()), kLimit);
         QVERIFY(f_->messages.shown.empty());
+    }
+
+    // Own text of an earlier exercise dropped into "Nahradiť" is foreign in
+    // the next one.
+    void ownTextOfAnEarlierExerciseIsForeignInTheField() {
+        zapis::testing::TypeText(&f_->view, QStringLiteral("etalon"));
+        // What the view put in a drag or in the mouse selection then.
+        ViewMimeData earlier(&f_->view);
+        earlier.setText(QStringLiteral("etalon"));
+        f_->doc.OpenDocumentFile(QString());
+
+        zapis::testing::TypeText(&f_->view, QStringLiteral("x"));
+        f_->view.ShowFindSheet(1);
+        QTest::keyClicks(SheetField("findText"), "x");
+        QLineEdit* replacement = SheetField("replaceText");
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &earlier, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(replacement, &enter);
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &earlier, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(replacement, &drop);
+        QCOMPARE(replacement->text(), QStringLiteral("etalon"));
+        QTest::mouseClick(SheetButton("replaceAllButton"), Qt::LeftButton);
+        QCOMPARE(f_->view.TextBytes(), std::string("etalon"));
+        QCOMPARE(f_->view.GetPasteOrigin(), poForeignText);
     }
 
     void aNewDocumentResetsTheKeptTexts() {
