@@ -136,6 +136,12 @@ void CPageFind::OnSetActive() {
     findText_->setFocus();
 }
 
+void CPageFind::OnSettingsReset() {
+    const zapis::FindSettings& settings = m_pView->Settings();
+    findText_->setText(zapis::FromWindows1250(settings.FindText()));
+    ShowOptions({matchCase_, up_, down_}, settings);
+}
+
 void CPageFind::OnFindNext(zapis::FindSheetHost& view) {
     if (!view.Settings().FindText().empty()) {
         view.FindNext();
@@ -217,6 +223,14 @@ void CPageReplace::OnSetActive() {
     ShowOptions({matchCase_, up_, down_}, settings);
     replace_->setDefault(true);
     findText_->setFocus();
+}
+
+// A replacement text shown in the field is the one kept, with its origin.
+void CPageReplace::OnSettingsReset() {
+    const zapis::FindSettings& settings = m_pView->Settings();
+    findText_->setText(zapis::FromWindows1250(settings.FindText()));
+    replaceText_->setText(zapis::FromWindows1250(settings.ReplaceText()));
+    ShowOptions({matchCase_, up_, down_}, settings);
 }
 
 void CPageReplace::OnChangeFindText() {

@@ -24,6 +24,9 @@ class CPageFind : public QWidget {
 
     // The page became the active page: its fields show what is kept.
     void OnSetActive();
+    // The kept texts and switches were reset (a new or opened document): the
+    // fields show them, empty ones too.
+    void OnSettingsReset();
 
     // "Nájsť ďalší" here and on the replace page.
     static void OnFindNext(zapis::FindSheetHost& view);
@@ -50,6 +53,7 @@ class CPageReplace : public QWidget {
     CPageReplace(zapis::FindSheetHost* view, zapis::ModelessSheet* sheet, QWidget* parent = nullptr);
 
     void OnSetActive();
+    void OnSettingsReset();
 
   private:
     void OnChangeFindText();

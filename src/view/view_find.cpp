@@ -104,6 +104,15 @@ void CZapisEditorView::OnFindSheetClosed() {
     // The sheet keeps its place itself; the texts and switches stay here.
 }
 
+// A new or opened document: the texts and switches start afresh, in an open
+// sheet too.
+void CZapisEditorView::ResetFindForDocument() {
+    m_find.ResetForDocument();
+    if (m_pFindLink) {
+        m_pFindLink->Sheet().OnSettingsReset();
+    }
+}
+
 // ---- the search and the replacements -------------------------------------------
 
 void CZapisEditorView::FindNext() {

@@ -373,6 +373,7 @@ class CZapisEditorView : public QPlainTextEdit {
     class FindSheetLink;
     FindSheetLink& FindLink();
     void BindFindCommands(zapis::CommandRouter& router);
+    void ResetFindForDocument();
     bool RefuseReplaceOnReadOnly();
     void AfterReplacement();
     void TellReplaceAllStopped(int count);

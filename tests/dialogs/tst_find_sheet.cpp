@@ -387,6 +387,27 @@ class TestFindSheet : public QObject {
         QVERIFY(!Control<QCheckBox>("matchCase")->isChecked());
     }
 
+    // A reset while the sheet is open: no field goes on showing a text that
+    // is no longer kept.
+    void anOpenSheetShowsAReset() {
+        sheet_->Show(1);
+        QTest::keyClicks(Field("findText"), "a");
+        QTest::keyClicks(Field("replaceText"), "b");
+        QTest::mouseClick(Control<QRadioButton>("searchUp"), Qt::LeftButton);
+        QTest::mouseClick(Control<QCheckBox>("matchCase"), Qt::LeftButton);
+        host_->settings.ResetForDocument();
+        sheet_->OnSettingsReset();
+        QCOMPARE(Field("findText")->text(), QString());
+        QCOMPARE(Field("replaceText")->text(), QString());
+        QVERIFY(!Button("replaceAllButton")->isEnabled());
+        QVERIFY(Control<QRadioButton>("searchDown")->isChecked());
+        QVERIFY(!Control<QCheckBox>("matchCase")->isChecked());
+        sheet_->Show(0);
+        QCOMPARE(Field("findText")->text(), QString());
+        QVERIFY(!Button("findNextButton")->isEnabled());
+        QVERIFY(Control<QRadioButton>("searchDown")->isChecked());
+    }
+
     void notFoundSitsNearTheOwnersLowerLeft() {
         QCOMPARE(CNotFound::PlaceFor(QRect(100, 200, 400, 300)), QPoint(120, 400));
         sheet_->Show(0);

@@ -359,6 +359,30 @@ class TestFindInView : public QObject {
         QCOMPARE(f_->view.GetPasteOrigin(), poForeignText);
     }
 
+    // A new document with the sheet open: the fields empty as the kept texts
+    // do, so that a pasted replacement cannot live on as typed text.
+    void aNewDocumentEmptiesTheFieldsOfAnOpenSheet() {
+        zapis::testing::TypeText(&f_->view, QStringLiteral("x"));
+        f_->view.ShowFindSheet(1);
+        QTest::keyClicks(SheetField("findText"), "x");
+        QGuiApplication::clipboard()->setText(QStringLiteral("etalon"));
+        QTest::keyClick(SheetField("replaceText"), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(SheetField("replaceText")->text(), QStringLiteral("etalon"));
+
+        f_->doc.OpenDocumentFile(QString());
+        QVERIFY(f_->view.FindSheet().IsOpen());
+        QCOMPARE(SheetField("findText")->text(), QString());
+        QCOMPARE(SheetField("replaceText")->text(), QString());
+        QVERIFY(!SheetButton("replaceAllButton")->isEnabled());
+
+        zapis::testing::TypeText(&f_->view, QStringLiteral("x"));
+        QTest::keyClicks(SheetField("findText"), "x");
+        QTest::keyClicks(SheetField("replaceText"), "k");
+        QTest::mouseClick(SheetButton("replaceAllButton"), Qt::LeftButton);
+        QCOMPARE(f_->view.TextBytes(), std::string("k"));
+        QCOMPARE(f_->view.GetPasteOrigin(), poNothing);
+    }
+
     void aNewDocumentResetsTheKeptTexts() {
         SetText("abc");
         f_->view.ShowFindSheet(1);
