@@ -17,6 +17,8 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 
+#include <algorithm>
+
 namespace {
 
 const QString kFindLabel = QStringLiteral("Nájsť:");
@@ -200,9 +202,8 @@ CPageReplace::CPageReplace(zapis::FindSheetHost* view, zapis::ModelessSheet* she
     connect(findText_, &QLineEdit::textChanged, this, &CPageReplace::OnChangeFindText);
     connect(replaceText_, &QLineEdit::textChanged, this, &CPageReplace::OnChangeReplaceText);
     // The replacement goes into the student's text: where it came from counts.
-    new zapis::PasteWatch(*replaceText_, [this](const QMimeData& data) {
-        m_pView->Settings().NoteReplacePaste(m_pView->IsOwnText(data));
-    });
+    new zapis::PasteWatch(*replaceText_,
+                          {[this](const QList<const QMimeData*>& sources) { OnPasteReplaceText(sources); }, {}});
     connect(findNext_, &QPushButton::clicked, this, [this] { CPageFind::OnFindNext(*m_pView); });
     connect(replace_, &QPushButton::clicked, this, &CPageReplace::OnReplace);
     connect(replaceAll_, &QPushButton::clicked, this, &CPageReplace::OnReplaceAll);
@@ -243,6 +244,14 @@ void CPageReplace::OnChangeFindText() {
 
 void CPageReplace::OnChangeReplaceText() {
     m_pView->Settings().SetReplaceText(FieldBytes(*replaceText_));
+}
+
+// Pasted or dropped text is the owner's own when the data it came from is.
+void CPageReplace::OnPasteReplaceText(const QList<const QMimeData*>& sources) {
+    OnChangeReplaceText();
+    const bool own = std::any_of(sources.begin(), sources.end(),
+                                 [this](const QMimeData* data) { return m_pView->IsOwnText(*data); });
+    m_pView->Settings().NoteReplacePaste(own);
 }
 
 void CPageReplace::OnReplace() {

@@ -4,10 +4,12 @@
 // goes into the owner's find settings as it changes, each button asks the
 // owner, and each "Storno" closes the sheet.
 
+#include <QList>
 #include <QWidget>
 
 class QCheckBox;
 class QLineEdit;
+class QMimeData;
 class QPushButton;
 class QRadioButton;
 
@@ -58,6 +60,7 @@ class CPageReplace : public QWidget {
   private:
     void OnChangeFindText();
     void OnChangeReplaceText();
+    void OnPasteReplaceText(const QList<const QMimeData*>& sources);
     void OnReplace();
     void OnReplaceAll();
     void OnMatchCase();

@@ -231,6 +231,16 @@ class TestFindSheet : public QObject {
         QVERIFY(host_->settings.ReplaceOrigin() == zapis::FieldOrigin::foreignText);
     }
 
+    // A paste that inserts nothing leaves the next key typed.
+    void aKeyAfterAnEmptyPasteIsTyped() {
+        sheet_->Show(1);
+        QLineEdit* field = Field("replaceText");
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClicks(field, "x");
+        QVERIFY(host_->settings.ReplaceOrigin() == zapis::FieldOrigin::typed);
+    }
+
     void replaceButtonsFollowTheSearchField() {
         sheet_->Show(1);
         const QList<QPushButton*> buttons{Button("findNextButton"), Button("replaceButton"),

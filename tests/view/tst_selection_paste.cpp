@@ -1,6 +1,8 @@
-// The mouse selection of X11 as a student meets it: selecting text with the
-// mouse fills it, the middle button pastes it into the editor and into a line
-// edit, and the view's own text of one exercise is foreign in the next.
+// The mouse selection of X11 as a student meets it: Ctrl+Shift+Insert and
+// the middle button paste it into a line edit, the middle button into the
+// editor, and selecting text with the mouse fills it. Every paste is judged by
+// the data it really inserted, and the view's own text of one exercise is
+// foreign in the next.
 
 #include "typing_test_support.h"
 
@@ -26,6 +28,19 @@ using zapis::testing::ViewWithSeams;
 namespace {
 
 const QString kOwnText = QStringLiteral("etalon");
+const QString kForeignText = QStringLiteral("cudzí text");
+
+void SetForeign(QClipboard::Mode mode) {
+    auto* data = new QMimeData;
+    data->setText(kForeignText);
+    QGuiApplication::clipboard()->setMimeData(data, mode);
+}
+
+void SetOwn(const CZapisEditorView& view, QClipboard::Mode mode) {
+    auto* data = new ViewMimeData(&view);
+    data->setText(kOwnText);
+    QGuiApplication::clipboard()->setMimeData(data, mode);
+}
 
 } // namespace
 
@@ -61,6 +76,49 @@ class TestSelectionPaste : public QObject {
     }
 
     void cleanup() { f_.reset(); }
+
+    // The clipboard and the mouse selection hold different texts, one of
+    // them the view's own; what the replacement field took decides.
+    void theReplacementFieldIsJudgedByWhatItTook_data() {
+        QTest::addColumn<QString>("paste");
+        QTest::addColumn<bool>("ownSelection");
+        QTest::addColumn<QString>("taken");
+        QTest::addColumn<int>("origin");
+        QTest::newRow("ctrl_shift_insert_foreign_selection")
+            << QStringLiteral("keys") << false << kForeignText << int(poForeignText);
+        QTest::newRow("ctrl_shift_insert_own_selection")
+            << QStringLiteral("keys") << true << kOwnText << int(poOwnText);
+        QTest::newRow("middle_button_foreign_selection")
+            << QStringLiteral("middle button") << false << kForeignText << int(poForeignText);
+        QTest::newRow("middle_button_own_selection")
+            << QStringLiteral("middle button") << true << kOwnText << int(poOwnText);
+    }
+
+    void theReplacementFieldIsJudgedByWhatItTook() {
+        QFETCH(QString, paste);
+        QFETCH(bool, ownSelection);
+        QFETCH(QString, taken);
+        QFETCH(int, origin);
+        TypeText(&f_->view, QStringLiteral("x"));
+        if (ownSelection) {
+            SetOwn(f_->view, QClipboard::Selection);
+            SetForeign(QClipboard::Clipboard);
+        } else {
+            SetForeign(QClipboard::Selection);
+            SetOwn(f_->view, QClipboard::Clipboard);
+        }
+        f_->view.ShowFindSheet(1);
+        QLineEdit* replacement = SheetField("replaceText");
+        if (paste == QStringLiteral("keys")) {
+            QTest::keyClick(replacement, Qt::Key_Insert, Qt::ControlModifier | Qt::ShiftModifier);
+        } else {
+            QTest::mouseClick(replacement, Qt::MiddleButton);
+        }
+        QCOMPARE(replacement->text(), taken);
+        ReplaceEveryX();
+        QCOMPARE(f_->view.TextBytes(), zapis::ToWindows1250(taken));
+        QCOMPARE(int(f_->view.GetPasteOrigin()), origin);
+    }
 
     // Text selected with the mouse in one exercise, pasted with the middle
     // button into the next: not the student's own text there.
