@@ -203,7 +203,8 @@ CPageReplace::CPageReplace(zapis::FindSheetHost* view, zapis::ModelessSheet* she
     connect(replaceText_, &QLineEdit::textChanged, this, &CPageReplace::OnChangeReplaceText);
     // The replacement goes into the student's text: where it came from counts.
     new zapis::PasteWatch(*replaceText_,
-                          {[this](const QList<const QMimeData*>& sources) { OnPasteReplaceText(sources); }, {}});
+                          {[this](const QList<const QMimeData*>& sources) { OnPasteReplaceText(sources); },
+                           [this] { OnTypeReplaceText(); }});
     connect(findNext_, &QPushButton::clicked, this, [this] { CPageFind::OnFindNext(*m_pView); });
     connect(replace_, &QPushButton::clicked, this, &CPageReplace::OnReplace);
     connect(replaceAll_, &QPushButton::clicked, this, &CPageReplace::OnReplaceAll);
@@ -252,6 +253,12 @@ void CPageReplace::OnPasteReplaceText(const QList<const QMimeData*>& sources) {
     const bool own = std::any_of(sources.begin(), sources.end(),
                                  [this](const QMimeData* data) { return m_pView->IsOwnText(*data); });
     m_pView->Settings().NoteReplacePaste(own);
+}
+
+// Typed text counts as typed only within the writing time that is running.
+void CPageReplace::OnTypeReplaceText() {
+    OnChangeReplaceText();
+    m_pView->Settings().NoteReplaceTyped(m_pView->WritingRun());
 }
 
 void CPageReplace::OnReplace() {

@@ -61,6 +61,7 @@ class CPageReplace : public QWidget {
     void OnChangeFindText();
     void OnChangeReplaceText();
     void OnPasteReplaceText(const QList<const QMimeData*>& sources);
+    void OnTypeReplaceText();
     void OnReplace();
     void OnReplaceAll();
     void OnMatchCase();

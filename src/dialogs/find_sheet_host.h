@@ -4,11 +4,11 @@
 // the pages' buttons. The owner also decides when the sheet may open (the
 // Editor category only) and who owns the "not found" box.
 
+#include "dialogs/find_settings.h"
+
 class QMimeData;
 
 namespace zapis {
-
-class FindSettings;
 
 class FindSheetHost {
   public:
@@ -34,6 +34,9 @@ class FindSheetHost {
     // (what the view itself put on a clipboard or in a drag during the
     // exercise it shows now); anything else came from elsewhere.
     virtual bool IsOwnText(const QMimeData& /*data*/) const { return false; }
+    // The run of the writing time going on now (see FindSettings), or
+    // kNoWritingRun while the time is not running.
+    virtual int WritingRun() const { return kNoWritingRun; }
 };
 
 } // namespace zapis

@@ -14,6 +14,7 @@
 #include "platform/messages.h"
 #include "platform/services.h"
 #include "resources/command_ids.h"
+#include "session/exercise_session.h"
 #include "view/read_only_dialog.h"
 #include "view/typing_view_host.h"
 #include "view/view_mime_data.h"
@@ -44,6 +45,7 @@ class CZapisEditorView::FindSheetLink final : public QObject, public zapis::Find
     void GoToLine() override { view_.GoToLine(); }
     void OnFindSheetClosed() override { view_.OnFindSheetClosed(); }
     bool IsOwnText(const QMimeData& data) const override { return ViewMimeData::IsFrom(&data, &view_); }
+    int WritingRun() const override { return view_.m_pSession->WritingRun(); }
 
   private:
     CZapisEditorView& view_;
@@ -173,10 +175,15 @@ bool CZapisEditorView::RefuseReplaceOnReadOnly() {
 
 // A replacement is an edit of the student's text as typing and pasting are:
 // it starts the timing, ends a run of Enters, and a replacement text pasted
-// into its field counts as pasted into the text.
+// into its field counts as pasted into the text. So does a text typed into
+// the field while the writing time was not running (before it started, or
+// in an earlier run): it was not typed in the measured time.
 void CZapisEditorView::AfterReplacement() {
     if (!m_find.ReplaceText().empty()) {
-        switch (m_find.ReplaceOrigin()) {
+        const bool typedInTime = m_find.ReplaceTypedWithin(m_pSession->WritingRun());
+        const zapis::FieldOrigin origin =
+            typedInTime ? m_find.ReplaceOrigin() : zapis::FieldOrigin::foreignText;
+        switch (origin) {
         case zapis::FieldOrigin::foreignText:
             m_nPasteOrigin = poForeignText;
             break;

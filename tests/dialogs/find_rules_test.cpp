@@ -464,4 +464,32 @@ TEST(FindSettings, ANewDocumentResetsAllButTheLineNumber) {
     EXPECT_EQ(settings.GotoLine(), 7);
 }
 
+// What is typed into the replacement field counts as typed only within the
+// one run of the writing time in which all of it was typed.
+TEST(FindSettings, TypedReplacementCountsWithinItsWritingRunOnly) {
+    zapis::FindSettings settings;
+    EXPECT_TRUE(settings.ReplaceTypedWithin(zapis::kNoWritingRun)); // nothing typed
+
+    settings.SetReplaceText("ab");
+    settings.NoteReplaceTyped(2);
+    EXPECT_TRUE(settings.ReplaceTypedWithin(2));
+    EXPECT_FALSE(settings.ReplaceTypedWithin(3));
+    EXPECT_FALSE(settings.ReplaceTypedWithin(zapis::kNoWritingRun));
+
+    settings.NoteReplaceTyped(3); // more typed in the next run
+    EXPECT_FALSE(settings.ReplaceTypedWithin(2));
+    EXPECT_FALSE(settings.ReplaceTypedWithin(3));
+
+    settings.SetReplaceText("");  // an emptied field starts afresh
+    settings.NoteReplaceTyped(3); // an empty field: nothing typed into it
+    settings.SetReplaceText("c");
+    settings.NoteReplaceTyped(zapis::kNoWritingRun);
+    EXPECT_FALSE(settings.ReplaceTypedWithin(3));
+
+    settings.ResetForDocument();
+    settings.SetReplaceText("d");
+    settings.NoteReplaceTyped(4);
+    EXPECT_TRUE(settings.ReplaceTypedWithin(4));
+}
+
 } // namespace

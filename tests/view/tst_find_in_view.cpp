@@ -291,7 +291,7 @@ class TestFindInView : public QObject {
     void aPastedReplacementCountsAsPasted() {
         QFETCH(int, source);
         QFETCH(int, origin);
-        SetText("ab x");
+        zapis::testing::TypeText(&f_->view, QStringLiteral("ab x")); // the writing time runs
         f_->view.ShowFindSheet(1);
         QTest::keyClicks(SheetField("findText"), "x");
         if (source == 0) {
@@ -308,6 +308,48 @@ class TestFindInView : public QObject {
         QCOMPARE(f_->view.GetPasteOrigin(), poNothing); // the field paste alone changes nothing
         QTest::mouseClick(SheetButton("replaceAllButton"), Qt::LeftButton);
         QVERIFY(f_->view.TextBytes() != "ab x");
+        QCOMPARE(int(f_->view.GetPasteOrigin()), origin);
+    }
+
+    // A replacement typed into its field counts as typed only when it was
+    // typed while the writing time ran, all of it in the same run; otherwise
+    // it brings in text that was not typed in the measured time.
+    void aReplacementTypedOutsideTheWritingTimeCountsAsForeign_data() {
+        QTest::addColumn<QString>("when");
+        QTest::addColumn<int>("origin");
+        QTest::newRow("while_the_time_runs") << QStringLiteral("while") << int(poNothing);
+        QTest::newRow("before_the_time_started") << QStringLiteral("before") << int(poForeignText);
+        QTest::newRow("partly_before") << QStringLiteral("partly before") << int(poForeignText);
+        QTest::newRow("in_an_earlier_run") << QStringLiteral("earlier run") << int(poForeignText);
+    }
+
+    void aReplacementTypedOutsideTheWritingTimeCountsAsForeign() {
+        QFETCH(QString, when);
+        QFETCH(int, origin);
+        f_->view.ShowFindSheet(1);
+        QLineEdit* replacement = SheetField("replaceText");
+        const auto typeX = [this] { zapis::testing::TypeText(&f_->view, QStringLiteral("x")); };
+        if (when == QStringLiteral("while")) {
+            typeX();
+            QTest::keyClicks(replacement, "etalon");
+        } else if (when == QStringLiteral("before")) {
+            QTest::keyClicks(replacement, "etalon");
+            typeX();
+        } else if (when == QStringLiteral("partly before")) {
+            QTest::keyClicks(replacement, "eta");
+            typeX();
+            QTest::keyClicks(replacement, "lon");
+        } else {
+            typeX();
+            QTest::keyClicks(replacement, "etalon");
+            // Emptying the text stops the time; the next key starts it anew.
+            zapis::testing::SendKey(&f_->view, Qt::Key_Backspace, QStringLiteral("\b"));
+            QVERIFY(!f_->session.TypedText().typingStarted);
+            typeX();
+        }
+        QTest::keyClicks(SheetField("findText"), "x");
+        QTest::mouseClick(SheetButton("replaceAllButton"), Qt::LeftButton);
+        QCOMPARE(f_->view.TextBytes(), std::string("etalon"));
         QCOMPARE(int(f_->view.GetPasteOrigin()), origin);
     }
 
