@@ -92,7 +92,7 @@ EditorReplaceOutcome ReplaceSelectionInEditor(QPlainTextEdit& editor, const Find
                      step.edit->replacement);
     }
     SelectEditorBytes(editor, step.selection);
-    return {step.edit.has_value(), step.notFound};
+    return {step.edit.has_value(), step.notFound, step.edit ? 1 : 0, false};
 }
 
 EditorReplaceOutcome ReplaceAllInEditor(QPlainTextEdit& editor, const FindSettings& settings, int limit) {
@@ -108,7 +108,7 @@ EditorReplaceOutcome ReplaceAllInEditor(QPlainTextEdit& editor, const FindSettin
         ReplaceBytes(editor, {span.prefix, size - span.suffix}, inserted);
         PutCaretAtStart(editor);
     }
-    return {result.count > 0, !result.found};
+    return {result.count > 0, !result.found, result.count, result.stoppedAtLimit};
 }
 
 bool GoToLineInEditor(QPlainTextEdit& editor, int lineNumber) {

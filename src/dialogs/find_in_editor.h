@@ -22,8 +22,10 @@ void SelectEditorBytes(QPlainTextEdit& editor, TextRange range);
 bool FindNextInEditor(QPlainTextEdit& editor, const FindSettings& settings);
 
 struct EditorReplaceOutcome {
-    bool edited = false;   // the text changed
-    bool notFound = false; // tell the user nothing was found
+    bool edited = false;         // the text changed
+    bool notFound = false;       // tell the user nothing was found
+    int count = 0;               // replacements made
+    bool stoppedAtLimit = false; // "Nahradiť vše" left matches because of the limit
 };
 
 // "Nahradiť". A replacement that would make the text longer than `limit` is

@@ -17,6 +17,8 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 
+#include <algorithm>
+
 namespace {
 
 const QString kFindLabel = QStringLiteral("Nájsť:");
@@ -136,6 +138,12 @@ void CPageFind::OnSetActive() {
     findText_->setFocus();
 }
 
+void CPageFind::OnSettingsReset() {
+    const zapis::FindSettings& settings = m_pView->Settings();
+    findText_->setText(zapis::FromWindows1250(settings.FindText()));
+    ShowOptions({matchCase_, up_, down_}, settings);
+}
+
 void CPageFind::OnFindNext(zapis::FindSheetHost& view) {
     if (!view.Settings().FindText().empty()) {
         view.FindNext();
@@ -194,9 +202,9 @@ CPageReplace::CPageReplace(zapis::FindSheetHost* view, zapis::ModelessSheet* she
     connect(findText_, &QLineEdit::textChanged, this, &CPageReplace::OnChangeFindText);
     connect(replaceText_, &QLineEdit::textChanged, this, &CPageReplace::OnChangeReplaceText);
     // The replacement goes into the student's text: where it came from counts.
-    new zapis::PasteWatch(*replaceText_, [this](const QMimeData& data) {
-        m_pView->Settings().NoteReplacePaste(m_pView->IsOwnText(data));
-    });
+    new zapis::PasteWatch(*replaceText_,
+                          {[this](const QList<const QMimeData*>& sources) { OnPasteReplaceText(sources); },
+                           [this] { OnTypeReplaceText(); }});
     connect(findNext_, &QPushButton::clicked, this, [this] { CPageFind::OnFindNext(*m_pView); });
     connect(replace_, &QPushButton::clicked, this, &CPageReplace::OnReplace);
     connect(replaceAll_, &QPushButton::clicked, this, &CPageReplace::OnReplaceAll);
@@ -219,6 +227,14 @@ void CPageReplace::OnSetActive() {
     findText_->setFocus();
 }
 
+// A replacement text shown in the field is the one kept, with its origin.
+void CPageReplace::OnSettingsReset() {
+    const zapis::FindSettings& settings = m_pView->Settings();
+    findText_->setText(zapis::FromWindows1250(settings.FindText()));
+    replaceText_->setText(zapis::FromWindows1250(settings.ReplaceText()));
+    ShowOptions({matchCase_, up_, down_}, settings);
+}
+
 void CPageReplace::OnChangeFindText() {
     m_pView->Settings().SetFindText(FieldBytes(*findText_));
     const bool canSearch = !m_pView->Settings().FindText().empty();
@@ -229,6 +245,20 @@ void CPageReplace::OnChangeFindText() {
 
 void CPageReplace::OnChangeReplaceText() {
     m_pView->Settings().SetReplaceText(FieldBytes(*replaceText_));
+}
+
+// Pasted or dropped text is the owner's own when the data it came from is.
+void CPageReplace::OnPasteReplaceText(const QList<const QMimeData*>& sources) {
+    OnChangeReplaceText();
+    const bool own = std::any_of(sources.begin(), sources.end(),
+                                 [this](const QMimeData* data) { return m_pView->IsOwnText(*data); });
+    m_pView->Settings().NoteReplacePaste(own);
+}
+
+// Typed text counts as typed only within the writing time that is running.
+void CPageReplace::OnTypeReplaceText() {
+    OnChangeReplaceText();
+    m_pView->Settings().NoteReplaceTyped(m_pView->WritingRun());
 }
 
 void CPageReplace::OnReplace() {

@@ -4,10 +4,12 @@
 // goes into the owner's find settings as it changes, each button asks the
 // owner, and each "Storno" closes the sheet.
 
+#include <QList>
 #include <QWidget>
 
 class QCheckBox;
 class QLineEdit;
+class QMimeData;
 class QPushButton;
 class QRadioButton;
 
@@ -24,6 +26,9 @@ class CPageFind : public QWidget {
 
     // The page became the active page: its fields show what is kept.
     void OnSetActive();
+    // The kept texts and switches were reset (a new or opened document): the
+    // fields show them, empty ones too.
+    void OnSettingsReset();
 
     // "Nájsť ďalší" here and on the replace page.
     static void OnFindNext(zapis::FindSheetHost& view);
@@ -50,10 +55,13 @@ class CPageReplace : public QWidget {
     CPageReplace(zapis::FindSheetHost* view, zapis::ModelessSheet* sheet, QWidget* parent = nullptr);
 
     void OnSetActive();
+    void OnSettingsReset();
 
   private:
     void OnChangeFindText();
     void OnChangeReplaceText();
+    void OnPasteReplaceText(const QList<const QMimeData*>& sources);
+    void OnTypeReplaceText();
     void OnReplace();
     void OnReplaceAll();
     void OnMatchCase();

@@ -162,6 +162,7 @@ ReplaceAllResult ReplaceAll(std::string_view text, std::string_view find, std::s
         }
         result.found = true;
         if (growth > 0 && size + growth > limit) {
+            result.stoppedAtLimit = true;
             break; // every later replacement would grow the text as much
         }
         result.text.append(text.substr(copied, position - copied));

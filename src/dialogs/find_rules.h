@@ -72,15 +72,17 @@ ReplaceStep ReplaceSelection(std::string_view text, TextRange selection, std::st
 
 // What "Nahradiť vše" does.
 struct ReplaceAllResult {
-    std::string text;   // the whole text afterwards
-    int count = 0;      // replacements made
-    bool found = false; // false: nothing matched, tell the user
+    std::string text;            // the whole text afterwards
+    int count = 0;               // replacements made
+    bool found = false;          // false: nothing matched, tell the user
+    bool stoppedAtLimit = false; // matches were left because of `limit`
 };
 
 // "Nahradiť vše": every match from the start of the text downwards, whatever
 // direction is chosen; the search goes on behind each inserted text, so a
 // replacement that holds the search text is not replaced again. Replacing
-// stops before the first replacement that would pass `limit`.
+// stops before the first replacement that would pass `limit`, leaving that
+// match and the later ones as they are.
 ReplaceAllResult ReplaceAll(std::string_view text, std::string_view find, std::string_view replacement,
                             bool matchCase, int limit);
 

@@ -2,11 +2,13 @@
 // What finding keeps between openings of the find sheet and for F3: the
 // search and replacement texts (Windows-1250, at most 499 bytes each, as the
 // pages copy them from their fields), the case and direction switches, the
-// number typed on the go-to page, and where the replacement text came from.
+// number typed on the go-to page, and where the replacement text came from:
+// pasted, dropped, or typed, and typed while which writing time ran.
 
 #include "dialogs/find_rules.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,10 +21,14 @@ inline constexpr std::size_t kFindTextLimit = 499;
 // into the student's text, so it counts as a paste when it was pasted or
 // dropped into the field.
 enum class FieldOrigin {
-    typed,       // typed by hand
+    typed,       // nothing pasted: typed by hand
     ownText,     // pasted from the view's own text
     foreignText, // pasted from elsewhere, at least once
 };
+
+// The writing time as the owner of the sheet counts it: each time the timing
+// of the text starts, a new run begins; no run while the time is not running.
+inline constexpr int kNoWritingRun = 0;
 
 class FindSettings {
   public:
@@ -33,7 +39,9 @@ class FindSettings {
     void SetReplaceText(std::string_view bytes) {
         replaceText_ = std::string(bytes.substr(0, kFindTextLimit));
         if (replaceText_.empty()) {
-            replaceOrigin_ = FieldOrigin::typed; // an emptied field starts afresh
+            // An emptied field starts afresh.
+            replaceOrigin_ = FieldOrigin::typed;
+            typedRun_.reset();
         }
     }
 
@@ -45,6 +53,24 @@ class FindSettings {
         } else if (replaceOrigin_ == FieldOrigin::typed) {
             replaceOrigin_ = FieldOrigin::ownText;
         }
+    }
+    // The student changed the replacement field by hand (keys, undo, cut)
+    // during `writingRun`, or while no writing time ran (kNoWritingRun).
+    void NoteReplaceTyped(int writingRun) {
+        if (replaceText_.empty()) {
+            return;
+        }
+        if (!typedRun_) {
+            typedRun_ = writingRun;
+        } else if (*typedRun_ != writingRun) {
+            typedRun_ = kNoWritingRun; // typed across runs: not within one
+        }
+    }
+    // Whether what was typed into the replacement field was typed while
+    // `writingRun` ran, so that it counts as typed in its measured time; true
+    // when nothing was typed into it.
+    bool ReplaceTypedWithin(int writingRun) const {
+        return !typedRun_ || (writingRun != kNoWritingRun && *typedRun_ == writingRun);
     }
 
     bool MatchCase() const { return options_.matchCase; }
@@ -62,6 +88,7 @@ class FindSettings {
         findText_.clear();
         replaceText_.clear();
         replaceOrigin_ = FieldOrigin::typed;
+        typedRun_.reset();
         options_ = SearchOptions{};
     }
 
@@ -69,6 +96,7 @@ class FindSettings {
     std::string findText_;
     std::string replaceText_;
     FieldOrigin replaceOrigin_ = FieldOrigin::typed;
+    std::optional<int> typedRun_; // the run every hand edit was made in; none yet
     SearchOptions options_;
     int gotoLine_ = 0;
 };

@@ -25,6 +25,20 @@ void CFindSheet::AddPages(QTabWidget& tabs) {
     tabs.addTab(new CPageGoto(&host_, this), kGotoPage);
 }
 
+void CFindSheet::OnSettingsReset() {
+    if (!IsOpen() || !pages_) {
+        return;
+    }
+    for (int index = 0; index < pages_->count(); ++index) {
+        QWidget* page = pages_->widget(index);
+        if (auto* find = qobject_cast<CPageFind*>(page)) {
+            find->OnSettingsReset();
+        } else if (auto* replace = qobject_cast<CPageReplace*>(page)) {
+            replace->OnSettingsReset();
+        }
+    }
+}
+
 void CFindSheet::OnPageActivated(int index) {
     QWidget* page = pages_ ? pages_->widget(index) : nullptr;
     if (auto* find = qobject_cast<CPageFind*>(page)) {

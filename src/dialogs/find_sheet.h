@@ -22,6 +22,11 @@ class CFindSheet final : public ModelessSheet {
 
     CFindSheet(FindSheetHost& host, QWidget* owner);
 
+    // The owner reset the kept texts and switches (a new or opened document):
+    // an open sheet shows them, so that no field shows a text that is no
+    // longer kept.
+    void OnSettingsReset();
+
   protected:
     void AddPages(QTabWidget& tabs) override;
     void OnPageActivated(int index) override;

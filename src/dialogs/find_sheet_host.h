@@ -4,11 +4,11 @@
 // the pages' buttons. The owner also decides when the sheet may open (the
 // Editor category only) and who owns the "not found" box.
 
+#include "dialogs/find_settings.h"
+
 class QMimeData;
 
 namespace zapis {
-
-class FindSettings;
 
 class FindSheetHost {
   public:
@@ -30,10 +30,13 @@ class FindSheetHost {
     // The sheet's window was closed with "Storno"; its place is remembered.
     virtual void OnFindSheetClosed() {}
 
-    // Whether text pasted or dropped into a field is the owner's own text
-    // (what the view itself put on the clipboard); anything else came from
-    // outside the program.
+    // Whether data pasted or dropped into a field is the owner's own text
+    // (what the view itself put on a clipboard or in a drag during the
+    // exercise it shows now); anything else came from elsewhere.
     virtual bool IsOwnText(const QMimeData& /*data*/) const { return false; }
+    // The run of the writing time going on now (see FindSettings), or
+    // kNoWritingRun while the time is not running.
+    virtual int WritingRun() const { return kNoWritingRun; }
 };
 
 } // namespace zapis

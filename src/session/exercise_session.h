@@ -126,7 +126,14 @@ class ExerciseSession final : public QObject {
 
     // ---- keystrokes (session_evaluation.cpp) -----------------------------------
     const CKeyStats& KeyStats() const { return m_keyStats; }
-    void StartKeyStats() { m_keyStats.Start(); }
+    // Each start of the statistics begins a new run of the writing time.
+    void StartKeyStats() {
+        m_keyStats.Start();
+        ++m_nWritingRun;
+    }
+    // The writing time going on now, counted from 1 over the session's life;
+    // 0 while none runs (nothing typed yet, or the text was emptied).
+    int WritingRun() const { return m_typed.typingStarted ? m_nWritingRun : 0; }
     void ClearKeyStats() { m_keyStats.Clear(); }
     void RecordKey(unsigned char c) { m_keyStats.AddKey(c); }
     void StopKeyStats() { m_keyStats.Stop(); }
@@ -262,6 +269,7 @@ class ExerciseSession final : public QObject {
     const Services& m_services;
     QWidget* m_pDialogParent = nullptr;
     TypedTextState m_typed;
+    int m_nWritingRun = 0;
     LineMetricsState m_metrics;
 
     EtalonFilesState m_etalonFiles;

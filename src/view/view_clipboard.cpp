@@ -1,8 +1,9 @@
 // Cut, copy and paste, and every other way text reaches the editor from the
 // clipboard or a drag: the context menu, the middle button, a drop. Each
 // paste goes through the paste-origin rule and the typing limit. What the
-// view puts on the clipboard carries its own mark, which is how a paste is
-// known to be the view's own text.
+// view puts on the clipboard, in the mouse selection and in a drag carries
+// its own mark with the exercise it came from, which is how a paste is known
+// to be the view's own text of this exercise.
 
 #include "document/editor_text.h"
 #include "view/read_only_dialog.h"
@@ -20,6 +21,13 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QUrl>
+
+ViewMimeData::ViewMimeData(const CZapisEditorView* owner) : m_pOwner(owner), m_nExercise(owner->Exercise()) {}
+
+bool ViewMimeData::IsFrom(const QMimeData* data, const CZapisEditorView* view) {
+    const auto* own = qobject_cast<const ViewMimeData*>(data);
+    return own && own->m_pOwner == view && own->m_nExercise == view->Exercise();
+}
 
 bool CZapisEditorView::ClipboardCommandAllowed() {
     if (!m_pHost || !m_pHost->IsEditorCategoryActive()) {

@@ -141,11 +141,12 @@ void CZapisEditorView::OnInitialUpdate() {
     UpdateLineMetrics();
     // The typing limit holds on every input path (editor_text.h).
     setReadOnly(false);
-    m_find.ResetForDocument();
+    ResetFindForDocument();
     m_pSession->SetElapsedMs(CKeyStats::kNotMeasured);
     m_nPasteOrigin = poNothing;
     m_nEnterCount = 0;
     m_deadKeyMark = 0;
+    ++m_nExercise; // what the view put anywhere before is no longer its own
     EmptyClipboard();
     viewport()->update();
 }

@@ -11,14 +11,24 @@
 #include "dialogs/not_found_dlg.h"
 #include "document/editor_text.h"
 #include "platform/command_router.h"
+#include "platform/messages.h"
 #include "platform/services.h"
 #include "resources/command_ids.h"
+#include "session/exercise_session.h"
 #include "view/read_only_dialog.h"
 #include "view/typing_view_host.h"
 #include "view/view_mime_data.h"
 #include "view/zapis_editor_view.h"
 
 #include <QDialog>
+
+namespace {
+
+// The text's limit, then the replacements made.
+const QString kReplaceAllStopped =
+    QStringLiteral("Text dosiahol najväčšiu dĺžku %1 znakov. Počet nahradení: %2.");
+
+} // namespace
 
 // What the sheet asks of the view. A child of the view, so that the sheet
 // and its remembered place live as long as the view.
@@ -35,6 +45,7 @@ class CZapisEditorView::FindSheetLink final : public QObject, public zapis::Find
     void GoToLine() override { view_.GoToLine(); }
     void OnFindSheetClosed() override { view_.OnFindSheetClosed(); }
     bool IsOwnText(const QMimeData& data) const override { return ViewMimeData::IsFrom(&data, &view_); }
+    int WritingRun() const override { return view_.m_pSession->WritingRun(); }
 
   private:
     CZapisEditorView& view_;
@@ -95,6 +106,15 @@ void CZapisEditorView::OnFindSheetClosed() {
     // The sheet keeps its place itself; the texts and switches stay here.
 }
 
+// A new or opened document: the texts and switches start afresh, in an open
+// sheet too.
+void CZapisEditorView::ResetFindForDocument() {
+    m_find.ResetForDocument();
+    if (m_pFindLink) {
+        m_pFindLink->Sheet().OnSettingsReset();
+    }
+}
+
 // ---- the search and the replacements -------------------------------------------
 
 void CZapisEditorView::FindNext() {
@@ -132,6 +152,16 @@ void CZapisEditorView::ReplaceAll() {
     if (outcome.notFound) {
         OnTextNotFound();
     }
+    if (outcome.stoppedAtLimit) {
+        TellReplaceAllStopped(outcome.count);
+    }
+}
+
+// Matches were left as they were: the student is told, so that a partial
+// result does not pass for a whole one.
+void CZapisEditorView::TellReplaceAllStopped(int count) {
+    zapis::ShowInfo(m_services.messages(), FindDialogOwner(),
+                    kReplaceAllStopped.arg(zapis::kEditorTextLimit).arg(count));
 }
 
 bool CZapisEditorView::RefuseReplaceOnReadOnly() {
@@ -145,10 +175,15 @@ bool CZapisEditorView::RefuseReplaceOnReadOnly() {
 
 // A replacement is an edit of the student's text as typing and pasting are:
 // it starts the timing, ends a run of Enters, and a replacement text pasted
-// into its field counts as pasted into the text.
+// into its field counts as pasted into the text. So does a text typed into
+// the field while the writing time was not running (before it started, or
+// in an earlier run): it was not typed in the measured time.
 void CZapisEditorView::AfterReplacement() {
     if (!m_find.ReplaceText().empty()) {
-        switch (m_find.ReplaceOrigin()) {
+        const bool typedInTime = m_find.ReplaceTypedWithin(m_pSession->WritingRun());
+        const zapis::FieldOrigin origin =
+            typedInTime ? m_find.ReplaceOrigin() : zapis::FieldOrigin::foreignText;
+        switch (origin) {
         case zapis::FieldOrigin::foreignText:
             m_nPasteOrigin = poForeignText;
             break;

@@ -277,6 +277,8 @@ class CZapisEditorView : public QPlainTextEdit {
     // the caller (RefreshText, ApplyFont).
     void SetSettings(const zapis::ViewSettings& settings) { m_settings = settings; }
     PasteOrigin GetPasteOrigin() const { return m_nPasteOrigin; }
+    // The exercise the view shows: each new or opened document begins the next.
+    int Exercise() const { return m_nExercise; }
     // Enters typed in a row (the third one evaluates).
     int EnterCount() const { return m_nEnterCount; }
     // Whether "Náhľad" is waiting for the evaluation it asked for.
@@ -372,8 +374,10 @@ class CZapisEditorView : public QPlainTextEdit {
     class FindSheetLink;
     FindSheetLink& FindLink();
     void BindFindCommands(zapis::CommandRouter& router);
+    void ResetFindForDocument();
     bool RefuseReplaceOnReadOnly();
     void AfterReplacement();
+    void TellReplaceAllStopped(int count);
     QWidget* FindDialogOwner();
 
     zapis::ViewSettings m_settings;
@@ -384,6 +388,7 @@ class CZapisEditorView : public QPlainTextEdit {
     int m_nEditorWidth = 0;
     int m_nResultWidth = 0;
     PasteOrigin m_nPasteOrigin = poNothing;
+    int m_nExercise = 0;
     std::string m_strKeptTyped;
     QString m_strTextAuthor; // the name in the header of an opened typed text
     zapis::Services& m_services;

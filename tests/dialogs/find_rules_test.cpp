@@ -341,6 +341,7 @@ struct ReplaceAllCase {
     const char* textAfter;
     int count;
     bool found;
+    bool stoppedAtLimit = false;
 };
 
 class ReplaceAllRule : public ::testing::TestWithParam<ReplaceAllCase> {};
@@ -351,6 +352,7 @@ TEST_P(ReplaceAllRule, ReplacesEveryMatchFromTheStart) {
     EXPECT_EQ(result.text, c.textAfter);
     EXPECT_EQ(result.count, c.count);
     EXPECT_EQ(result.found, c.found);
+    EXPECT_EQ(result.stoppedAtLimit, c.stoppedAtLimit);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -367,8 +369,10 @@ INSTANTIATE_TEST_SUITE_P(
         ReplaceAllCase{"across_line_breaks", "a\r\na", "a", "b", kAnyCase, kLimit, "b\r\nb", 2, true},
         ReplaceAllCase{"nothing_found", "xyz", "a", "aa", kAnyCase, kLimit, "xyz", 0, false},
         ReplaceAllCase{"search_text_longer_than_the_text", "a", "ab", "x", kAnyCase, kLimit, "a", 0, false},
-        ReplaceAllCase{"stops_before_passing_the_limit", "a a a", "a", "aa", kAnyCase, 7, "aa aa a", 2, true},
-        ReplaceAllCase{"found_but_none_fits", "a", "a", "aa", kAnyCase, 1, "a", 0, true},
+        ReplaceAllCase{"stops_before_passing_the_limit", "a a a", "a", "aa", kAnyCase, 7, "aa aa a", 2, true,
+                       true},
+        ReplaceAllCase{"up_to_the_limit_exactly", "a a", "a", "aa", kAnyCase, 5, "aa aa", 2, true},
+        ReplaceAllCase{"found_but_none_fits", "a", "a", "aa", kAnyCase, 1, "a", 0, true, true},
         ReplaceAllCase{"shrinking_at_the_limit", "aa aa", "aa", "a", kAnyCase, 5, "a a", 2, true},
         ReplaceAllCase{"to_nothing", "a b a", "a", "", kAnyCase, kLimit, " b ", 2, true}),
     [](const auto& info) { return Name(info.param.name); });
@@ -458,6 +462,34 @@ TEST(FindSettings, ANewDocumentResetsAllButTheLineNumber) {
     EXPECT_FALSE(settings.MatchCase());
     EXPECT_TRUE(settings.SearchDown());
     EXPECT_EQ(settings.GotoLine(), 7);
+}
+
+// What is typed into the replacement field counts as typed only within the
+// one run of the writing time in which all of it was typed.
+TEST(FindSettings, TypedReplacementCountsWithinItsWritingRunOnly) {
+    zapis::FindSettings settings;
+    EXPECT_TRUE(settings.ReplaceTypedWithin(zapis::kNoWritingRun)); // nothing typed
+
+    settings.SetReplaceText("ab");
+    settings.NoteReplaceTyped(2);
+    EXPECT_TRUE(settings.ReplaceTypedWithin(2));
+    EXPECT_FALSE(settings.ReplaceTypedWithin(3));
+    EXPECT_FALSE(settings.ReplaceTypedWithin(zapis::kNoWritingRun));
+
+    settings.NoteReplaceTyped(3); // more typed in the next run
+    EXPECT_FALSE(settings.ReplaceTypedWithin(2));
+    EXPECT_FALSE(settings.ReplaceTypedWithin(3));
+
+    settings.SetReplaceText("");  // an emptied field starts afresh
+    settings.NoteReplaceTyped(3); // an empty field: nothing typed into it
+    settings.SetReplaceText("c");
+    settings.NoteReplaceTyped(zapis::kNoWritingRun);
+    EXPECT_FALSE(settings.ReplaceTypedWithin(3));
+
+    settings.ResetForDocument();
+    settings.SetReplaceText("d");
+    settings.NoteReplaceTyped(4);
+    EXPECT_TRUE(settings.ReplaceTypedWithin(4));
 }
 
 } // namespace

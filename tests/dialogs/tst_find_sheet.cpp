@@ -35,6 +35,7 @@ class FakeFindHost final : public zapis::FindSheetHost {
     void GoToLine() override { ++goToLine; }
     void OnFindSheetClosed() override { ++closed; }
     bool IsOwnText(const QMimeData&) const override { return ownText; }
+    int WritingRun() const override { return writingRun; }
 
     zapis::FindSettings settings;
     int findNext = 0;
@@ -43,6 +44,7 @@ class FakeFindHost final : public zapis::FindSheetHost {
     int goToLine = 0;
     int closed = 0;
     bool ownText = false;
+    int writingRun = zapis::kNoWritingRun;
 };
 
 // Types text that may hold letters beyond ASCII, one key event per character.
@@ -231,6 +233,42 @@ class TestFindSheet : public QObject {
         QVERIFY(host_->settings.ReplaceOrigin() == zapis::FieldOrigin::foreignText);
     }
 
+    // Keys typed into the replacement field are noted with the writing run
+    // they were typed in; a paste is not typing.
+    void typingIntoTheReplacementFieldNotesTheWritingRun() {
+        sheet_->Show(1);
+        QLineEdit* field = Field("replaceText");
+        QTest::keyClicks(field, "ab"); // no writing time yet
+        QVERIFY(!host_->settings.ReplaceTypedWithin(1));
+        field->clear();
+
+        host_->writingRun = 1;
+        QTest::keyClicks(field, "cd");
+        QVERIFY(host_->settings.ReplaceTypedWithin(1));
+        host_->writingRun = 2;
+        host_->ownText = true;
+        QGuiApplication::clipboard()->setText(QStringLiteral("ef"));
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(host_->settings.ReplaceText(), std::string("cdef"));
+        QVERIFY(host_->settings.ReplaceTypedWithin(1));
+        QTest::keyClick(field, Qt::Key_Backspace); // a key of the next run
+        QCOMPARE(host_->settings.ReplaceText(), std::string("cde"));
+        QVERIFY(!host_->settings.ReplaceTypedWithin(1));
+        QVERIFY(!host_->settings.ReplaceTypedWithin(2));
+        QVERIFY(host_->settings.ReplaceOrigin() == zapis::FieldOrigin::ownText);
+    }
+
+    // A paste that inserts nothing leaves the next key typed.
+    void aKeyAfterAnEmptyPasteIsTyped() {
+        sheet_->Show(1);
+        QLineEdit* field = Field("replaceText");
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClicks(field, "x");
+        QVERIFY(host_->settings.ReplaceOrigin() == zapis::FieldOrigin::typed);
+        QVERIFY(!host_->settings.ReplaceTypedWithin(1));
+    }
+
     void replaceButtonsFollowTheSearchField() {
         sheet_->Show(1);
         const QList<QPushButton*> buttons{Button("findNextButton"), Button("replaceButton"),
@@ -385,6 +423,27 @@ class TestFindSheet : public QObject {
         QVERIFY(!Button("findNextButton")->isEnabled());
         QVERIFY(Control<QRadioButton>("searchDown")->isChecked());
         QVERIFY(!Control<QCheckBox>("matchCase")->isChecked());
+    }
+
+    // A reset while the sheet is open: no field goes on showing a text that
+    // is no longer kept.
+    void anOpenSheetShowsAReset() {
+        sheet_->Show(1);
+        QTest::keyClicks(Field("findText"), "a");
+        QTest::keyClicks(Field("replaceText"), "b");
+        QTest::mouseClick(Control<QRadioButton>("searchUp"), Qt::LeftButton);
+        QTest::mouseClick(Control<QCheckBox>("matchCase"), Qt::LeftButton);
+        host_->settings.ResetForDocument();
+        sheet_->OnSettingsReset();
+        QCOMPARE(Field("findText")->text(), QString());
+        QCOMPARE(Field("replaceText")->text(), QString());
+        QVERIFY(!Button("replaceAllButton")->isEnabled());
+        QVERIFY(Control<QRadioButton>("searchDown")->isChecked());
+        QVERIFY(!Control<QCheckBox>("matchCase")->isChecked());
+        sheet_->Show(0);
+        QCOMPARE(Field("findText")->text(), QString());
+        QVERIFY(!Button("findNextButton")->isEnabled());
+        QVERIFY(Control<QRadioButton>("searchDown")->isChecked());
     }
 
     void notFoundSitsNearTheOwnersLowerLeft() {

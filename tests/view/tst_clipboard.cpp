@@ -7,6 +7,7 @@
 #include "document/editor_text.h"
 #include "evaluation/clock.h"
 #include "platform/text_codec.h"
+#include "view/view_mime_data.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -40,6 +41,17 @@ void CaretToEnd(QPlainTextEdit& view) {
     view.moveCursor(QTextCursor::End);
 }
 
+// Drops `data` at the caret.
+void DropInto(CZapisEditorView& view, const QMimeData& data) {
+    const QPoint end = view.cursorRect(view.textCursor()).center();
+    QDragEnterEvent enter(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view.viewport(), &enter);
+    QDragMoveEvent move(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view.viewport(), &move);
+    QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view.viewport(), &drop);
+}
+
 // Pastes the clipboard into the view the way `path` names.
 void PasteBy(const QString& path, CZapisEditorView& view) {
     if (path == QStringLiteral("keys")) {
@@ -55,18 +67,13 @@ void PasteBy(const QString& path, CZapisEditorView& view) {
         QVERIFY(paste->isEnabled());
         paste->trigger();
     } else if (path == QStringLiteral("drop")) {
-        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-        const QPoint end = view.cursorRect(view.textCursor()).center();
-        QDragEnterEvent enter(end, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(view.viewport(), &enter);
-        QDragMoveEvent move(end, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(view.viewport(), &move);
-        QDropEvent drop(end, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(view.viewport(), &drop);
+        DropInto(view, *QGuiApplication::clipboard()->mimeData());
     } else if (path == QStringLiteral("middle button")) {
-        // The selection holds what the clipboard holds, every format of it.
+        // The selection holds what the clipboard holds, every format of it,
+        // put there by the same owner.
         const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
-        auto* selection = new QMimeData;
+        QMimeData* selection =
+            ViewMimeData::IsFrom(clipboard, &view) ? new ViewMimeData(&view) : new QMimeData;
         for (const QString& format : clipboard->formats()) {
             selection->setData(format, clipboard->data(format));
         }
@@ -165,6 +172,30 @@ class ClipboardTest : public QObject {
         CaretToEnd(f.view);
         f.view.OnEditPaste();
         QCOMPARE(f.view.GetPasteOrigin(), poForeignText);
+    }
+
+    // What the view put in the mouse selection or a drag during one exercise
+    // is no longer its own text in the next one; in the same exercise it is.
+    void ownTextOfAnEarlierExerciseIsForeign_data() {
+        QTest::addColumn<bool>("newExercise");
+        QTest::addColumn<int>("origin");
+        QTest::newRow("same_exercise") << false << int(poOwnText);
+        QTest::newRow("next_exercise") << true << int(poForeignText);
+    }
+    void ownTextOfAnEarlierExerciseIsForeign() {
+        QFETCH(bool, newExercise);
+        QFETCH(int, origin);
+        auto& f = *fixture_;
+        TypeText(&f.view, QStringLiteral("etalon"));
+        ViewMimeData earlier(&f.view);
+        earlier.setText(QStringLiteral("etalon"));
+        if (newExercise) {
+            f.doc.OpenDocumentFile(QString());
+        }
+        CaretToEnd(f.view);
+        DropInto(f.view, earlier);
+        QCOMPARE(f.view.TextBytes(), newExercise ? std::string("etalon") : std::string("etalonetalon"));
+        QCOMPARE(int(f.view.GetPasteOrigin()), origin);
     }
 
     void foreignOriginSticks() {

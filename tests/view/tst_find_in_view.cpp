@@ -10,9 +10,11 @@
 #include "dialogs/modeless_sheet.h"
 #include "document/editor_text.h"
 #include "platform/command_router.h"
+#include "view/view_mime_data.h"
 
 #include <QClipboard>
 #include <QDialog>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMimeData>
@@ -289,7 +291,7 @@ class TestFindInView : public QObject {
     void aPastedReplacementCountsAsPasted() {
         QFETCH(int, source);
         QFETCH(int, origin);
-        SetText("ab x");
+        zapis::testing::TypeText(&f_->view, QStringLiteral("ab x")); // the writing time runs
         f_->view.ShowFindSheet(1);
         QTest::keyClicks(SheetField("findText"), "x");
         if (source == 0) {
@@ -307,6 +309,120 @@ class TestFindInView : public QObject {
         QTest::mouseClick(SheetButton("replaceAllButton"), Qt::LeftButton);
         QVERIFY(f_->view.TextBytes() != "ab x");
         QCOMPARE(int(f_->view.GetPasteOrigin()), origin);
+    }
+
+    // A replacement typed into its field counts as typed only when it was
+    // typed while the writing time ran, all of it in the same run; otherwise
+    // it brings in text that was not typed in the measured time.
+    void aReplacementTypedOutsideTheWritingTimeCountsAsForeign_data() {
+        QTest::addColumn<QString>("when");
+        QTest::addColumn<int>("origin");
+        QTest::newRow("while_the_time_runs") << QStringLiteral("while") << int(poNothing);
+        QTest::newRow("before_the_time_started") << QStringLiteral("before") << int(poForeignText);
+        QTest::newRow("partly_before") << QStringLiteral("partly before") << int(poForeignText);
+        QTest::newRow("in_an_earlier_run") << QStringLiteral("earlier run") << int(poForeignText);
+    }
+
+    void aReplacementTypedOutsideTheWritingTimeCountsAsForeign() {
+        QFETCH(QString, when);
+        QFETCH(int, origin);
+        f_->view.ShowFindSheet(1);
+        QLineEdit* replacement = SheetField("replaceText");
+        const auto typeX = [this] { zapis::testing::TypeText(&f_->view, QStringLiteral("x")); };
+        if (when == QStringLiteral("while")) {
+            typeX();
+            QTest::keyClicks(replacement, "etalon");
+        } else if (when == QStringLiteral("before")) {
+            QTest::keyClicks(replacement, "etalon");
+            typeX();
+        } else if (when == QStringLiteral("partly before")) {
+            QTest::keyClicks(replacement, "eta");
+            typeX();
+            QTest::keyClicks(replacement, "lon");
+        } else {
+            typeX();
+            QTest::keyClicks(replacement, "etalon");
+            // Emptying the text stops the time; the next key starts it anew.
+            zapis::testing::SendKey(&f_->view, Qt::Key_Backspace, QStringLiteral("\b"));
+            QVERIFY(!f_->session.TypedText().typingStarted);
+            typeX();
+        }
+        QTest::keyClicks(SheetField("findText"), "x");
+        QTest::mouseClick(SheetButton("replaceAllButton"), Qt::LeftButton);
+        QCOMPARE(f_->view.TextBytes(), std::string("etalon"));
+        QCOMPARE(int(f_->view.GetPasteOrigin()), origin);
+    }
+
+    // "Nahradiť vše" that leaves matches because the text reached its limit
+    // says so, with the replacements it made; typing and "Nahradiť" at the
+    // limit stay silent.
+    void replaceAllStoppedByTheLimitSaysSo() {
+        // Room for 19 more characters; each replacement grows the text by 5.
+        SetText(std::string(kLimit - 37, 'x') + " a a a a a a a a a");
+        SetSearch("a", "bbbbbb");
+        f_->view.ReplaceAll();
+        QCOMPARE(zapis::EditorLength(*f_->view.document()), kLimit - 4);
+        QCOMPARE(f_->messages.shown.size(), std::size_t{1});
+        QCOMPARE(f_->messages.shown.front().title, QStringLiteral("ZAPIS: INFO"));
+        QCOMPARE(f_->messages.shown.front().text,
+                 QStringLiteral("Text dosiahol najväčšiu dĺžku 14400 znakov. Počet nahradení: 3."));
+
+        f_->messages.shown.clear();
+        f_->view.moveCursor(QTextCursor::End);
+        zapis::testing::TypeText(&f_->view, QStringLiteral("yyyyyy"));
+        QCOMPARE(zapis::EditorLength(*f_->view.document()), kLimit);
+        f_->view.moveCursor(QTextCursor::Start);
+        f_->view.ReplaceSelection(); // selects the next "a"
+        f_->view.ReplaceSelection(); // would pass the limit: not made
+        QCOMPARE(zapis::EditorLength(*f_->view.document()), kLimit);
+        QVERIFY(f_->messages.shown.empty());
+    }
+
+    // Own text of an earlier exercise dropped into "Nahradiť" is foreign in
+    // the next one.
+    void ownTextOfAnEarlierExerciseIsForeignInTheField() {
+        zapis::testing::TypeText(&f_->view, QStringLiteral("etalon"));
+        // What the view put in a drag or in the mouse selection then.
+        ViewMimeData earlier(&f_->view);
+        earlier.setText(QStringLiteral("etalon"));
+        f_->doc.OpenDocumentFile(QString());
+
+        zapis::testing::TypeText(&f_->view, QStringLiteral("x"));
+        f_->view.ShowFindSheet(1);
+        QTest::keyClicks(SheetField("findText"), "x");
+        QLineEdit* replacement = SheetField("replaceText");
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &earlier, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(replacement, &enter);
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &earlier, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(replacement, &drop);
+        QCOMPARE(replacement->text(), QStringLiteral("etalon"));
+        QTest::mouseClick(SheetButton("replaceAllButton"), Qt::LeftButton);
+        QCOMPARE(f_->view.TextBytes(), std::string("etalon"));
+        QCOMPARE(f_->view.GetPasteOrigin(), poForeignText);
+    }
+
+    // A new document with the sheet open: the fields empty as the kept texts
+    // do, so that a pasted replacement cannot live on as typed text.
+    void aNewDocumentEmptiesTheFieldsOfAnOpenSheet() {
+        zapis::testing::TypeText(&f_->view, QStringLiteral("x"));
+        f_->view.ShowFindSheet(1);
+        QTest::keyClicks(SheetField("findText"), "x");
+        QGuiApplication::clipboard()->setText(QStringLiteral("etalon"));
+        QTest::keyClick(SheetField("replaceText"), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(SheetField("replaceText")->text(), QStringLiteral("etalon"));
+
+        f_->doc.OpenDocumentFile(QString());
+        QVERIFY(f_->view.FindSheet().IsOpen());
+        QCOMPARE(SheetField("findText")->text(), QString());
+        QCOMPARE(SheetField("replaceText")->text(), QString());
+        QVERIFY(!SheetButton("replaceAllButton")->isEnabled());
+
+        zapis::testing::TypeText(&f_->view, QStringLiteral("x"));
+        QTest::keyClicks(SheetField("findText"), "x");
+        QTest::keyClicks(SheetField("replaceText"), "k");
+        QTest::mouseClick(SheetButton("replaceAllButton"), Qt::LeftButton);
+        QCOMPARE(f_->view.TextBytes(), std::string("k"));
+        QCOMPARE(f_->view.GetPasteOrigin(), poNothing);
     }
 
     void aNewDocumentResetsTheKeptTexts() {
