@@ -33,8 +33,6 @@ class CZapisEditorApp final : public QObject {
                              QObject* parent = nullptr);
     ~CZapisEditorApp() override;
 
-    // The one application object; null when there is none.
-
     // Start-up. `arguments` are the command line without the program. False
     // when the program must end without a main window.
     bool InitInstance(const QStringList& arguments);
