@@ -4,8 +4,9 @@
 # start) holding a generated VNC password and an X authority cookie, starts
 # Xvnc on a display it chooses itself, for VNC password clients on the
 # loopback address only and for X clients that show the cookie, checks that it
-# runs, and starts a window manager on it (so that dialogs have title bars and
-# can be moved). It exports DISPLAY and XAUTHORITY and sets
+# runs, starts a window manager on it (so that dialogs have title bars and can
+# be moved) and returns once the window manager is ready for windows. It
+# exports DISPLAY and XAUTHORITY and sets
 #   ZAPIS_DISPLAY_DIR      the private folder (the server's log is there too)
 #   ZAPIS_VNC_PORT         the VNC port on 127.0.0.1
 #   ZAPIS_VNC_PASSWORD     the file with the password in plain text
@@ -13,6 +14,8 @@
 #   ZAPIS_DISPLAY_PIDS     what it started
 # zapis_private_display_stop ends all of it and removes the folder; the start
 # arranges for it to run when the shell exits.
+# zapis_private_display_run PROGRAM [ARGUMENT...] starts the display, says how
+# to reach it and runs the program on it.
 
 zapis_private_display_stop() {
   local pid
@@ -27,6 +30,27 @@ zapis_private_display_stop() {
     rm -rf -- "$ZAPIS_DISPLAY_DIR"
     ZAPIS_DISPLAY_DIR=
   fi
+}
+
+# What openbox prints, by the start-up command it is given, once it is ready.
+ZAPIS_WINDOW_MANAGER_READY="zapis: the window manager is ready"
+
+# Waits until the window manager (process $1) is ready. Openbox runs its
+# start-up command just before it handles its first event: a window mapped
+# earlier, even after it has taken over the screen, may be lost and never shown.
+zapis_private_display_wait_for_window_manager() {
+  local deadline=$((SECONDS + 20)) line
+  while :; do
+    while IFS= read -r line; do
+      [ "$line" != "$ZAPIS_WINDOW_MANAGER_READY" ] || return 0
+    done <"$ZAPIS_DISPLAY_DIR/openbox.log"
+    if ! kill -0 "$1" 2>/dev/null || [ "$SECONDS" -ge "$deadline" ]; then
+      echo "The window manager did not start on the private display:" >&2
+      cat "$ZAPIS_DISPLAY_DIR/openbox.log" >&2
+      return 1
+    fi
+    sleep 0.05
+  done
 }
 
 zapis_private_display_start() {
@@ -46,6 +70,7 @@ zapis_private_display_start() {
   cookie=$(mcookie)
   (
     umask 077
+    : >"$dir/openbox.log"
     printf '%s\n' "$password" >"$dir/password"
     printf '%s\n' "$password" | vncpasswd -f >"$dir/vncpasswd"
     # The server reads every cookie of its file at start; the client's entry
@@ -85,8 +110,13 @@ zapis_private_display_start() {
   ZAPIS_VNC_PASSWD_FILE="$dir/vncpasswd"
 
   if command -v openbox >/dev/null; then
-    (umask 077 && exec openbox --sm-disable </dev/null >"$dir/openbox.log" 2>&1) &
+    (
+      umask 077
+      exec openbox --sm-disable --startup "echo $ZAPIS_WINDOW_MANAGER_READY" \
+        </dev/null >"$dir/openbox.log" 2>&1
+    ) &
     ZAPIS_DISPLAY_PIDS="$! $ZAPIS_DISPLAY_PIDS"
+    zapis_private_display_wait_for_window_manager "$!" || { zapis_private_display_stop; return 1; }
   fi
 }
 
@@ -102,4 +132,19 @@ then point a VNC viewer at 127.0.0.1:$ZAPIS_VNC_PORT. The password is in
     vncviewer -passwd $ZAPIS_VNC_PASSWD_FILE 127.0.0.1:$ZAPIS_VNC_PORT
 The server's log is in $ZAPIS_DISPLAY_DIR; all of it goes when ZapisEditor ends.
 MSG
+}
+
+# Starts the display and runs the program on it (X11, not Qt's own VNC
+# platform). Its status is returned.
+zapis_private_display_run() { # program, arguments...
+  local program status=0
+  zapis_private_display_start || return 1
+  zapis_private_display_instructions
+  # Not in the foreground: the shell's traps would wait for it to end.
+  (QT_QPA_PLATFORM=xcb exec "$@") &
+  program=$!
+  ZAPIS_DISPLAY_PIDS="$program $ZAPIS_DISPLAY_PIDS"
+  wait "$program" || status=$?
+  ZAPIS_DISPLAY_PIDS=${ZAPIS_DISPLAY_PIDS#"$program "}
+  return "$status"
 }
