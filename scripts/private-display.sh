@@ -16,6 +16,9 @@
 # arranges for it to run when the shell exits.
 # zapis_private_display_run PROGRAM [ARGUMENT...] starts the display, says how
 # to reach it and runs the program on it.
+#
+# The secrets never appear in a process's arguments or environment, which
+# every account on the machine can read.
 
 zapis_private_display_stop() {
   local pid
@@ -30,6 +33,12 @@ zapis_private_display_stop() {
     rm -rf -- "$ZAPIS_DISPLAY_DIR"
     ZAPIS_DISPLAY_DIR=
   fi
+}
+
+# Adds the cookie for display $2 to authority file $1. The cookie reaches
+# xauth on its input from a shell builtin, never as an argument.
+zapis_xauth_add() { # file, display, cookie
+  printf 'add %s MIT-MAGIC-COOKIE-1 %s\n' "$2" "$3" | xauth -q -f "$1" source -
 }
 
 # What openbox prints, by the start-up command it is given, once it is ready.
@@ -77,7 +86,7 @@ zapis_private_display_start() {
     # for the display follows once the display is known.
     : >"$dir/server.xauth"
     : >"$dir/Xauthority"
-    xauth -q -f "$dir/server.xauth" add "$(uname -n)/unix:0" MIT-MAGIC-COOKIE-1 "$cookie"
+    zapis_xauth_add "$dir/server.xauth" "$(uname -n)/unix:0" "$cookie"
     mkfifo "$dir/displayfd"
   ) || { zapis_private_display_stop; return 1; }
   [ -s "$dir/vncpasswd" ] || { echo "vncpasswd made no password file" >&2; zapis_private_display_stop; return 1; }
@@ -101,7 +110,7 @@ zapis_private_display_start() {
   fi
   rm -f "$dir/displayfd"
 
-  (umask 077 && xauth -q -f "$dir/Xauthority" add ":$number" MIT-MAGIC-COOKIE-1 "$cookie") ||
+  (umask 077 && zapis_xauth_add "$dir/Xauthority" ":$number" "$cookie") ||
     { zapis_private_display_stop; return 1; }
   export DISPLAY=":$number"
   export XAUTHORITY="$dir/Xauthority"
