@@ -2,11 +2,11 @@
 #
 # zapis_private_display_start makes a private folder (mode 0700, one per
 # start) holding a generated VNC password and an X authority cookie, starts
-# Xvnc on a display it chooses itself, for VNC password clients on the
-# loopback address only and for X clients that show the cookie, checks that it
-# runs, starts a window manager on it (so that dialogs have title bars and can
-# be moved) and returns once the window manager is ready for windows. It
-# exports DISPLAY and XAUTHORITY and sets
+# Xvnc for VNC password clients on the loopback address only and for X
+# clients that show the cookie, checks that it runs, starts a window manager
+# on it (so that dialogs have title bars and can be moved) and returns once
+# the window manager is ready for windows. It exports DISPLAY and XAUTHORITY
+# and sets
 #   ZAPIS_DISPLAY_DIR      the private folder (the server's log is there too)
 #   ZAPIS_VNC_PORT         the VNC port on 127.0.0.1
 #   ZAPIS_VNC_PASSWORD     the file with the password in plain text
@@ -33,6 +33,41 @@ zapis_private_display_stop() {
     rm -rf -- "$ZAPIS_DISPLAY_DIR"
     ZAPIS_DISPLAY_DIR=
   fi
+}
+
+# The first display number from $1 on that no X server of this machine holds.
+zapis_free_display_from() {
+  local number=$1
+  while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do
+    number=$((number + 1))
+  done
+  printf '%s\n' "$number"
+}
+
+# Starts Xvnc on display $1 and waits until it takes clients; fails, the server
+# ended, when it cannot have that display or its VNC port.
+zapis_private_display_start_server() { # display number
+  local dir=$ZAPIS_DISPLAY_DIR number pid
+  rm -f "$dir/displayfd"
+  mkfifo "$dir/displayfd" || return 1
+  (
+    umask 077
+    exec Xvnc ":$1" -displayfd 3 -auth "$dir/server.xauth" -localhost -nolisten tcp \
+      -SecurityTypes VncAuth -PasswordFile "$dir/vncpasswd" -geometry 1400x900 -depth 24 \
+      3>"$dir/displayfd" </dev/null >"$dir/xvnc.log" 2>&1
+  ) &
+  pid=$!
+  # The server writes its display number once it takes connections; it
+  # writes nothing when it fails.
+  if read -r -t 20 number <"$dir/displayfd" && [ "$number" = "$1" ] && kill -0 "$pid" 2>/dev/null; then
+    rm -f "$dir/displayfd"
+    ZAPIS_DISPLAY_PIDS=$pid
+    return 0
+  fi
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  rm -f "$dir/displayfd"
+  return 1
 }
 
 # Adds the cookie for display $2 to authority file $1. The cookie reaches
@@ -63,7 +98,7 @@ zapis_private_display_wait_for_window_manager() {
 }
 
 zapis_private_display_start() {
-  local dir cookie number password xvnc_pid
+  local dir cookie number password attempt attempts=5 tried=()
   dir=$(umask 077 && mktemp -d "${TMPDIR:-/tmp}/zapis-display.XXXXXXXX") || return 1
   chmod 0700 "$dir"
   ZAPIS_DISPLAY_DIR=$dir
@@ -87,28 +122,25 @@ zapis_private_display_start() {
     : >"$dir/server.xauth"
     : >"$dir/Xauthority"
     zapis_xauth_add "$dir/server.xauth" "$(uname -n)/unix:0" "$cookie"
-    mkfifo "$dir/displayfd"
   ) || { zapis_private_display_stop; return 1; }
   [ -s "$dir/vncpasswd" ] || { echo "vncpasswd made no password file" >&2; zapis_private_display_stop; return 1; }
 
-  (
-    umask 077
-    exec Xvnc -displayfd 3 -auth "$dir/server.xauth" -localhost -nolisten tcp \
-      -SecurityTypes VncAuth -PasswordFile "$dir/vncpasswd" -geometry 1400x900 -depth 24 \
-      3>"$dir/displayfd" </dev/null >"$dir/xvnc.log" 2>&1
-  ) &
-  xvnc_pid=$!
-  ZAPIS_DISPLAY_PIDS=$xvnc_pid
-  # The server writes its display number once it takes connections; it
-  # writes nothing when it fails.
-  if ! read -r -t 20 number <"$dir/displayfd" || ! [[ "$number" =~ ^[0-9]+$ ]] ||
-    ! kill -0 "$xvnc_pid" 2>/dev/null; then
-    echo "The private display did not start:" >&2
-    cat "$dir/xvnc.log" >&2 2>/dev/null || true
-    zapis_private_display_stop
-    return 1
-  fi
-  rm -f "$dir/displayfd"
+  # The VNC port is 5900 plus the display number, and another account may
+  # listen on the port of a display that no X server holds: a few are tried.
+  number=-1
+  for ((attempt = 1; attempt <= attempts; attempt++)); do
+    number=$(zapis_free_display_from $((number + 1)))
+    tried+=(":$number")
+    zapis_private_display_start_server "$number" && break
+    echo "The private display could not start on :$number (VNC port $((5900 + number))):" \
+      "$(sed -n '/Fatal server error/{n;s/^(EE) //p;q}' "$dir/xvnc.log")" >&2
+    if [ "$attempt" -eq "$attempts" ]; then
+      echo "The private display did not start on any of ${tried[*]}. The last server's log:" >&2
+      cat "$dir/xvnc.log" >&2 2>/dev/null || true
+      zapis_private_display_stop
+      return 1
+    fi
+  done
 
   (umask 077 && zapis_xauth_add "$dir/Xauthority" ":$number" "$cookie") ||
     { zapis_private_display_stop; return 1; }
