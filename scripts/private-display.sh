@@ -18,7 +18,10 @@
 # to reach it and runs the program on it.
 #
 # The secrets never appear in a process's arguments or environment, which
-# every account on the machine can read.
+# every account on the machine can read. Whatever the start runs ends with the
+# shell that ran it, even when that shell is killed with SIGKILL and no trap
+# runs; the folder such a shell leaves behind is removed by the next start of
+# the same user.
 
 zapis_private_display_stop() {
   local pid
@@ -33,6 +36,63 @@ zapis_private_display_stop() {
     rm -rf -- "$ZAPIS_DISPLAY_DIR"
     ZAPIS_DISPLAY_DIR=
   fi
+}
+
+# The start time of process $1 in clock ticks after boot: with the process id
+# it names one process for good. Fails when the process is gone or a zombie.
+zapis_process_start_time() {
+  local stat fields
+  [[ "$1" =~ ^[0-9]+$ ]] || return 1
+  read -r stat 2>/dev/null <"/proc/$1/stat" || return 1
+  # The command name in parentheses may hold blanks; the fields after it do not.
+  read -ra fields <<<"${stat##*) }"
+  [ "${fields[0]}" != Z ] || return 1
+  printf '%s\n' "${fields[19]}"
+}
+
+zapis_process_alive() { # pid, start time
+  [ -n "$2" ] && [ "$(zapis_process_start_time "$1")" = "$2" ]
+}
+
+# Notes process $1 in the private folder, for a later start to see whether it
+# still runs.
+zapis_private_display_note_process() {
+  printf '%s %s\n' "$1" "$(zapis_process_start_time "$1")" >>"$ZAPIS_DISPLAY_DIR/processes"
+}
+
+# Whether private folder $1 still belongs to a running start: its name holds
+# the process id and start time of the shell that made it, and its file
+# "processes" what that shell started.
+zapis_private_display_in_use() {
+  local pid start
+  [[ "${1##*/}" =~ ^zapis-display\.([0-9]+)-([0-9]+)\. ]] || return 0
+  zapis_process_alive "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" && return 0
+  [ -f "$1/processes" ] || return 1
+  while read -r pid start; do
+    zapis_process_alive "$pid" "$start" && return 0
+  done <"$1/processes"
+  return 1
+}
+
+# A shell killed with SIGKILL leaves its private folder, plain password
+# included; the next start of the same user removes it once nothing of that
+# start runs any more.
+zapis_private_display_remove_leftovers() {
+  local dir
+  for dir in "${TMPDIR:-/tmp}"/zapis-display.*; do
+    if [ -d "$dir" ] && [ ! -L "$dir" ] && [ -O "$dir" ] && ! zapis_private_display_in_use "$dir"; then
+      rm -rf -- "$dir"
+    fi
+  done
+}
+
+# Replaces the current subshell, a child of the shell that started the
+# display, with a command that gets SIGTERM when that shell dies, however it
+# dies. Should the shell be gone before that is arranged, the command does not
+# run at all.
+zapis_exec_tied() { # command, arguments...
+  exec setpriv --pdeathsig TERM -- "$BASH" -c '[ "$PPID" = "$1" ] || exit 1; shift; exec "$@"' \
+    zapis-tied "$ZAPIS_DISPLAY_OWNER" "$@"
 }
 
 # The first display number from $1 on that no X server of this machine holds.
@@ -52,11 +112,12 @@ zapis_private_display_start_server() { # display number
   mkfifo "$dir/displayfd" || return 1
   (
     umask 077
-    exec Xvnc ":$1" -displayfd 3 -auth "$dir/server.xauth" -localhost -nolisten tcp \
+    zapis_exec_tied Xvnc ":$1" -displayfd 3 -auth "$dir/server.xauth" -localhost -nolisten tcp \
       -SecurityTypes VncAuth -PasswordFile "$dir/vncpasswd" -geometry 1400x900 -depth 24 \
       3>"$dir/displayfd" </dev/null >"$dir/xvnc.log" 2>&1
   ) &
   pid=$!
+  zapis_private_display_note_process "$pid"
   # The server writes its display number once it takes connections; it
   # writes nothing when it fails.
   if read -r -t 20 number <"$dir/displayfd" && [ "$number" = "$1" ] && kill -0 "$pid" 2>/dev/null; then
@@ -98,8 +159,12 @@ zapis_private_display_wait_for_window_manager() {
 }
 
 zapis_private_display_start() {
-  local dir cookie number password attempt attempts=5 tried=()
-  dir=$(umask 077 && mktemp -d "${TMPDIR:-/tmp}/zapis-display.XXXXXXXX") || return 1
+  local dir cookie number password attempt attempts=5 tried=() owner
+  ZAPIS_DISPLAY_OWNER=$BASHPID
+  zapis_private_display_remove_leftovers
+  # The folder's name says whose it is (see zapis_private_display_in_use).
+  owner="$ZAPIS_DISPLAY_OWNER-$(zapis_process_start_time "$ZAPIS_DISPLAY_OWNER")"
+  dir=$(umask 077 && mktemp -d "${TMPDIR:-/tmp}/zapis-display.$owner.XXXXXXXX") || return 1
   chmod 0700 "$dir"
   ZAPIS_DISPLAY_DIR=$dir
   ZAPIS_DISPLAY_PIDS=
@@ -114,6 +179,7 @@ zapis_private_display_start() {
   cookie=$(mcookie)
   (
     umask 077
+    : >"$dir/processes"
     : >"$dir/openbox.log"
     printf '%s\n' "$password" >"$dir/password"
     printf '%s\n' "$password" | vncpasswd -f >"$dir/vncpasswd"
@@ -153,10 +219,11 @@ zapis_private_display_start() {
   if command -v openbox >/dev/null; then
     (
       umask 077
-      exec openbox --sm-disable --startup "echo $ZAPIS_WINDOW_MANAGER_READY" \
+      zapis_exec_tied openbox --sm-disable --startup "echo $ZAPIS_WINDOW_MANAGER_READY" \
         </dev/null >"$dir/openbox.log" 2>&1
     ) &
     ZAPIS_DISPLAY_PIDS="$! $ZAPIS_DISPLAY_PIDS"
+    zapis_private_display_note_process "$!"
     zapis_private_display_wait_for_window_manager "$!" || { zapis_private_display_stop; return 1; }
   fi
 }
@@ -176,15 +243,16 @@ MSG
 }
 
 # Starts the display and runs the program on it (X11, not Qt's own VNC
-# platform). Its status is returned.
+# platform); the program ends with this shell too. Its status is returned.
 zapis_private_display_run() { # program, arguments...
   local program status=0
   zapis_private_display_start || return 1
   zapis_private_display_instructions
   # Not in the foreground: the shell's traps would wait for it to end.
-  (QT_QPA_PLATFORM=xcb exec "$@") &
+  (QT_QPA_PLATFORM=xcb zapis_exec_tied "$@") &
   program=$!
   ZAPIS_DISPLAY_PIDS="$program $ZAPIS_DISPLAY_PIDS"
+  zapis_private_display_note_process "$program"
   wait "$program" || status=$?
   ZAPIS_DISPLAY_PIDS=${ZAPIS_DISPLAY_PIDS#"$program "}
   return "$status"

@@ -2,13 +2,15 @@
 # The program on the private display, started the way run.sh starts it
 # without a display: its main window is shown and managed by the window
 # manager at every start (ten in a row, and once more with a window manager
-# slow to get ready).
+# slow to get ready), and when the shell that started it all is killed with
+# SIGKILL, the X server, the window manager and the program end with it and
+# the next start removes the private folder it left behind.
 # The program is $ZAPIS_EDITOR (ctest sets it), else the dev build's.
 # Exits 77 (skipped) when the X server or its tools are missing.
 set -uo pipefail
 cd "$(dirname "$0")/../.."
 
-for tool in Xvnc vncpasswd xauth mcookie openbox xprop xwininfo; do
+for tool in Xvnc vncpasswd xauth mcookie openbox xprop xwininfo setpriv; do
   if ! command -v "$tool" >/dev/null; then
     echo "SKIP: $tool is not installed"
     exit 77
@@ -48,12 +50,12 @@ start_program() {
   shells="$shells $shell"
 }
 
-# The private folder of the start in shell $1 (the only one), once its display
-# is up: sets dir and exports DISPLAY and XAUTHORITY.
+# The private folder of the start in shell $1 (its name says whose it is),
+# once its display is up: sets dir and exports DISPLAY and XAUTHORITY.
 find_display() {
   local deadline=$((SECONDS + 30)) entry folders
   while [ "$SECONDS" -lt "$deadline" ] && kill -0 "$1" 2>/dev/null; do
-    folders=("$TMPDIR/zapis-display."*)
+    folders=("$TMPDIR/zapis-display.$1-"*)
     entry=$(xauth -f "${folders[0]}/Xauthority" list 2>/dev/null)
     if [[ "$entry" =~ :([0-9]+)[[:space:]] ]]; then
       dir=${folders[0]}
@@ -130,5 +132,55 @@ SLOW
 } >"$work/slow/openbox"
 chmod +x "$work/slow/openbox"
 PATH="$work/slow:$PATH" show_program "a window manager slow to get ready"
+
+# The shell killed with SIGKILL runs no trap: what it started ends by itself.
+start_program
+killed=$shell
+if ! find_display "$killed" || ! find_managed_window "$killed"; then
+  echo "FAILED: the program did not start before the kill"
+  cat "$work/run.log"
+  exit 1
+fi
+leftover=$dir
+# Whether process $1 has ended (a zombie has).
+ended() {
+  local stat
+  ! read -r stat 2>/dev/null <"/proc/$1/stat" || [[ "${stat##*) }" == Z* ]]
+}
+children=() # pid:name of each process the shell started
+for stat_file in /proc/[0-9]*/stat; do
+  read -r stat 2>/dev/null <"$stat_file" || continue
+  [[ "$stat" =~ ^([0-9]+)\ \((.*)\)\ .\ $killed\  ]] && children+=("${BASH_REMATCH[1]}:${BASH_REMATCH[2]}")
+done
+check "the shell runs the server, the window manager and the program" \
+  test "$(printf '%s\n' "${children[@]#*:}" | LC_ALL=C sort | tr '\n' ' ')" = "Xvnc openbox zapis-editor "
+{ kill -KILL "$killed" && wait "$killed"; } 2>/dev/null
+deadline=$((SECONDS + 10))
+for child in "${children[@]}"; do
+  until ended "${child%%:*}" || [ "$SECONDS" -ge "$deadline" ]; do
+    sleep 0.1
+  done
+  check "${child#*:} ends with the killed shell" ended "${child%%:*}"
+done
+for child in "${children[@]}"; do
+  kill -KILL "${child%%:*}" 2>/dev/null
+done
+
+# A start that still runs keeps its folder when the next start clears up.
+unset DISPLAY XAUTHORITY
+release=$(mktemp -u)
+mkfifo "$release"
+bash -c 'source scripts/private-display.sh && zapis_private_display_start && read -r _ <"$1"' \
+  _ "$release" >>"$work/run.log" 2>&1 &
+beside=$!
+shells="$shells $beside"
+find_display "$beside" && running_dir=$dir
+check "a start beside it runs" test -d "${running_dir:-}"
+bash -c 'source scripts/private-display.sh && zapis_private_display_start' >>"$work/run.log" 2>&1
+check "the next start removes the private folder of the killed shell" test ! -e "$leftover"
+check "the next start keeps the folder of a start that runs" test -d "${running_dir:-}"
+echo >"$release"
+wait "$beside"
+rm -f "$release"
 
 [ "$failures" -eq 0 ]

@@ -9,7 +9,7 @@
 set -uo pipefail
 cd "$(dirname "$0")/../.."
 
-for tool in Xvnc vncpasswd xauth mcookie strace; do
+for tool in Xvnc vncpasswd xauth mcookie setpriv strace; do
   if ! command -v "$tool" >/dev/null; then
     echo "SKIP: $tool is not installed"
     exit 77
