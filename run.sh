@@ -17,6 +17,4 @@ fi
 
 # No display: a private one that only this user can reach (see the script).
 source scripts/private-display.sh
-zapis_private_display_start
-zapis_private_display_instructions
-QT_QPA_PLATFORM=xcb "$program" "$@"
+zapis_private_display_run "$program" "$@"

@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libx11-dev fonts-liberation2 locales-all poppler-utils qt6-translations-l10n
-  tigervnc-standalone-server tigervnc-tools x11-xkb-utils xauth x11-utils openbox
+  tigervnc-standalone-server tigervnc-tools x11-xkb-utils xauth x11-utils openbox strace
   "$@"
 )
 

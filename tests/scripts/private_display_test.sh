@@ -2,12 +2,14 @@
 # The private display of run.sh: the VNC server offers VNC password
 # authentication only, an X client without the cookie is refused, no other
 # account can look into the private folder, and everything started is gone,
-# folder included, when the shell that started it exits.
+# folder included, when the shell that started it exits. Another account
+# listening on the VNC port of the first free display does not keep it from
+# starting, and when no display of those it tries can be had, it says so.
 # Exits 77 (skipped) when the X server or its tools are missing.
 set -uo pipefail
 cd "$(dirname "$0")/../.."
 
-for tool in Xvnc vncpasswd xauth mcookie xdpyinfo; do
+for tool in Xvnc vncpasswd xauth mcookie xdpyinfo setpriv perl; do
   if ! command -v "$tool" >/dev/null; then
     echo "SKIP: $tool is not installed"
     exit 77
@@ -39,6 +41,24 @@ offered_security_types() {
   exec 3<&-
 }
 
+# Another account (when this is root) listens on 127.0.0.1 at the VNC ports
+# (5900 + number) of every display up to the first that no X server holds.
+first_free_display=0
+while [ -e "/tmp/.X11-unix/X$first_free_display" ]; do
+  first_free_display=$((first_free_display + 1))
+done
+other_account=()
+if [ "$(id -u)" -eq 0 ]; then
+  other_account=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+fi
+exec {taken}< <(exec "${other_account[@]}" setpriv --pdeathsig KILL perl -MIO::Socket::INET -e '
+  my @held = map { IO::Socket::INET->new(LocalAddr => "127.0.0.1", LocalPort => 5900 + $_, Listen => 1) } 0 .. $ARGV[0];
+  $| = 1;
+  print "listening\n";
+  sleep 600;' "$first_free_display")
+port_holder=$!
+read -r _ <&"$taken"
+
 # The display lives in a shell of its own; the checks run while it waits.
 started=$(mktemp -u)
 mkfifo "$started"
@@ -52,14 +72,17 @@ bash -c '
 ' _ "$started" "$release" &
 holder=$!
 # Should this script end early, the display still goes (its shell cleans up on TERM).
-trap 'kill "$holder" 2>/dev/null; wait "$holder" 2>/dev/null; rm -f "$started" "$release"' EXIT
+trap 'kill "$holder" "$port_holder" 2>/dev/null; wait "$holder" 2>/dev/null; rm -f "$started" "$release"' EXIT
 read -r display xauthority port dir password pids <"$started"
 rm -f "$started"
+kill "$port_holder"
 if [ "$display" = failed ]; then
-  echo "FAILED: the private display did not start"
+  echo "FAILED: the private display did not start beside another account's VNC port"
   rm -f "$release"
   exit 1
 fi
+
+check "the display started on one whose VNC port was free" test "$port" -gt $((5900 + first_free_display))
 
 check "the VNC server offers VNC password authentication only" \
   test "$(offered_security_types "$port")" = "2"
@@ -83,5 +106,26 @@ check "the private folder is removed at exit" test ! -e "$dir"
 for pid in $pids; do
   check "process $pid is ended at exit" fails kill -0 "$pid"
 done
+
+# No display to be had: an X server that never starts.
+fake=$(mktemp -d)
+cat >"$fake/Xvnc" <<'FAKE'
+#!/bin/sh
+echo "$1" >>"${0%/*}/tried"
+printf 'Fatal server error:\n(EE) vncExtInit: failed to bind socket: Address already in use (98)\n'
+exit 1
+FAKE
+chmod +x "$fake/Xvnc"
+mkdir "$fake/tmp"
+said=$(PATH="$fake:$PATH" TMPDIR="$fake/tmp" bash -c \
+  'source scripts/private-display.sh && zapis_private_display_start' 2>&1)
+check "a start with no display to be had fails" test $? -ne 0
+check "it tried five displays" test "$(wc -l <"$fake/tried")" -eq 5
+check "each display it tried was a later one" \
+  awk -F: 'NR > 1 && $2 <= last { later = 1 } { last = $2 } END { exit later }' "$fake/tried"
+check "it says which it tried" grep -qF "did not start on any of $(tr '\n' ' ' <"$fake/tried" | sed 's/ $//')" <<<"$said"
+check "it says why each failed" test "$(grep -c 'Address already in use' <<<"$said")" -ge 5
+check "it leaves no private folder" test -z "$(ls -A "$fake/tmp")"
+rm -rf -- "$fake"
 
 [ "$failures" -eq 0 ]
