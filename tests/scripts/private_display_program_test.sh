@@ -10,26 +10,10 @@
 set -uo pipefail
 cd "$(dirname "$0")/../.."
 
-for tool in Xvnc vncpasswd xauth mcookie openbox xprop xwininfo setpriv; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed"
-    exit 77
-  fi
-done
+source tests/scripts/script_checks.sh
+require_tools Xvnc vncpasswd xauth mcookie openbox xprop xwininfo setpriv
 program=$(realpath -e "${ZAPIS_EDITOR:-build/dev/src/zapis-editor}") ||
   { echo "FAILED: the program is not built"; exit 1; }
-
-failures=0
-check() { # description, command...
-  local description=$1
-  shift
-  if "$@"; then
-    echo "ok: $description"
-  else
-    echo "FAILED: $description"
-    failures=$((failures + 1))
-  fi
-}
 
 work=$(mktemp -d)
 mkdir "$work/tmp" "$work/home"

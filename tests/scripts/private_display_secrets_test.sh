@@ -9,28 +9,13 @@
 set -uo pipefail
 cd "$(dirname "$0")/../.."
 
-for tool in Xvnc vncpasswd xauth mcookie setpriv strace; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed"
-    exit 77
-  fi
-done
+source tests/scripts/script_checks.sh
+require_tools Xvnc vncpasswd xauth mcookie setpriv strace
 if ! strace -f -o /dev/null true 2>/dev/null; then
   echo "SKIP: strace cannot trace processes here (ptrace is not permitted)"
   exit 77
 fi
 
-failures=0
-check() { # description, command...
-  local description=$1
-  shift
-  if "$@"; then
-    echo "ok: $description"
-  else
-    echo "FAILED: $description"
-    failures=$((failures + 1))
-  fi
-}
 lacks() { ! grep -qF -- "$1" "$2"; } # text, file
 
 work=$(mktemp -d)

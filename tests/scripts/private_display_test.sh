@@ -9,24 +9,9 @@
 set -uo pipefail
 cd "$(dirname "$0")/../.."
 
-for tool in Xvnc vncpasswd xauth mcookie xdpyinfo setpriv perl; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed"
-    exit 77
-  fi
-done
+source tests/scripts/script_checks.sh
+require_tools Xvnc vncpasswd xauth mcookie xdpyinfo setpriv perl
 
-failures=0
-check() { # description, command...
-  local description=$1
-  shift
-  if "$@"; then
-    echo "ok: $description"
-  else
-    echo "FAILED: $description"
-    failures=$((failures + 1))
-  fi
-}
 quietly() { "$@" >/dev/null 2>&1; }
 fails() { ! quietly "$@"; }
 
