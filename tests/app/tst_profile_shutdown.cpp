@@ -12,6 +12,7 @@
 #include "resources/command_ids.h"
 #include "settings/directory_settings.h"
 #include "support/file_size_limit.h"
+#include "support/profile_on_disk.h"
 #include "support/view_setting.h"
 
 #include <QDir>
@@ -26,6 +27,7 @@
 using zapis::StudentProfile;
 using zapis::ViewSettings;
 using zapis::testing::AppInFrame;
+using zapis::testing::ReadProfile;
 namespace cmd = zapis::cmd;
 
 namespace {
@@ -44,17 +46,6 @@ QString OpenDefaultProfile(AppInFrame& f) {
     f.fileDialogs.paths = {path};
     f.frame->Commands().Execute(cmd::ProfileOpen);
     return path;
-}
-
-std::optional<StudentProfile> ReadProfile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return std::nullopt;
-    }
-    const QByteArray data = file.readAll();
-    return zapis::DecodeProfile(
-               std::span(reinterpret_cast<const std::uint8_t*>(data.constData()), std::size_t(data.size())))
-        .profile;
 }
 
 } // namespace

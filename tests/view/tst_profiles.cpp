@@ -11,6 +11,7 @@
 #include "profiles/profile_file.h"
 #include "session/exercise_session.h"
 #include "support/file_size_limit.h"
+#include "support/profile_on_disk.h"
 #include "support/view_setting.h"
 
 #include <QDockWidget>
@@ -24,6 +25,7 @@
 using zapis::StudentProfile;
 using zapis::ViewSettings;
 using zapis::testing::ProfileFrame;
+using zapis::testing::ReadProfile;
 using zapis::testing::SetViewSetting;
 namespace cmd = zapis::cmd;
 
@@ -36,18 +38,6 @@ bool WriteBytes(const QString& path, const std::vector<std::uint8_t>& bytes) {
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
            file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size())) ==
                qint64(bytes.size());
-}
-
-// The whole record in the file at `path`, if it holds one.
-std::optional<StudentProfile> ReadProfile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return std::nullopt;
-    }
-    const QByteArray data = file.readAll();
-    return zapis::DecodeProfile(
-               std::span(reinterpret_cast<const std::uint8_t*>(data.constData()), std::size_t(data.size())))
-        .profile;
 }
 
 // A profile unlike the defaults in every value the program keeps apart.
