@@ -5,8 +5,13 @@
 // file URL, never through a shell command line.
 
 #include <QString>
+#include <QUrl>
 
 namespace zapis {
+
+// The file URL of `path` with every byte of its name, also one that is not
+// UTF-8 (see native_path.h).
+QUrl LocalFileUrl(const QString& path);
 
 class ShellOpener {
   public:

@@ -9,6 +9,8 @@
 #include "evaluation/clock.h"
 #include "evaluation/signature_line.h"
 #include "frame/ribbon/ribbon.h"
+#include "panes/file_view.h"
+#include "panes/view_tree.h"
 #include "platform/command_router.h"
 #include "platform/text_codec.h"
 #include "resources/command_ids.h"
@@ -21,7 +23,9 @@
 #include <QFile>
 #include <QTest>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -196,6 +200,7 @@ class TestArchiveOpening : public QObject {
     void leavingResultClosesTheArchive();
     void nameTypedOverAnExistingArchive();
     void commandsFollowTheArchiveAndThePreview();
+    void archivePaneOpensANameThatIsNotUtf8();
 };
 
 // Evaluated, saved as text, opened again: the bytes of the file, read-only,
@@ -591,6 +596,34 @@ void TestArchiveOpening::commandsFollowTheArchiveAndThePreview() {
     QVERIFY(!f.session->IsArchiveShown());
     f.Run(cmd::PreviewClose);
     QVERIFY(f.Enabled(cmd::OpenArchive));
+}
+
+// An archived result copied from Windows keeps its Windows-1250 name; the
+// archive pane opens it by that name and shows it under its title.
+void TestArchiveOpening::archivePaneOpensANameThatIsNotUtf8() {
+    ArchiveApp f;
+    const std::string text = SignedText("a\r\n");
+    const QByteArray name = QFile::encodeName(f.archiveDir) + "/Jana_Dikt\xE1t_vtx.txt";
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    ::close(fd);
+    f.frame->show();
+    f.frame->ActivateCategory(rcResult);
+    f.Run(cmd::ShowArchiveDir);
+    auto& pane = *dynamic_cast<CFileView*>(f.frame->ArchivePaneContents());
+    QVERIFY(pane.isVisible());
+    QTreeWidgetItem* item = pane.Tree()->RootItem()->child(0);
+    QVERIFY(item);
+    QCOMPARE(item->text(0), QStringLiteral("Jana_Dikt\uFFFDt_vtx"));
+    pane.Tree()->setCurrentItem(item);
+
+    pane.OnFileOpen();
+
+    QCOMPARE(f.messages.Texts(), QStringList{});
+    QCOMPARE(f.Shown(), text);
+    QVERIFY(f.session->IsArchiveShown());
+    QCOMPARE(f.doc->GetTitle(), QStringLiteral("Jana_Dikt\uFFFDt_vtx"));
 }
 
 QTEST_MAIN(TestArchiveOpening)
