@@ -1,7 +1,6 @@
 #include "panes/file_tree.h"
 
 #include "panes/file_finder.h"
-#include "panes/path.h"
 
 #include <sys/stat.h>
 
@@ -14,10 +13,29 @@ namespace zapis {
 
 namespace {
 
-// The last component of a path (without a trailing separator).
+// The paths come from the file system, where only '/' separates: a name
+// may hold a backslash or end in one.
+
+// The last component of a path (without a trailing '/').
 std::string LastComponent(const std::string& path) {
-    const std::string::size_type separator = path.find_last_of("/\\");
+    const std::string::size_type separator = path.rfind('/');
     return separator == std::string::npos ? path : path.substr(separator + 1);
+}
+
+std::string WithoutTrailingSlash(const std::string& path) {
+    return path.ends_with('/') ? path.substr(0, path.size() - 1) : path;
+}
+
+std::string Child(const std::string& folder, const std::string& name) {
+    return folder.ends_with('/') ? folder + name : folder + '/' + name;
+}
+
+// A file's name without its extension (from its last dot), as the item
+// shows it; a name such as ".txt" has nothing before its dot and shows whole.
+std::string FileTitle(const std::string& path) {
+    const std::string name = LastComponent(path);
+    const std::string title = name.substr(0, name.rfind('.'));
+    return title.empty() ? name : title;
 }
 
 std::optional<FileTreeBuilder::FolderId> RealFolder(const std::string& path) {
@@ -45,7 +63,7 @@ void MapFolders(const std::string& directory, const FileTreeBuilder::FolderId& i
         const int found = finder.FindFolders(path.c_str(), "*");
         std::vector<FileTreeBuilder::FolderMap::Subfolder>& subfolders = folders.subfolders[folderId];
         for (int index = 0; index < found; ++index) {
-            const std::string subfolder = RemoveTrailingSlash(finder.GetFilePath(index));
+            const std::string subfolder = WithoutTrailingSlash(finder.GetFilePath(index));
             const std::optional<FileTreeBuilder::FolderId> subId = RealFolder(subfolder);
             if (!subId) {
                 continue;
@@ -70,7 +88,7 @@ int FileTreeNode::FileCount() const {
 
 FileTreeNode FileTreeBuilder::Build(const std::string& directory) const {
     FileTreeNode root;
-    root.path = RemoveTrailingSlash(directory);
+    root.path = WithoutTrailingSlash(directory);
     root.folder = true;
     const std::optional<FolderId> id = directory.empty() ? std::nullopt : RealFolder(directory);
     if (id) {
@@ -90,7 +108,7 @@ int FileTreeBuilder::AddFolders(const std::string& folder, const FolderId& id, F
             continue;
         }
         FileTreeNode item;
-        item.path = AddTrailingSlash(folder) + subfolder.name;
+        item.path = Child(folder, subfolder.name);
         item.text = subfolder.name;
         item.folder = true;
         const int files = AddFolders(item.path, subfolder.id, item, depth + 1, folders);
@@ -109,10 +127,7 @@ int FileTreeBuilder::AddFiles(const std::string& folder, const std::string& patt
     for (int index = 0; index < found; ++index) {
         FileTreeNode item;
         item.path = finder.GetFilePath(index);
-        item.text = CPath(item.path).GetFileTitle();
-        if (item.text.empty()) {
-            item.text = LastComponent(item.path); // a name such as ".txt" has nothing before its dot
-        }
+        item.text = FileTitle(item.path);
         parent.children.push_back(std::move(item));
     }
     return found;

@@ -110,6 +110,9 @@ const TreeCase kTreeCases[] = {
      {".txt <.txt>", ".x <.x.txt>"}},
     {"MissingDirectoryShowsNothing", {"a.txt"}, false,
      {}, "missing"},
+    // Only '/' separates; a backslash is part of a name, even at its end.
+    {"BackslashesBelongToNames", {"x\\y.txt", "a\\/b.txt", "c\\d/e.txt"}, false,
+     {"a\\/ <a\\>", "  b <a\\/b.txt>", "c\\d/ <c\\d>", "  e <c\\d/e.txt>", "x\\y <x\\y.txt>"}},
     {"LinksBackUpLeadNowhere", {"a.txt", "link:l1=.", "link:l2=.", "sub/b.txt", "link:sub/up=.."}, false,
      {"sub/ <sub>", "  b <sub/b.txt>", "a <a.txt>"}},
     {"LinkedFolderShownOnceNearestTheTop", {"2024/Jun/x.txt", "link:Aktualne=2024/Jun"}, false,
