@@ -1,10 +1,15 @@
 #include "platform/whole_file.h"
 
+#include "platform/dangling_link.h"
+
 #include <QSaveFile>
 
 namespace zapis {
 
 bool ReplaceFileWhole(const QString& path, QByteArrayView bytes) {
+    if (IsDanglingLink(path)) {
+        return false;
+    }
     QSaveFile file(path);
     // Unbuffered, so that a short write (a full disk, a size limit) shows in
     // write()'s answer; buffered, it can pass unnoticed into commit(), which

@@ -1,7 +1,8 @@
 #pragma once
 // Replacing a file all or nothing: the bytes go to a temporary file beside
 // it, which takes the file's place only when every byte was written. A full
-// disk or a size limit leaves the old file whole.
+// disk or a size limit leaves the old file whole. A symbolic link is written
+// through to its target; a link to nothing is refused (dangling_link.h).
 
 #include <QByteArrayView>
 #include <QString>

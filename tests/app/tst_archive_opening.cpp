@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 #include <fcntl.h>
@@ -201,6 +202,8 @@ class TestArchiveOpening : public QObject {
     void nameTypedOverAnExistingArchive();
     void commandsFollowTheArchiveAndThePreview();
     void archivePaneOpensANameThatIsNotUtf8();
+    void saveOntoALink_data();
+    void saveOntoALink();
 };
 
 // Evaluated, saved as text, opened again: the bytes of the file, read-only,
@@ -624,6 +627,47 @@ void TestArchiveOpening::archivePaneOpensANameThatIsNotUtf8() {
     QCOMPARE(f.Shown(), text);
     QVERIFY(f.session->IsArchiveShown());
     QCOMPARE(f.doc->GetTitle(), QStringLiteral("Jana_Dikt\uFFFDt_vtx"));
+}
+
+// A save onto a link to a file writes to that file, as editors do; onto a
+// link to nothing it is refused, and nothing is made where the link points.
+void TestArchiveOpening::saveOntoALink_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("targetExists");
+    QTest::newRow("text_dangling") << QStringLiteral("odkaz.txt") << false;
+    QTest::newRow("pdf_dangling") << QStringLiteral("odkaz.pdf") << false;
+    QTest::newRow("text_to_a_file") << QStringLiteral("odkaz.txt") << true;
+    QTest::newRow("pdf_to_a_file") << QStringLiteral("odkaz.pdf") << true;
+}
+
+void TestArchiveOpening::saveOntoALink() {
+    QFETCH(QString, name);
+    QFETCH(bool, targetExists);
+    ArchiveApp f;
+    f.Evaluate();
+    const std::string evaluated = f.Shown();
+    QVERIFY(QDir().mkpath(f.files.filePath(QStringLiteral("inde"))));
+    const QString target = f.files.filePath(QStringLiteral("inde/x.") + QFileInfo(name).suffix());
+    if (targetExists) {
+        f.Write(QStringLiteral("inde/x.") + QFileInfo(name).suffix(), "older");
+    }
+    const QString link = f.Archived(name);
+    QVERIFY(QFile::link(target, link));
+
+    f.SaveArchive(name);
+
+    QCOMPARE(QFileInfo(link).symLinkTarget(), target);
+    const bool pdf = name.endsWith(QStringLiteral(".pdf"));
+    if (targetExists) {
+        QCOMPARE(f.messages.Texts(), QStringList{});
+        QCOMPARE(ReadAll(target).left(5), pdf ? QByteArray("%PDF-") : QByteArray::fromStdString(evaluated).left(5));
+        QCOMPARE(f.shell.opened, pdf ? QStringList{link} : QStringList{});
+    } else {
+        QCOMPARE(f.messages.Texts(), QStringList{QStringLiteral("Súbor nie je možné uložiť")});
+        QVERIFY(!QFileInfo::exists(target));
+        QVERIFY(f.shell.opened.isEmpty());
+        QCOMPARE(f.doc->GetTitle(), kEvaluatedTitle);
+    }
 }
 
 QTEST_MAIN(TestArchiveOpening)
