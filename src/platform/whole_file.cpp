@@ -4,6 +4,8 @@
 
 #include <QSaveFile>
 
+#include <csignal>
+
 namespace zapis {
 
 bool ReplaceFileWhole(const QString& path, QByteArrayView bytes) {
@@ -22,6 +24,10 @@ bool ReplaceFileWhole(const QString& path, QByteArrayView bytes) {
         return false;
     }
     return file.commit();
+}
+
+void IgnoreFileSizeLimitSignal() {
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 } // namespace zapis

@@ -12,4 +12,9 @@ namespace zapis {
 // False, with the file as it was, when not every byte could be written.
 bool ReplaceFileWhole(const QString& path, QByteArrayView bytes);
 
+// A write past the process's file-size limit raises SIGXFSZ, which would end
+// the program and lose the result; ignored, the write fails with EFBIG and
+// the save reports it as on a full disk. Called once at start-up.
+void IgnoreFileSizeLimitSignal();
+
 } // namespace zapis

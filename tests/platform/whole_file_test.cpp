@@ -1,5 +1,6 @@
 // Replacing a file whole: through a link to a file, never through a link to
-// nothing.
+// nothing, and a save past the file-size limit fails without ending the
+// program.
 #include "platform/dangling_link.h"
 #include "platform/whole_file.h"
 
@@ -9,6 +10,11 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstdlib>
 
 namespace zapis {
 namespace {
@@ -74,6 +80,27 @@ TEST(SaveOntoLink, PlainFilesAndNewNamesAreNoLinks) {
     EXPECT_TRUE(ReplaceFileWhole(path, "result"));
     EXPECT_FALSE(IsDanglingLink(path));
     EXPECT_EQ(ReadAll(path), QByteArray("result"));
+}
+
+// In a process of its own, started as the program starts: past the limit
+// the save fails, the process lives on and no file is left behind.
+TEST(WholeFileDeathTest, SavePastTheFileSizeLimitFailsAndTheProgramGoesOn) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("vysledok.pdf"));
+    EXPECT_EXIT(
+        {
+            std::signal(SIGXFSZ, SIG_DFL); // as a new process has it
+            IgnoreFileSizeLimitSignal();
+            rlimit limit{};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = 4096;
+            setrlimit(RLIMIT_FSIZE, &limit);
+            const bool saved = ReplaceFileWhole(path, QByteArray(10000, 'x'));
+            std::_Exit(saved ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
 }
 
 } // namespace
