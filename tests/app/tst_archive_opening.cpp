@@ -202,6 +202,7 @@ class TestArchiveOpening : public QObject {
     void nameTypedOverAnExistingArchive();
     void commandsFollowTheArchiveAndThePreview();
     void archivePaneOpensANameThatIsNotUtf8();
+    void pdfAfterATextSaveUnderAnotherName();
     void saveOntoALink_data();
     void saveOntoALink();
 };
@@ -627,6 +628,23 @@ void TestArchiveOpening::archivePaneOpensANameThatIsNotUtf8() {
     QCOMPARE(f.Shown(), text);
     QVERIFY(f.session->IsArchiveShown());
     QCOMPARE(f.doc->GetTitle(), QStringLiteral("Jana_Dikt\uFFFDt_vtx"));
+}
+
+// Saved as text under a name of the student's own, the result's title has
+// no "_vtx" any more; a PDF name still gets a PDF, never the text.
+void TestArchiveOpening::pdfAfterATextSaveUnderAnotherName() {
+    ArchiveApp f;
+    f.Evaluate();
+    const std::string evaluated = f.Shown();
+    const QString text = f.SaveArchive(QStringLiteral("vysledok.txt"));
+    QCOMPARE(f.doc->GetTitle(), QStringLiteral("vysledok"));
+
+    const QString pdf = f.SaveArchive(QStringLiteral("vysledok.pdf"));
+
+    QCOMPARE(ReadAll(pdf).left(5), QByteArray("%PDF-"));
+    QCOMPARE(f.shell.opened, QStringList{pdf});
+    QCOMPARE(f.messages.Texts(), QStringList{});
+    QCOMPARE(Bytes(ReadAll(text)), evaluated);
 }
 
 // A save onto a link to a file writes to that file, as editors do; onto a
