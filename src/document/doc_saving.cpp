@@ -144,7 +144,7 @@ void CZapisEditorDoc::OnSaveEvaluation() {
                              m_writePdf(path, m_links.pdfLines(), m_links.pdfTitle()) > 0;
         if (written) {
             if (m_pShellOpener) {
-                m_pShellOpener->OpenFile(path);
+                zapis::OpenOrTellWhere(*m_pShellOpener, m_services.messages(), DialogParent(), path);
             }
         } else {
             zapis::ShowError(m_services.messages(), DialogParent(), kFileCannotSave);

@@ -1,5 +1,6 @@
 #include "platform/shell_opener.h"
 
+#include "platform/messages.h"
 #include "platform/native_path.h"
 
 #include <QDesktopServices>
@@ -18,6 +19,13 @@ QUrl LocalFileUrl(const QString& path) {
 
 bool DesktopShellOpener::OpenFile(const QString& path) {
     return QDesktopServices::openUrl(LocalFileUrl(path));
+}
+
+void OpenOrTellWhere(ShellOpener& shell, Messages& messages, QWidget* parent, const QString& path) {
+    if (!shell.OpenFile(path)) {
+        ShowInfo(messages, parent,
+                 QStringLiteral("Súbor nie je možné zobraziť. Je uložený ako %1").arg(ShownPath(path)));
+    }
 }
 
 namespace {

@@ -203,6 +203,8 @@ class TestArchiveOpening : public QObject {
     void commandsFollowTheArchiveAndThePreview();
     void archivePaneOpensANameThatIsNotUtf8();
     void pdfAfterATextSaveUnderAnotherName();
+    void pdfNoProgramShowsIsToldWhereItIs_data();
+    void pdfNoProgramShowsIsToldWhereItIs();
     void saveOntoALink_data();
     void saveOntoALink();
 };
@@ -645,6 +647,45 @@ void TestArchiveOpening::pdfAfterATextSaveUnderAnotherName() {
     QCOMPARE(f.shell.opened, QStringList{pdf});
     QCOMPARE(f.messages.Texts(), QStringList{});
     QCOMPARE(Bytes(ReadAll(text)), evaluated);
+}
+
+// With no program on the desktop for PDF files, the student is told where
+// the result is: after "Uložiť archív", from "Otvoriť archív" and from the
+// archive pane.
+void TestArchiveOpening::pdfNoProgramShowsIsToldWhereItIs_data() {
+    QTest::addColumn<QString>("way");
+    QTest::newRow("saved") << QStringLiteral("saved");
+    QTest::newRow("open_command") << QStringLiteral("open_command");
+    QTest::newRow("archive_pane") << QStringLiteral("archive_pane");
+}
+
+void TestArchiveOpening::pdfNoProgramShowsIsToldWhereItIs() {
+    QFETCH(QString, way);
+    ArchiveApp f;
+    f.shell.answer = false;
+    QString path;
+    if (way == QLatin1String("saved")) {
+        f.Evaluate();
+        path = f.SaveArchive(QStringLiteral("vysledok.pdf"));
+    } else {
+        path = f.Write(QStringLiteral("Archiv/vysledok.pdf"), "%PDF-1.4\n");
+    }
+    if (way == QLatin1String("open_command")) {
+        f.OpenArchive(path);
+    } else if (way == QLatin1String("archive_pane")) {
+        f.frame->show();
+        f.frame->ActivateCategory(rcResult);
+        f.Run(cmd::ShowArchiveDir);
+        auto& pane = *dynamic_cast<CFileView*>(f.frame->ArchivePaneContents());
+        pane.SetShowPdf(true);
+        pane.FillTree();
+        pane.Tree()->setCurrentItem(pane.Tree()->FindItem(path));
+        pane.OnFileOpen();
+    }
+    QCOMPARE(f.shell.opened, QStringList{path});
+    QCOMPARE(f.messages.Texts(), QStringList{QStringLiteral("Súbor nie je možné zobraziť. Je uložený ako ") + path});
+    QCOMPARE(f.messages.shown.front().title, QStringLiteral("ZAPIS: INFO"));
+    QCOMPARE(ReadAll(path).left(5), QByteArray("%PDF-"));
 }
 
 // A save onto a link to a file writes to that file, as editors do; onto a
