@@ -1,7 +1,9 @@
 // Filling an explorer pane over a large archive: 5000 archived texts in 250
 // folders down to five levels. The fill runs at start-up and after every save
 // to the archive: the tree alone (the folder listings), a shown pane (tree
-// and items), and a hidden pane, which keeps the fill until it shows.
+// and items), and a hidden pane, which keeps the fill until it shows. Also a
+// shared folder that anyone could fill with links back to itself: one file
+// and 24 links to ".".
 
 #include "panes/file_tree.h"
 #include "panes/file_view.h"
@@ -13,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -102,6 +105,44 @@ void FillAShownPane(benchmark::State& state) {
     Describe(state, shown);
 }
 BENCHMARK(FillAShownPane)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// A texts folder with one etalon and 24 links to itself.
+class SelfLinkedFolder {
+  public:
+    SelfLinkedFolder() {
+        QFile text(Root() + QStringLiteral("/Diktat.txt"));
+        if (text.open(QIODevice::WriteOnly)) {
+            text.write("Dnes je pekny den.");
+        }
+        for (int link = 0; link < kLinks; ++link) {
+            std::error_code error;
+            std::filesystem::create_directory_symlink(
+                ".", QFile::encodeName(Root()).toStdString() + "/l" + std::to_string(link), error);
+        }
+    }
+    QString Root() const { return directory_.path(); }
+    static constexpr int kLinks = 24;
+
+  private:
+    QTemporaryDir directory_;
+};
+
+void FillAPaneOverLinksToItself(benchmark::State& state) {
+    static const SelfLinkedFolder folder;
+    zapis::CFileView pane;
+    pane.resize(250, 600);
+    pane.show();
+    for (auto _ : state) {
+        pane.FillTree(zapis::fvmTexts, folder.Root());
+    }
+    int shown = 0;
+    for (QTreeWidgetItemIterator it(pane.Tree()); *it; ++it) {
+        ++shown;
+    }
+    state.counters["links"] = SelfLinkedFolder::kLinks;
+    state.counters["items"] = shown;
+}
+BENCHMARK(FillAPaneOverLinksToItself)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 // What start-up spends on the archive pane, which starts hidden.
 void FillAHiddenPane(benchmark::State& state) {

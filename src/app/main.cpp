@@ -1,12 +1,14 @@
 #include "app/qt_translation.h"
 #include "app/startup_probe.h"
 #include "app/zapis_editor_app.h"
+#include "platform/whole_file.h"
 
 #include <QApplication>
 
 #include <cstdlib>
 
 int main(int argc, char* argv[]) {
+    zapis::IgnoreFileSizeLimitSignal();
     QApplication application(argc, argv);
     zapis::InstallQtTranslation(application);
     zapis::CZapisEditorApp app;

@@ -1,5 +1,7 @@
 #include "archive/archive_title.h"
 
+#include "platform/native_path.h"
+
 #include <algorithm>
 
 namespace zapis {
@@ -10,7 +12,7 @@ QString ArchiveTitleOfPath(const QString& path) {
     if (title.endsWith(QStringLiteral(".txt")) || title.endsWith(QStringLiteral(".TXT"))) {
         title.chop(4);
     }
-    return title;
+    return ShownPath(title);
 }
 
 bool IsPdfArchivePath(const QString& path) {

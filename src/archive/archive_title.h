@@ -6,7 +6,8 @@
 namespace zapis {
 
 // The title of an archived file: its name after the last '/', '\' or ':',
-// without a ".txt" or ".TXT" ending (other spellings stay).
+// without a ".txt" or ".TXT" ending (other spellings stay), fit to be shown
+// (a byte of the name that is not UTF-8 shows as U+FFFD).
 QString ArchiveTitleOfPath(const QString& path);
 
 // Whether a chosen archive file is handed to the PDF viewer: a name longer than

@@ -38,6 +38,11 @@ bool NeedsNewName(const QString& path) {
     return !info.exists() || !info.isWritable();
 }
 
+// A PDF is named ".pdf" or ".PDF"; any other spelling is a text file.
+bool IsPdfPath(const QString& path) {
+    return path.size() > 4 && (path.endsWith(QStringLiteral(".pdf")) || path.endsWith(QStringLiteral(".PDF")));
+}
+
 class WaitCursor {
   public:
     WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -56,15 +61,18 @@ QString CZapisEditorDoc::PromptSavePath(bool& pdf) {
         const QString filter = m_writePdf ? kFilterArchive : kFilterArchiveText;
         const QString path = m_services.fileDialogs().SaveFileName(
             DialogParent(), kSaveDialogTitle, QDir(m_services.directories().archive).filePath(name), filter);
-        pdf = path.size() > 4 &&
-              (path.endsWith(QStringLiteral(".pdf")) || path.endsWith(QStringLiteral(".PDF")));
+        pdf = IsPdfPath(path);
         return path;
     }
 
     const bool editor = m_links.editorCategoryActive && m_links.editorCategoryActive();
     const QString& directory = editor ? m_services.directories().edit : m_services.directories().archive;
-    return m_services.fileDialogs().SaveFileName(
+    const QString path = m_services.fileDialogs().SaveFileName(
         DialogParent(), kSaveDialogTitle, QDir(directory).filePath(name + kDocumentExtension), kFilterText);
+    // A title without "_vtx" (a result saved before under another name) may
+    // still be saved as a PDF by its name.
+    pdf = IsPdfPath(path);
+    return path;
 }
 
 void CZapisEditorDoc::OnFileSave() {
@@ -128,12 +136,15 @@ void CZapisEditorDoc::OnSaveEvaluation() {
     if (path.isEmpty()) {
         return;
     }
-    if (pdf && m_writePdf && m_links.pdfLines && m_links.pdfTitle) {
-        // Only a PDF written whole is opened; a failure leaves any older file
-        // of that name as it was, and is reported.
-        if (m_writePdf(path, m_links.pdfLines(), m_links.pdfTitle()) > 0) {
+    if (pdf) {
+        // Whatever the title, a PDF name gets a PDF, never the text. Only a
+        // PDF written whole is opened; a failure leaves any older file of
+        // that name as it was, and is reported.
+        const bool written = m_writePdf && m_links.pdfLines && m_links.pdfTitle &&
+                             m_writePdf(path, m_links.pdfLines(), m_links.pdfTitle()) > 0;
+        if (written) {
             if (m_pShellOpener) {
-                m_pShellOpener->OpenFile(path);
+                zapis::OpenOrTellWhere(*m_pShellOpener, m_services.messages(), DialogParent(), path);
             }
         } else {
             zapis::ShowError(m_services.messages(), DialogParent(), kFileCannotSave);

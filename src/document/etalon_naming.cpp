@@ -1,10 +1,12 @@
 #include "document/etalon_naming.h"
 
+#include "platform/native_path.h"
 #include "platform/regular_file.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
+
+#include <filesystem>
+#include <system_error>
 
 namespace zapis {
 
@@ -42,20 +44,34 @@ bool CanRead(const QString& path) {
 
 } // namespace
 
+// Whether `path` names a regular file, through a link too: FIFOs, sockets
+// and devices are no text files.
+bool IsRegularFile(const QString& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(NativePath(path).toStdString(), error);
+}
+
 QString FindFileIgnoringCase(const QString& folder, const QString& name) {
     const QString prefix = folder.isEmpty() || folder.endsWith(QLatin1Char('/')) ? folder : folder + u'/';
-    if (QFileInfo(prefix + name).isFile()) {
+    if (IsRegularFile(prefix + name)) {
         return prefix + name;
     }
-    const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
-    // Without QDir::System: FIFOs, sockets and devices are no text files.
-    const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden, QDir::Name);
-    for (const QString& entry : entries) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0) {
-            return prefix + entry;
+    // The names are compared as the file system gives them, so that a name
+    // that is not UTF-8 still finds its partner; of several, the first in
+    // name order.
+    QString found;
+    std::error_code error;
+    const std::string listed = NativePath(folder.isEmpty() ? QStringLiteral(".") : folder).toStdString();
+    for (std::filesystem::directory_iterator it(listed, error), end; !error && it != end; it.increment(error)) {
+        const std::string entryName = it->path().filename().string();
+        const QString entry = PathFromNative(QByteArrayView(entryName.data(), qsizetype(entryName.size())));
+        std::error_code kindError;
+        if (entry.compare(name, Qt::CaseInsensitive) == 0 && (found.isEmpty() || entry < found) &&
+            it->is_regular_file(kindError)) {
+            found = entry;
         }
     }
-    return {};
+    return found.isEmpty() ? QString() : prefix + found;
 }
 
 EtalonFiles ResolveEtalonFiles(const QString& path) {
@@ -80,7 +96,7 @@ EtalonFiles ResolveEtalonFiles(const QString& path) {
         }
         files.etalonPath = path;
     }
-    files.title = title;
+    files.title = ShownPath(title);
     return files;
 }
 

@@ -2,7 +2,8 @@
 // Which files an exercise uses when a file is chosen as etalon. The answer file
 // of an etalon "X.txt" is "X_ok.txt" in the same folder; choosing the answer
 // file itself picks its etalon with it. The title is the file name without
-// ".txt" (exactly ".txt" or ".TXT") and without "_ok" (exactly "_ok" or "_OK").
+// ".txt" (exactly ".txt" or ".TXT") and without "_ok" (exactly "_ok" or "_OK"),
+// fit to be shown (a byte of the name that is not UTF-8 shows as U+FFFD).
 // The answer of an etalon named with another extension, or with ".txt" in mixed
 // letter case ("Opis.Txt"), drops the last four characters of the name
 // ("Opis_ok.txt"); only a name without any extension keeps its whole title.

@@ -35,7 +35,9 @@ FilePaneActions CMainFrame::FilePaneActionsOfFrame() {
             m_pTypingView->OnCloseEtalon();
         }
     };
-    actions.openWithShell = [](const QString& path) { AppShellOpener().OpenFile(path); };
+    actions.openWithShell = [this](const QString& path) {
+        OpenOrTellWhere(AppShellOpener(), m_services.messages(), this, path);
+    };
     actions.directorySetting = [this](FileViewMode mode) {
         return mode == fvmTexts ? m_services.directories().text : m_services.directories().archive;
     };

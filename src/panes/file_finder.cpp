@@ -1,7 +1,6 @@
 #include "panes/file_finder.h"
 
 #include "panes/name_match.h"
-#include "panes/path.h"
 
 #include <sys/stat.h>
 
@@ -159,7 +158,10 @@ int CFileFinder::Search(CSearchOptions& options) {
 
 int CFileFinder::SearchFolder(CSearchOptions& options, std::set<std::string>& visited) {
     m_bStop = false;
-    options.m_strFolder = AddTrailingSlash(options.m_strFolder);
+    // Only '/' separates: a folder's name may end in a backslash.
+    if (!options.m_strFolder.empty() && !options.m_strFolder.ends_with('/')) {
+        options.m_strFolder += '/';
+    }
 
     // A folder reached again through a link is searched once only; without
     // subfolders no folder can be reached twice.

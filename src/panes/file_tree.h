@@ -7,8 +7,19 @@
 //
 // Every node keeps the real path of what it shows, so opening an item never
 // has to rebuild a path from the texts on screen.
+//
+// Links to folders are followed, but each real folder (device and inode) is
+// listed once and shown once per fill, at the level nearest the directory
+// where it is found (the first in listing order among equals). A link back
+// to a folder above it therefore leads nowhere, and many links to one folder
+// cannot multiply the work.
 
+#include <sys/types.h>
+
+#include <map>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zapis {
@@ -31,15 +42,29 @@ class FileTreeBuilder {
     // Lists ".pdf" files when `showPdf` is true, ".txt" files otherwise.
     explicit FileTreeBuilder(bool showPdf) : m_bShowPdf(showPdf) {}
 
+    using FolderId = std::pair<dev_t, ino_t>;
+
+    // The real folders below the directory, each listed once.
+    struct FolderMap {
+        struct Subfolder {
+            std::string name;
+            FolderId id;
+        };
+        std::map<FolderId, int> level;                        // the nearest level found
+        std::map<FolderId, std::vector<Subfolder>> subfolders; // of the folders above the deepest level
+        std::set<FolderId> shown;
+    };
+
     // The tree below `directory` (a folder node of that path, its text left
     // empty). A directory that cannot be listed gives a node without children.
     FileTreeNode Build(const std::string& directory) const;
 
-    // Adds the kept subfolders of `folder` (itself at `depth` levels below
-    // the directory) to `parent`, then its files; returns the number of files
-    // added in and below it.
-    int AddFolders(const std::string& folder, const std::string& pattern, FileTreeNode& parent,
-                   int depth) const;
+    // Adds the kept subfolders of `folder` (the real folder `id`, at `depth`
+    // levels below the directory) to `parent`, then its files; returns the
+    // number of files added in and below it. Only a subfolder not shown yet
+    // and at its nearest level is added.
+    int AddFolders(const std::string& folder, const FolderId& id, FileTreeNode& parent, int depth,
+                   FolderMap& folders) const;
     // Adds the files of `folder` matching the pattern and the extension to
     // `parent`; returns how many.
     int AddFiles(const std::string& folder, const std::string& pattern, FileTreeNode& parent) const;

@@ -2,8 +2,8 @@
 
 #include "panes/file_tree.h"
 #include "panes/view_tree.h"
+#include "platform/native_path.h"
 
-#include <QFile>
 #include <QMenu>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -20,7 +20,7 @@ constexpr int kFrameWidth = 1;
 
 bool IsRegularFile(const QString& path) {
     std::error_code error;
-    return std::filesystem::is_regular_file(QFile::encodeName(path).toStdString(), error);
+    return std::filesystem::is_regular_file(NativePath(path).toStdString(), error);
 }
 
 } // namespace
@@ -49,7 +49,7 @@ void CFileView::FillTree(FileViewMode mode, const QString& directory) {
 void CFileView::BuildTree() {
     m_bFillPending = false;
     const FileTreeNode tree =
-        FileTreeBuilder(m_bShowPdf).Build(QFile::encodeName(m_strDirectory).toStdString());
+        FileTreeBuilder(m_bShowPdf).Build(NativePath(m_strDirectory).toStdString());
     m_wndFileView->Fill(tree);
 }
 

@@ -1,9 +1,9 @@
 #include "panes/view_tree.h"
 
 #include "panes/file_tree.h"
+#include "platform/native_path.h"
 
 #include <QContextMenuEvent>
-#include <QFile>
 #include <QHeaderView>
 #include <QIcon>
 #include <QMouseEvent>
@@ -42,8 +42,9 @@ void AddChildren(QTreeWidgetItem& parent, const FileTreeNode& node) {
     QList<QTreeWidgetItem*> children;
     children.reserve(static_cast<qsizetype>(node.children.size()));
     for (const FileTreeNode& child : node.children) {
-        QTreeWidgetItem* item = MakeItem(QFile::decodeName(child.text.c_str()),
-                                         QFile::decodeName(child.path.c_str()), child.folder);
+        // The text is only shown; the path keeps every byte of the name.
+        QTreeWidgetItem* item =
+            MakeItem(QString::fromUtf8(child.text), PathFromNative(child.path), child.folder);
         AddChildren(*item, child);
         children.append(item);
     }

@@ -1,5 +1,7 @@
 #include "platform/regular_file.h"
 
+#include "platform/native_path.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -27,7 +29,7 @@ bool IsRegularFile(int fd) {
 } // namespace
 
 bool OpenRegularFile(QFile& file, const QString& path) {
-    return OpenRegularFile(file, QFile::encodeName(path));
+    return OpenRegularFile(file, NativePath(path));
 }
 
 bool OpenRegularFile(QFile& file, const QByteArray& nativePath) {

@@ -5,8 +5,15 @@
 // file URL, never through a shell command line.
 
 #include <QString>
+#include <QUrl>
+
+class QWidget;
 
 namespace zapis {
+
+// The file URL of `path` with every byte of its name, also one that is not
+// UTF-8 (see native_path.h).
+QUrl LocalFileUrl(const QString& path);
 
 class ShellOpener {
   public:
@@ -19,6 +26,13 @@ class DesktopShellOpener final : public ShellOpener {
   public:
     bool OpenFile(const QString& path) override;
 };
+
+class Messages;
+
+// Hands the file at `path` to the desktop; when no program takes it (a PDF
+// on a machine without a PDF viewer), a notice says where the file is, so
+// that a saved result is never lost from sight.
+void OpenOrTellWhere(ShellOpener& shell, Messages& messages, QWidget* parent, const QString& path);
 
 // The seam in use; tests install their own for their lifetime. Program code
 // takes it at the top and hands it down.

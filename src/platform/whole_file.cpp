@@ -1,10 +1,17 @@
 #include "platform/whole_file.h"
 
+#include "platform/dangling_link.h"
+
 #include <QSaveFile>
+
+#include <csignal>
 
 namespace zapis {
 
 bool ReplaceFileWhole(const QString& path, QByteArrayView bytes) {
+    if (IsDanglingLink(path)) {
+        return false;
+    }
     QSaveFile file(path);
     // Unbuffered, so that a short write (a full disk, a size limit) shows in
     // write()'s answer; buffered, it can pass unnoticed into commit(), which
@@ -17,6 +24,10 @@ bool ReplaceFileWhole(const QString& path, QByteArrayView bytes) {
         return false;
     }
     return file.commit();
+}
+
+void IgnoreFileSizeLimitSignal() {
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 } // namespace zapis

@@ -225,8 +225,9 @@ class ExerciseSession final : public QObject {
     // Forgets the archived text and its file; true when one was shown.
     bool CloseArchive();
     // Choosing: 1 a text file was chosen, its path and title are kept; -1
-    // cancelled, or a PDF was chosen and handed to `shell` (nothing kept).
-    int ChooseArchiveFile(FileDialogs& dialogs, ShellOpener& shell);
+    // cancelled, or a PDF was chosen and handed to `shell` (nothing kept;
+    // `messages` tells where it is when no program shows it).
+    int ChooseArchiveFile(FileDialogs& dialogs, ShellOpener& shell, Messages& messages);
     // 1 when `path` and its title are kept; -1 for an empty path.
     int SetArchiveFile(const QString& path);
     // Reads the chosen file: 1 when its bytes are the archived text (a file

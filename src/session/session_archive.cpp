@@ -49,14 +49,14 @@ void ExerciseSession::ResetArchive() {
     m_bArchiveShown = false;
 }
 
-int ExerciseSession::ChooseArchiveFile(FileDialogs& dialogs, ShellOpener& shell) {
+int ExerciseSession::ChooseArchiveFile(FileDialogs& dialogs, ShellOpener& shell, Messages& messages) {
     const QString path = dialogs.OpenFileName(m_pDialogParent, kChooseArchiveCaption, m_services.directories().archive,
                                               kArchiveFilter, kArchiveSuffix);
     if (path.isEmpty()) {
         return -1;
     }
     if (IsPdfArchivePath(path)) {
-        shell.OpenFile(path);
+        OpenOrTellWhere(shell, messages, m_pDialogParent, path);
         return -1;
     }
     return SetArchiveFile(path);

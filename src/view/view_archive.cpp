@@ -20,7 +20,7 @@ const QString kMsgInvalidSignature = QStringLiteral("Neplatný podpis - text bol
 
 void CZapisEditorView::OpenArchive(zapis::FileDialogs& dialogs, zapis::ShellOpener& shell,
                                    zapis::Messages& messages) {
-    if (m_pSession->ChooseArchiveFile(dialogs, shell) < 1) {
+    if (m_pSession->ChooseArchiveFile(dialogs, shell, messages) < 1) {
         return;
     }
     ShowChosenArchive(messages);

@@ -8,6 +8,8 @@
 #include "app/app_in_frame_support.h"
 #include "evaluation/clock.h"
 #include "evaluation/signature_line.h"
+#include "panes/file_view.h"
+#include "panes/view_tree.h"
 #include "ribbon/ribbon.h"
 #include "platform/command_router.h"
 #include "platform/text_codec.h"
@@ -19,9 +21,12 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -196,6 +201,12 @@ class TestArchiveOpening : public QObject {
     void leavingResultClosesTheArchive();
     void nameTypedOverAnExistingArchive();
     void commandsFollowTheArchiveAndThePreview();
+    void archivePaneOpensANameThatIsNotUtf8();
+    void pdfAfterATextSaveUnderAnotherName();
+    void pdfNoProgramShowsIsToldWhereItIs_data();
+    void pdfNoProgramShowsIsToldWhereItIs();
+    void saveOntoALink_data();
+    void saveOntoALink();
 };
 
 // Evaluated, saved as text, opened again: the bytes of the file, read-only,
@@ -591,6 +602,131 @@ void TestArchiveOpening::commandsFollowTheArchiveAndThePreview() {
     QVERIFY(!f.session->IsArchiveShown());
     f.Run(cmd::PreviewClose);
     QVERIFY(f.Enabled(cmd::OpenArchive));
+}
+
+// An archived result copied from Windows keeps its Windows-1250 name; the
+// archive pane opens it by that name and shows it under its title.
+void TestArchiveOpening::archivePaneOpensANameThatIsNotUtf8() {
+    ArchiveApp f;
+    const std::string text = SignedText("a\r\n");
+    const QByteArray name = QFile::encodeName(f.archiveDir) + "/Jana_Dikt\xE1t_vtx.txt";
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    ::close(fd);
+    f.frame->show();
+    f.frame->ActivateCategory(rcResult);
+    f.Run(cmd::ShowArchiveDir);
+    auto& pane = *dynamic_cast<CFileView*>(f.frame->ArchivePaneContents());
+    QVERIFY(pane.isVisible());
+    QTreeWidgetItem* item = pane.Tree()->RootItem()->child(0);
+    QVERIFY(item);
+    QCOMPARE(item->text(0), QStringLiteral("Jana_Dikt\uFFFDt_vtx"));
+    pane.Tree()->setCurrentItem(item);
+
+    pane.OnFileOpen();
+
+    QCOMPARE(f.messages.Texts(), QStringList{});
+    QCOMPARE(f.Shown(), text);
+    QVERIFY(f.session->IsArchiveShown());
+    QCOMPARE(f.doc->GetTitle(), QStringLiteral("Jana_Dikt\uFFFDt_vtx"));
+}
+
+// Saved as text under a name of the student's own, the result's title has
+// no "_vtx" any more; a PDF name still gets a PDF, never the text.
+void TestArchiveOpening::pdfAfterATextSaveUnderAnotherName() {
+    ArchiveApp f;
+    f.Evaluate();
+    const std::string evaluated = f.Shown();
+    const QString text = f.SaveArchive(QStringLiteral("vysledok.txt"));
+    QCOMPARE(f.doc->GetTitle(), QStringLiteral("vysledok"));
+
+    const QString pdf = f.SaveArchive(QStringLiteral("vysledok.pdf"));
+
+    QCOMPARE(ReadAll(pdf).left(5), QByteArray("%PDF-"));
+    QCOMPARE(f.shell.opened, QStringList{pdf});
+    QCOMPARE(f.messages.Texts(), QStringList{});
+    QCOMPARE(Bytes(ReadAll(text)), evaluated);
+}
+
+// With no program on the desktop for PDF files, the student is told where
+// the result is: after "Uložiť archív", from "Otvoriť archív" and from the
+// archive pane.
+void TestArchiveOpening::pdfNoProgramShowsIsToldWhereItIs_data() {
+    QTest::addColumn<QString>("way");
+    QTest::newRow("saved") << QStringLiteral("saved");
+    QTest::newRow("open_command") << QStringLiteral("open_command");
+    QTest::newRow("archive_pane") << QStringLiteral("archive_pane");
+}
+
+void TestArchiveOpening::pdfNoProgramShowsIsToldWhereItIs() {
+    QFETCH(QString, way);
+    ArchiveApp f;
+    f.shell.answer = false;
+    QString path;
+    if (way == QLatin1String("saved")) {
+        f.Evaluate();
+        path = f.SaveArchive(QStringLiteral("vysledok.pdf"));
+    } else {
+        path = f.Write(QStringLiteral("Archiv/vysledok.pdf"), "%PDF-1.4\n");
+    }
+    if (way == QLatin1String("open_command")) {
+        f.OpenArchive(path);
+    } else if (way == QLatin1String("archive_pane")) {
+        f.frame->show();
+        f.frame->ActivateCategory(rcResult);
+        f.Run(cmd::ShowArchiveDir);
+        auto& pane = *dynamic_cast<CFileView*>(f.frame->ArchivePaneContents());
+        pane.SetShowPdf(true);
+        pane.FillTree();
+        pane.Tree()->setCurrentItem(pane.Tree()->FindItem(path));
+        pane.OnFileOpen();
+    }
+    QCOMPARE(f.shell.opened, QStringList{path});
+    QCOMPARE(f.messages.Texts(), QStringList{QStringLiteral("Súbor nie je možné zobraziť. Je uložený ako ") + path});
+    QCOMPARE(f.messages.shown.front().title, QStringLiteral("ZAPIS: INFO"));
+    QCOMPARE(ReadAll(path).left(5), QByteArray("%PDF-"));
+}
+
+// A save onto a link to a file writes to that file, as editors do; onto a
+// link to nothing it is refused, and nothing is made where the link points.
+void TestArchiveOpening::saveOntoALink_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("targetExists");
+    QTest::newRow("text_dangling") << QStringLiteral("odkaz.txt") << false;
+    QTest::newRow("pdf_dangling") << QStringLiteral("odkaz.pdf") << false;
+    QTest::newRow("text_to_a_file") << QStringLiteral("odkaz.txt") << true;
+    QTest::newRow("pdf_to_a_file") << QStringLiteral("odkaz.pdf") << true;
+}
+
+void TestArchiveOpening::saveOntoALink() {
+    QFETCH(QString, name);
+    QFETCH(bool, targetExists);
+    ArchiveApp f;
+    f.Evaluate();
+    const std::string evaluated = f.Shown();
+    QVERIFY(QDir().mkpath(f.files.filePath(QStringLiteral("inde"))));
+    const QString target = f.files.filePath(QStringLiteral("inde/x.") + QFileInfo(name).suffix());
+    if (targetExists) {
+        f.Write(QStringLiteral("inde/x.") + QFileInfo(name).suffix(), "older");
+    }
+    const QString link = f.Archived(name);
+    QVERIFY(QFile::link(target, link));
+
+    f.SaveArchive(name);
+
+    QCOMPARE(QFileInfo(link).symLinkTarget(), target);
+    const bool pdf = name.endsWith(QStringLiteral(".pdf"));
+    if (targetExists) {
+        QCOMPARE(f.messages.Texts(), QStringList{});
+        QCOMPARE(ReadAll(target).left(5), pdf ? QByteArray("%PDF-") : QByteArray::fromStdString(evaluated).left(5));
+        QCOMPARE(f.shell.opened, pdf ? QStringList{link} : QStringList{});
+    } else {
+        QCOMPARE(f.messages.Texts(), QStringList{QStringLiteral("Súbor nie je možné uložiť")});
+        QVERIFY(!QFileInfo::exists(target));
+        QVERIFY(f.shell.opened.isEmpty());
+        QCOMPARE(f.doc->GetTitle(), kEvaluatedTitle);
+    }
 }
 
 QTEST_MAIN(TestArchiveOpening)

@@ -1,10 +1,14 @@
 #include "document/etalon_naming.h"
+#include "platform/native_path.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -141,6 +145,23 @@ TEST(FindFileIgnoringCase, ReturnsTheRealNameOrNothing) {
               dir.path() + "/Mixed.TxT");
     EXPECT_TRUE(FindFileIgnoringCase(dir.path(), QStringLiteral("other.txt")).isEmpty());
     EXPECT_TRUE(FindFileIgnoringCase(dir.filePath(QStringLiteral("missing")), QStringLiteral("x")).isEmpty());
+}
+
+// Names copied from Windows keep their Windows-1250 bytes; the answer file is
+// still found beside its etalon, whatever its letter case.
+TEST(EtalonNaming, FindsTheAnswerOfANameThatIsNotUtf8) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray folder = QFile::encodeName(dir.path());
+    for (const char* name : {"/Dikt\xE1t.txt", "/Dikt\xE1t_OK.TXT", "/Dikt\xE9t_ok.txt"}) {
+        const int fd = ::open((folder + name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        ASSERT_GE(fd, 0) << name;
+        ::close(fd);
+    }
+    const EtalonFiles files = ResolveEtalonFiles(PathFromNative(folder + "/Dikt\xE1t.txt"));
+    EXPECT_EQ(NativePath(files.answerPath), folder + "/Dikt\xE1t_OK.TXT");
+    EXPECT_EQ(files.title, QStringLiteral("Dikt\uFFFDt"));
+    EXPECT_EQ(files.Kind(), 2);
 }
 
 } // namespace

@@ -377,6 +377,40 @@ class DocumentTest : public QObject {
         QCOMPARE(f.host.archiveRefills, 1);
     }
 
+    // A title without "_vtx" (a result saved as text under another name, a
+    // title cut at '#') takes the text dialog, but a PDF name still gets a PDF.
+    void pdfNameWritesAPdfWhateverTheTitle_data() {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<bool>("pdf");
+        QTest::newRow("evaluated title") << QStringLiteral("x_vtx") << QStringLiteral("v.pdf") << true;
+        QTest::newRow("saved under another name") << QStringLiteral("vysledok") << QStringLiteral("v.pdf") << true;
+        QTest::newRow("title cut at '#'") << QStringLiteral("c#x_vtx") << QStringLiteral("v.PDF") << true;
+        QTest::newRow("Pdf is text") << QStringLiteral("vysledok") << QStringLiteral("v.Pdf") << false;
+    }
+    void pdfNameWritesAPdfWhateverTheTitle() {
+        QFETCH(QString, title);
+        QFETCH(QString, chosen);
+        QFETCH(bool, pdf);
+        auto& f = *fixture_;
+        f.view.SetTextBytes("vyhodnotenie");
+        QString written;
+        f.doc.SetPdfWriter([&](const QString& path, const std::vector<std::string>&, const QString&) {
+            written = path;
+            return 1;
+        });
+        zapis::testing::FakeShellOpener shell;
+        f.doc.SetShellOpener(&shell);
+        SetDocumentTitle(title, f.doc);
+        const QString path = ArchiveDir() + QLatin1Char('/') + chosen;
+        dialogs_->paths.push_back(path);
+        f.doc.OnSaveEvaluation();
+        QCOMPARE(written, pdf ? path : QString());
+        QCOMPARE(shell.opened, pdf ? QStringList{path} : QStringList{});
+        QCOMPARE(ReadAll(path), pdf ? QByteArray("<missing>") : QByteArray("vyhodnotenie"));
+        QVERIFY(f.messages.shown.empty());
+    }
+
     void failedPdfIsReportedAndNothingOpened_data() {
         QTest::addColumn<int>("result");
         QTest::newRow("not_saved") << -3;

@@ -20,6 +20,10 @@
 #include <QMenu>
 #include <QTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace zapis;
 using zapis::testing::ProgramFrame;
 
@@ -88,6 +92,25 @@ class PanesFrame : public ProgramFrame<> {
     QString texts, archive, etalon, archivedText, archivedPdf;
     QStringList openedArchives, shellOpened;
 };
+
+// Writes `bytes` to the file named by the native name `name`.
+bool MakeNative(const QByteArray& name, const std::string& bytes) {
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        return false;
+    }
+    const bool written = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+    return ::close(fd) == 0 && written;
+}
+
+QTreeWidgetItem* ChildWithText(QTreeWidgetItem* parent, const QString& text) {
+    for (int i = 0; parent && i < parent->childCount(); ++i) {
+        if (parent->child(i)->text(0) == text) {
+            return parent->child(i);
+        }
+    }
+    return nullptr;
+}
 
 QPoint Centre(CViewTree& tree, QTreeWidgetItem* item) {
     tree.scrollToItem(item);
@@ -166,6 +189,28 @@ class TestFilePanes : public QObject {
         QVERIFY(f.session.IsEtalonLoaded());
         QCOMPARE(f.session.EtalonFiles().title, QStringLiteral("Diktat"));
         QVERIFY(f.messages.shown.empty());
+    }
+
+    // An etalon copied from Windows, its name and its folder's in
+    // Windows-1250 bytes, loads from the pane with its answer file.
+    void etalonNamedInOtherBytesLoadsWithItsAnswer() {
+        PanesFrame f;
+        const QByteArray folder = QFile::encodeName(f.texts) + "/sub\xFF";
+        QVERIFY(::mkdir(folder.constData(), 0700) == 0);
+        QVERIFY(MakeNative(folder + "/Dikt\xE1t.txt", kEtalon));
+        QVERIFY(MakeNative(folder + "/Dikt\xE1t_ok.txt", kEtalon));
+        f.ShowTextsPane();
+        CViewTree& tree = *f.Texts().Tree();
+        QTreeWidgetItem* sub = ChildWithText(tree.RootItem(), QStringLiteral("sub\uFFFD"));
+        QVERIFY(sub);
+        DoubleClick(tree, sub);
+        QTreeWidgetItem* file = ChildWithText(sub, QStringLiteral("Dikt\uFFFDt"));
+        QVERIFY(file);
+        DoubleClick(tree, file);
+        QVERIFY(f.messages.shown.empty());
+        QVERIFY(f.session.IsEtalonLoaded());
+        QVERIFY(!f.session.EtalonFiles().answerPath.isEmpty()); // a grammar exercise
+        QCOMPARE(f.session.EtalonFiles().title, QStringLiteral("Dikt\uFFFDt"));
     }
 
     void menuOpensAndClosesTheEtalonAndCollapsesAFolder() {

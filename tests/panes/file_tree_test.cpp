@@ -19,9 +19,14 @@ namespace fs = std::filesystem;
 using testing::TemporaryFolder;
 
 // Makes one entry below `root`: "name/" a folder, "fifo:name" a named pipe,
-// anything else a small file.
+// "link:name=target" a symbolic link, anything else a small file.
 void MakeEntry(const std::string& root, const std::string& entry) {
-    if (entry.ends_with('/')) {
+    if (entry.starts_with("link:")) {
+        const std::string::size_type equals = entry.find('=');
+        const std::string path = root + "/" + entry.substr(5, equals - 5);
+        fs::create_directories(fs::path(path).parent_path());
+        fs::create_directory_symlink(entry.substr(equals + 1), path);
+    } else if (entry.ends_with('/')) {
         fs::create_directories(root + "/" + entry);
     } else if (entry.starts_with("fifo:")) {
         const std::string path = root + "/" + entry.substr(5);
@@ -105,6 +110,20 @@ const TreeCase kTreeCases[] = {
      {".txt <.txt>", ".x <.x.txt>"}},
     {"MissingDirectoryShowsNothing", {"a.txt"}, false,
      {}, "missing"},
+    // Only '/' separates; a backslash is part of a name, even at its end.
+    {"BackslashesBelongToNames", {"x\\y.txt", "a\\/b.txt", "c\\d/e.txt"}, false,
+     {"a\\/ <a\\>", "  b <a\\/b.txt>", "c\\d/ <c\\d>", "  e <c\\d/e.txt>", "x\\y <x\\y.txt>"}},
+    {"LinksBackUpLeadNowhere", {"a.txt", "link:l1=.", "link:l2=.", "sub/b.txt", "link:sub/up=.."}, false,
+     {"sub/ <sub>", "  b <sub/b.txt>", "a <a.txt>"}},
+    {"LinkedFolderShownOnceNearestTheTop", {"2024/Jun/x.txt", "link:Aktualne=2024/Jun"}, false,
+     {"Aktualne/ <Aktualne>", "  x <Aktualne/x.txt>"}},
+    {"DeepLinkLeavesAFolderWhereItIs",
+     {"a/b/c/d/e.txt", "link:a/b/c/d/z=../../../../z", "z/y/f.txt", "z/g.txt"}, false,
+     {"a/ <a>", "  b/ <a/b>", "    c/ <a/b/c>", "      d/ <a/b/c/d>", "        e <a/b/c/d/e.txt>",
+      "z/ <z>", "  y/ <z/y>", "    f <z/y/f.txt>", "  g <z/g.txt>"}},
+    {"LinksBetweenFoldersListedOnce",
+     {"l1/a.txt", "link:l1/x1=../l2", "link:l1/x2=../l2", "l2/b.txt", "link:l2/y1=../l1", "link:l2/y2=../l1"}, false,
+     {"l1/ <l1>", "  a <l1/a.txt>", "l2/ <l2>", "  b <l2/b.txt>"}},
 };
 // clang-format on
 

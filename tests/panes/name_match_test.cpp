@@ -43,6 +43,8 @@ const MaskRow kRows[] = {
     {"SeveralStars", "diktat_ok.txt", "*_ok*.txt", true},
     {"SeveralStarsFail", "diktat.txt", "*_ok*.txt", false},
     {"EmptyMaskMatchesNothing", "a", "", false},
+    {"StarInTheName", "*.txtr.txt", "*.txt", true},
+    {"QuestionMarkInTheName", "?.txt", "*.txt", true},
     {"StrayBytesMatchThemselves", "a\xC3.txt", "a\xC3.txt", true},
     {"StrayByteIsNoLetter", "a\xC3.txt", "a\xE3.txt", false},
 };

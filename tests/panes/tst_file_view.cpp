@@ -4,6 +4,7 @@
 
 #include "panes/file_view.h"
 #include "panes/view_tree.h"
+#include "platform/regular_file.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -14,7 +15,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace zapis;
 
@@ -167,6 +170,37 @@ class TestFileView : public QObject {
         QCOMPARE(pane.log.etalons, mode == fvmTexts ? expected : QStringList());
         QCOMPARE(pane.log.archives, mode == fvmArchive && !pdf ? expected : QStringList());
         QCOMPARE(pane.log.shell, pdf ? expected : QStringList());
+    }
+
+    // A name that is not UTF-8 (a copy from Windows) is shown with U+FFFD
+    // and opened by its own bytes, also below a folder named so.
+    void openNameThatIsNotUtf8_data() { openUsesTheRealPath_data(); }
+
+    void openNameThatIsNotUtf8() {
+        QFETCH(int, mode);
+        QFETCH(bool, pdf);
+        const Folder folder;
+        const QByteArray root = QFile::encodeName(folder.root);
+        QVERIFY(::mkdir(root + "/sub\xFF", 0700) == 0);
+        const QByteArray file = root + "/sub\xFF/Dikt\xE1t" + (pdf ? ".pdf" : ".txt");
+        const int fd = ::open(file.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::write(fd, "bytes", 5), 5);
+        ::close(fd);
+
+        ShownPane pane(folder, FileViewMode(mode), pdf);
+        QTreeWidgetItem* sub = pane.Tree().RootItem()->child(0);
+        QVERIFY(sub);
+        QCOMPARE(sub->text(0), QStringLiteral("sub\uFFFD"));
+        QCOMPARE(Texts(sub), QStringList{QStringLiteral("Dikt\uFFFDt")});
+        pane.Tree().setCurrentItem(sub->child(0));
+        pane.view.OnFileOpen();
+
+        const QStringList opened = pane.log.etalons + pane.log.archives + pane.log.shell;
+        QCOMPARE(opened.size(), 1);
+        QFile read;
+        QVERIFY(OpenRegularFile(read, opened.front()));
+        QCOMPARE(read.readAll(), QByteArray("bytes"));
     }
 
     void openOnAFolderExpandsItAndOpensNothing() {

@@ -92,10 +92,11 @@ class FakeShellOpener final : public ShellOpener {
 
     bool OpenFile(const QString& path) override {
         opened << path;
-        return true;
+        return answer;
     }
 
     QStringList opened;
+    bool answer = true; // false: no program on the desktop takes the file
 };
 
 } // namespace zapis::testing
