@@ -338,4 +338,20 @@ TEST_F(ProfileFileTest, ASaveKeepsThePermissionsAndALinkToTheFile) {
     EXPECT_EQ(Entries().size(), 2);
 }
 
+// A new profile saved onto a link to nothing is refused: nothing appears
+// where the link points, outside the profiles folder, and the link stays.
+TEST_F(ProfileFileTest, AFirstSaveOntoALinkToNothingIsRefused) {
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    const QString target = elsewhere.filePath(QStringLiteral("x.rpf"));
+    const QString link = PathOf("Odkaz.rpf");
+    ASSERT_TRUE(QFile::link(target, link));
+
+    ProfileFile file;
+    EXPECT_FALSE(file.SaveNew(link, Record(StudentProfile{})));
+    EXPECT_FALSE(QFileInfo::exists(target));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(Entries().size(), 1);
+}
+
 } // namespace
