@@ -40,6 +40,18 @@ bool WriteBytes(const QString& path, const std::vector<std::uint8_t>& bytes) {
                qint64(bytes.size());
 }
 
+// Saves `profile` as "Jana" in the profiles folder and opens it through
+// "Otvoriť"; the file's path, empty when it could not be written.
+QString OpenSavedProfile(ProfileFrame& f, const StudentProfile& profile = {}) {
+    const QString path = f.ProfilePath(QStringLiteral("Jana"));
+    if (!WriteBytes(path, zapis::EncodeProfile(profile))) {
+        return {};
+    }
+    f.fileDialogs.paths = {path};
+    f.Run(cmd::ProfileOpen);
+    return path;
+}
+
 // A profile unlike the defaults in every value the program keeps apart.
 StudentProfile UnusualProfile() {
     StudentProfile p;
@@ -220,10 +232,8 @@ class ProfilesTest : public QObject {
         QFETCH(bool, closed);
         QFETCH(QString, nameAfter);
         ProfileFrame f;
-        const QString path = f.ProfilePath(QStringLiteral("Jana"));
-        QVERIFY(WriteBytes(path, zapis::EncodeProfile(StudentProfile{})));
-        f.fileDialogs.paths = {path};
-        f.Run(cmd::ProfileOpen);
+        const QString path = OpenSavedProfile(f);
+        QVERIFY(!path.isEmpty());
         QVERIFY(f.view->HoldsProfileFile());
         SetViewSetting(*f.view, &ViewSettings::maxLineChars, 99);
 
@@ -311,10 +321,8 @@ class ProfilesTest : public QObject {
     void aSaveIntoAFileNoLongerAtItsPathIsRefused() {
         QFETCH(bool, otherFileThere);
         ProfileFrame f;
-        const QString path = f.ProfilePath(QStringLiteral("Jana"));
-        QVERIFY(WriteBytes(path, zapis::EncodeProfile(StudentProfile{})));
-        f.fileDialogs.paths = {path};
-        f.Run(cmd::ProfileOpen);
+        const QString path = OpenSavedProfile(f);
+        QVERIFY(!path.isEmpty());
         QVERIFY(f.view->HoldsProfileFile());
         QVERIFY(QFile::remove(path));
         StudentProfile other;
@@ -403,10 +411,8 @@ class ProfilesTest : public QObject {
         StudentProfile profile;
         profile.showTextsPane = offset == 84 ? int(loaded) : 1;
         profile.showArchivePane = offset == 92 ? int(loaded) : 0;
-        const QString path = f.ProfilePath(QStringLiteral("Jana"));
-        QVERIFY(WriteBytes(path, zapis::EncodeProfile(profile)));
-        f.fileDialogs.paths = {path};
-        f.Run(cmd::ProfileOpen);
+        const QString path = OpenSavedProfile(f, profile);
+        QVERIFY(!path.isEmpty());
         QCOMPARE(pane->isHidden(), !loaded);
         QCOMPARE(f.Checked(toggle), loaded);
 
