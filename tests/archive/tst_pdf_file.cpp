@@ -18,7 +18,6 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -32,8 +31,7 @@ const QString kTitle = QStringLiteral(" Jana Nováková: 2024/05/17 13:45:09 ");
 
 // The golden evaluated text's PDF lines: each entry followed by a LF.
 std::vector<std::string> GoldenPdfLines() {
-    const auto path = std::filesystem::path(__FILE__).parent_path().parent_path() / "evaluation" / "data" /
-                      "evaluated_text_golden_pdf_lines.txt";
+    const std::string path = ZAPIS_TEST_DATA_DIR "/evaluated_text_golden_pdf_lines.txt";
     std::ifstream file(path, std::ios::binary);
     const std::string joined{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     std::vector<std::string> lines;

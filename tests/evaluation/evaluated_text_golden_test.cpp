@@ -18,7 +18,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -31,8 +30,9 @@ namespace {
 
 using testing::Bytes;
 
-// The fixtures lie beside this file.
-const std::string kDataDir = (std::filesystem::path(__FILE__).parent_path() / "data").string();
+// The fixtures lie beside this file; the build names the folder, which stays
+// right whatever a compiler cache makes of the source's path.
+const std::string kDataDir = ZAPIS_TEST_DATA_DIR;
 
 std::string ReadFixture(const std::string& name) {
     std::ifstream file(kDataDir + "/" + name, std::ios::binary);

@@ -15,7 +15,6 @@
 #include <QTest>
 
 #include <cmath>
-#include <filesystem>
 
 #include "dialogs/print_dialogs.h"
 #include "frame/editor_text_printer.h"
@@ -30,10 +29,7 @@ using namespace zapis;
 
 namespace {
 
-const QString kGoldenPath = QString::fromStdString(
-    (std::filesystem::path(__FILE__).parent_path().parent_path() / "evaluation" / "data" /
-     "evaluated_text_golden.txt")
-        .string());
+const QString kGoldenPath = QStringLiteral(ZAPIS_TEST_DATA_DIR "/evaluated_text_golden.txt");
 
 QString GoldenText() {
     QFile file(kGoldenPath);
