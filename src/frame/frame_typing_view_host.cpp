@@ -91,13 +91,12 @@ void FrameTypingViewHost::SetFontSize(int size) {
     frame_.SetFontSize(size);
 }
 
-FramePaneSwitches FrameTypingViewHost::ShownPanes() const {
-    const PaneSwitches panes = frame_.ShownPanes();
-    return {panes.texts, panes.etalon, panes.archive};
+PaneSwitches FrameTypingViewHost::ShownPanes() const {
+    return frame_.ShownPanes();
 }
 
-void FrameTypingViewHost::SetShownPanes(const FramePaneSwitches& panes) {
-    frame_.SetShownPanes({panes.texts, panes.etalon, panes.archive});
+void FrameTypingViewHost::SetShownPanes(const PaneSwitches& panes) {
+    frame_.SetShownPanes(panes);
 }
 
 void FrameTypingViewHost::SetStudentCaption(const QString& studentName) {

@@ -31,8 +31,8 @@ class FrameTypingViewHost final : public QObject, public TypingViewHost {
     void SetEditorFont(const LogFont& font) override;
     int FontSize() const override;
     void SetFontSize(int size) override;
-    FramePaneSwitches ShownPanes() const override;
-    void SetShownPanes(const FramePaneSwitches& panes) override;
+    PaneSwitches ShownPanes() const override;
+    void SetShownPanes(const PaneSwitches& panes) override;
     void SetStudentCaption(const QString& studentName) override;
     QWidget* RibbonControl(int id) const override;
     void ActivateEditorCategory() override;

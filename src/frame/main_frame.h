@@ -15,6 +15,7 @@
 
 #include "dialogs/help_sheets.h"
 #include "platform/log_font.h"
+#include "view/typing_view_host.h"
 
 class CEtalonPaneWnd;
 class CZapisEditorView;
@@ -49,13 +50,7 @@ enum ArchiveFileType { aftTxt = 0, aftPdf = 1 };
 
 class CMainFrame;
 
-// Which panes are to be shown when their category is active.
-struct PaneSwitches {
-    bool texts = true;    // "Vzorové texty", in the Etalón category
-    bool etalon = true;   // "Etalón", in the Editor category
-    bool archive = false; // "Archivované texty", in the Výsledok category
-    bool operator==(const PaneSwitches&) const = default;
-};
+using zapis::PaneSwitches;
 
 // What the frame's central widget is made of: the editor widget and, once the
 // typing view exists, the same object as the typing view (else nullptr).

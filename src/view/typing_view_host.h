@@ -15,14 +15,12 @@ class QWidget;
 
 namespace zapis {
 
-// Whether each of the frame's panes is to be shown when its category is
-// active: the texts pane (Etalón), the etalon pane (Editor) and the archive
-// pane (Výsledok).
-struct FramePaneSwitches {
-    bool texts = true;
-    bool etalon = true;
-    bool archive = false;
-    bool operator==(const FramePaneSwitches&) const = default;
+// Whether each of the frame's panes is to be shown when its category is active.
+struct PaneSwitches {
+    bool texts = true;    // "Vzorové texty", in the Etalón category
+    bool etalon = true;   // "Etalón", in the Editor category
+    bool archive = false; // "Archivované texty", in the Výsledok category
+    bool operator==(const PaneSwitches&) const = default;
 };
 
 class TypingViewHost {
@@ -63,8 +61,8 @@ class TypingViewHost {
     virtual void SetFontSize(int size) = 0;
 
     // The pane switches a student profile carries.
-    virtual FramePaneSwitches ShownPanes() const = 0;
-    virtual void SetShownPanes(const FramePaneSwitches& panes) = 0;
+    virtual PaneSwitches ShownPanes() const = 0;
+    virtual void SetShownPanes(const PaneSwitches& panes) = 0;
 
     // The status bar's first pane: "STUDENT: " and the name.
     virtual void SetStudentCaption(const QString& studentName) = 0;

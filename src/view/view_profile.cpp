@@ -265,7 +265,7 @@ int CZapisEditorView::WriteProfile(const QString& path) {
 void CZapisEditorView::SerializeProfile(zapis::StudentProfile& record, bool storing) {
     zapis::ViewSettings& s = m_settings;
     GradeThresholds grades = m_pSession->Result().gradeThresholds;
-    zapis::FramePaneSwitches panes = m_pHost ? m_pHost->ShownPanes() : zapis::FramePaneSwitches{};
+    zapis::PaneSwitches panes = m_pHost ? m_pHost->ShownPanes() : zapis::PaneSwitches{};
     if (storing) {
         record.profileHead = s.profileHead;
         record.lineLengthMode = s.lineLengthMode;

@@ -39,8 +39,8 @@ class FakeTypingViewHost final : public TypingViewHost {
     void SetEditorFont(const LogFont& newFont) override { font = newFont; }
     int FontSize() const override { return fontSize; }
     void SetFontSize(int size) override { fontSize = size; }
-    FramePaneSwitches ShownPanes() const override { return panes; }
-    void SetShownPanes(const FramePaneSwitches& newPanes) override { panes = newPanes; }
+    PaneSwitches ShownPanes() const override { return panes; }
+    void SetShownPanes(const PaneSwitches& newPanes) override { panes = newPanes; }
     void SetStudentCaption(const QString& studentName) override { studentCaption = studentName; }
     QWidget* RibbonControl(int id) const override {
         const auto found = ribbonControls.find(id);
@@ -65,7 +65,7 @@ class FakeTypingViewHost final : public TypingViewHost {
     std::vector<int> selectedLines;
     LogFont font{20, 0, 0, 0, 700, 0, 0, 0, 238, 4, 0, 2, 0x31, "Courier New"};
     int fontSize = 14;
-    FramePaneSwitches panes;
+    PaneSwitches panes;
     QString studentCaption;
     std::map<int, QWidget*> ribbonControls; // not owned
 };
