@@ -4,7 +4,6 @@
 // test.
 
 #include "support/fake_modal_dialogs.h"
-#include "frame/frame_typing_view_host.h"
 #include "support/program_frame.h"
 
 #include <QString>
