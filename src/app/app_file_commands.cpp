@@ -36,7 +36,7 @@ const QString kTextSuffix = QStringLiteral("TXT");
 // look like this when nothing was typed in it, so treating it as replaced
 // loses nothing.
 bool IsNewEmptyDocument(const CZapisEditorDoc& doc, const ExerciseSession& session) {
-    return doc.GetPathName().isEmpty() && session.GetTypingState() == tsEmpty && !session.TypedText().typingStarted;
+    return doc.GetPathName().isEmpty() && session.GetTypingState() == TypingState::tsEmpty && !session.TypedText().typingStarted;
 }
 
 } // namespace
@@ -79,13 +79,13 @@ bool CZapisEditorApp::ConfirmDiscardTyping() {
     if (!doc) {
         return true;
     }
-    if (!doc->IsModified() && m_session.GetTypingState() <= tsTyping) {
+    if (!doc->IsModified() && m_session.GetTypingState() <= TypingState::tsTyping) {
         return true;
     }
     // The modified flag is left alone: the replacement clears it, and a
     // command that ends before replacing (a cancelled open dialog) must not
     // make the text count as saved.
-    if (m_session.GetTypingState() >= tsEvaluated) {
+    if (m_session.GetTypingState() >= TypingState::tsEvaluated) {
         CCheckAfterNewEvalDlg dialog(m_pMainWnd.get());
         return ExecModal(m_services.modalDialogs(), dialog) == QDialog::Accepted;
     }

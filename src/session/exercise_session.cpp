@@ -11,7 +11,7 @@ ExerciseSession::ExerciseSession(const Services& services, QObject* parent)
 
 ExerciseSession::~ExerciseSession() = default;
 
-void ExerciseSession::SetTypingState(int state) {
+void ExerciseSession::SetTypingState(TypingState state) {
     if (m_typed.typingState == state) {
         return;
     }
@@ -30,7 +30,7 @@ void ExerciseSession::ResetTypedText(bool openedFromFile) {
     m_typed.evaluatedLater = false;
     m_bCompared = false;
     CaptureKeyboardLayout();
-    SetTypingState(tsEmpty);
+    SetTypingState(TypingState::tsEmpty);
 }
 
 int ExerciseSession::CheckKeyboardLayout(bool allowAdopt) {

@@ -45,12 +45,12 @@ struct SignatureCheck;
 } // namespace zapis
 
 // The document state of the typed text.
-enum TypingState {
-    tsEmpty = 0,
-    tsTyping = 1,
-    tsEvaluated = 2,
-    tsTypedWithHeader = 3,
-    tsTypedNotEvaluated = 4,
+enum class TypingState {
+    tsEmpty,
+    tsTyping,
+    tsEvaluated,
+    tsTypedWithHeader,
+    tsTypedNotEvaluated,
 };
 
 namespace zapis {
@@ -58,7 +58,7 @@ namespace zapis {
 // The flags of the typed text that travel with it, reset whenever the
 // document is replaced.
 struct TypedTextState {
-    int typingState = tsEmpty;
+    TypingState typingState = TypingState::tsEmpty;
     bool openedFromFile = false;
     int headerKind = 0;    // HeaderKind of an opened text, 0 before it was read
     int timeMeasured = 0;  // 1 measured, 0 not, -1 refused
@@ -100,8 +100,8 @@ class ExerciseSession final : public QObject {
     // ---- the typed text ------------------------------------------------------
     // typingStateChanged is emitted only when the state really changes.
     const TypedTextState& TypedText() const { return m_typed; }
-    int GetTypingState() const { return m_typed.typingState; }
-    void SetTypingState(int state);
+    TypingState GetTypingState() const { return m_typed.typingState; }
+    void SetTypingState(TypingState state);
     // A new (`openedFromFile` false) or opened text that nobody typed into
     // yet; the keyboard layout in use is captured for it.
     void ResetTypedText(bool openedFromFile);
@@ -259,7 +259,7 @@ class ExerciseSession final : public QObject {
     // The etalon was closed (after etalonTextChanged and etalonCaptionChanged).
     void etalonClosed();
     void etalonCaptionChanged(const QString& caption);
-    void typingStateChanged(int state);
+    void typingStateChanged(TypingState state);
     // An evaluation produced a result (counts and grade).
     void resultReady();
 

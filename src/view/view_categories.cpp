@@ -26,8 +26,8 @@ void CZapisEditorView::ShowEtalonInView() {
 }
 
 void CZapisEditorView::StashTypedText() {
-    const int state = m_pSession->GetTypingState();
-    if (state == tsEmpty || state == tsTyping) {
+    const TypingState state = m_pSession->GetTypingState();
+    if (state == TypingState::tsEmpty || state == TypingState::tsTyping) {
         m_strKeptTyped = TextBytes();
     }
     EmptyEditor();
@@ -35,8 +35,8 @@ void CZapisEditorView::StashTypedText() {
 }
 
 void CZapisEditorView::RestoreTypedText() {
-    const int state = m_pSession->GetTypingState();
-    if (state >= tsEvaluated) {
+    const TypingState state = m_pSession->GetTypingState();
+    if (state >= TypingState::tsEvaluated) {
         UpdateLineMetrics();
         ShowTypedTextWithHeader(m_settings.showHeader);
         return;
@@ -75,8 +75,8 @@ bool CZapisEditorView::HasEvaluation() const {
     }
     // A typed text shown with its header while evaluation was off has not
     // been compared with anything: its lines would be another exercise's.
-    const int state = m_pSession->GetTypingState();
-    return state == tsEvaluated || (state > tsTyping && m_pSession->TypedText().resultShown);
+    const TypingState state = m_pSession->GetTypingState();
+    return state == TypingState::tsEvaluated || (state > TypingState::tsTyping && m_pSession->TypedText().resultShown);
 }
 
 void CZapisEditorView::RemeasureForCategory() {

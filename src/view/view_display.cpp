@@ -178,7 +178,7 @@ void CZapisEditorView::RemeasureAtWidth(int width) {
     } else if (m_pHost->IsResultCategoryActive()) {
         if (width != m_nResultWidth) {
             UpdateLineMetrics();
-            if (m_settings.lineLengthMode == 0 && m_pDocument && m_pSession->GetTypingState() == tsEvaluated) {
+            if (m_settings.lineLengthMode == 0 && m_pDocument && m_pSession->GetTypingState() == TypingState::tsEvaluated) {
                 RunEvaluation();
             }
         }
@@ -191,11 +191,11 @@ void CZapisEditorView::RefreshText() {
         return;
     }
     UpdateLineMetrics();
-    const int state = m_pSession->GetTypingState();
+    const TypingState state = m_pSession->GetTypingState();
     if (m_pHost->IsEtalonCategoryActive()) {
         ShowEtalonInView();
     } else if (m_pHost->IsResultCategoryActive()) {
-        if (state == tsEvaluated) {
+        if (state == TypingState::tsEvaluated) {
             RunEvaluation();
         }
     } else {
@@ -203,9 +203,9 @@ void CZapisEditorView::RefreshText() {
             m_pHost->FillEtalonPane();
             SyncEtalonSelection(0);
         }
-        if (state == tsTypedWithHeader) {
+        if (state == TypingState::tsTypedWithHeader) {
             ShowTypedTextWithHeader(1);
-        } else if (state == tsTypedNotEvaluated) {
+        } else if (state == TypingState::tsTypedNotEvaluated) {
             ShowTypedText(0);
         }
     }

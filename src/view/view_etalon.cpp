@@ -29,7 +29,7 @@ void CZapisEditorView::OpenChosenEtalon(int kind) {
     }
     m_pSession->SetEtalonCaption(m_pSession->EtalonFiles().title);
     m_pSession->MarkEtalonLoaded();
-    if (m_pDocument && m_pSession->GetTypingState() > tsTyping && ConfirmNewEtalon() == 0) {
+    if (m_pDocument && m_pSession->GetTypingState() > TypingState::tsTyping && ConfirmNewEtalon() == 0) {
         EvaluateAgainstEtalon();
     }
     ShowEtalonInView();
@@ -50,7 +50,7 @@ void CZapisEditorView::OnEtalonClosed() {
 }
 
 void CZapisEditorView::OnUpdateCloseEtalon(zapis::CommandState& state) const {
-    const int typingState = m_pSession->GetTypingState();
-    state.Enable(m_pHost && !m_pSession->EtalonFiles().etalonPath.isEmpty() && typingState <= tsTyping &&
+    const TypingState typingState = m_pSession->GetTypingState();
+    state.Enable(m_pHost && !m_pSession->EtalonFiles().etalonPath.isEmpty() && typingState <= TypingState::tsTyping &&
                  m_pSession->IsEtalonLoaded());
 }

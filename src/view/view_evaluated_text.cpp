@@ -39,7 +39,7 @@ void CZapisEditorView::ComposeEvaluatedText() {
     settings.pasteOrigin = m_nPasteOrigin;
     ShowEvaluatedBytes(m_pSession->ComposeEvaluatedText(settings));
     ensureCursorVisible();
-    m_pSession->SetTypingState(tsEvaluated);
+    m_pSession->SetTypingState(TypingState::tsEvaluated);
     SetDocumentTitle(DisplayTitle(zapis::kEvaluatedTitleSuffix), *m_pDocument);
     setReadOnly(true);
 }
@@ -74,7 +74,7 @@ void CZapisEditorView::ShowTypedTextWithHeader(int withHeader) {
         source.authorName = author;
         shown = m_pSession->TypedTextHeader(source);
     }
-    if (m_pSession->GetTypingState() == tsEmpty || m_pSession->GetTypingState() == tsTyping) {
+    if (m_pSession->GetTypingState() == TypingState::tsEmpty || m_pSession->GetTypingState() == TypingState::tsTyping) {
         return; // nothing is shown while the student is typing
     }
     shown += m_pSession->RawTypedText();
@@ -83,10 +83,10 @@ void CZapisEditorView::ShowTypedTextWithHeader(int withHeader) {
     setReadOnly(true);
     std::string_view suffix = zapis::kTypedWithHeaderTitleSuffix;
     if (withHeader) {
-        m_pSession->SetTypingState(tsTypedWithHeader);
+        m_pSession->SetTypingState(TypingState::tsTypedWithHeader);
     } else {
         m_pSession->SetTypingStarted(false);
-        m_pSession->SetTypingState(tsTypedNotEvaluated);
+        m_pSession->SetTypingState(TypingState::tsTypedNotEvaluated);
         moveCursor(QTextCursor::End);
         ensureCursorVisible();
         suffix = zapis::kTypedNotEvaluatedTitleSuffix;

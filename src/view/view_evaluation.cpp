@@ -78,7 +78,7 @@ void CZapisEditorView::EvaluateFromMenu() {
     if (RefuseEmptyExercise()) {
         return;
     }
-    if (m_pSession->GetTypingState() == tsTyping) {
+    if (m_pSession->GetTypingState() == TypingState::tsTyping) {
         m_pSession->StopKeyStats();
     }
     EvaluateTypedText();
@@ -106,7 +106,7 @@ void CZapisEditorView::EvaluateTypedText() {
         return;
     }
     UpdateLineMetrics();
-    m_pSession->SetTypingState(tsTypedWithHeader);
+    m_pSession->SetTypingState(TypingState::tsTypedWithHeader);
     ShowTypedTextWithHeader(1);
 }
 
@@ -125,11 +125,11 @@ void CZapisEditorView::EvaluateAgainstEtalon() {
         return;
     }
 
-    if (m_pSession->GetTypingState() > tsTyping) {
+    if (m_pSession->GetTypingState() > TypingState::tsTyping) {
         m_pSession->ClearKeyErrors(); // the errors of the previous evaluation
     }
     m_pSession->SetResultShown(false);
-    m_pSession->SetTypingState(tsEvaluated);
+    m_pSession->SetTypingState(TypingState::tsEvaluated);
     m_pSession->CompareWithReference();
     RunEvaluation();
 

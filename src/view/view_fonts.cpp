@@ -38,12 +38,12 @@ void CZapisEditorView::ApplyFont() {
         return;
     }
     setFont(zapis::EditorQFont(m_pHost->EditorFont()));
-    const int state = m_pSession->GetTypingState();
-    if (state == tsEvaluated) {
+    const TypingState state = m_pSession->GetTypingState();
+    if (state == TypingState::tsEvaluated) {
         RunEvaluation();
     } else {
         UpdateLineMetrics();
-        ShowTypedTextWithHeader(state == tsTypedWithHeader ? 1 : 0);
+        ShowTypedTextWithHeader(state == TypingState::tsTypedWithHeader ? 1 : 0);
     }
     UpdateLineMetrics();
     if (!m_pSession->EtalonText().empty()) {

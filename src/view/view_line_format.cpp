@@ -48,7 +48,7 @@ void CZapisEditorView::OnLineLength() {
     }
     // No range here: the result line length is limited where it is derived.
     m_settings.maxLineChars = zapis::ParseLeadingInteger(edit->text().toStdString());
-    if (m_pDocument && m_pSession->GetTypingState() == tsEvaluated) {
+    if (m_pDocument && m_pSession->GetTypingState() == TypingState::tsEvaluated) {
         RunEvaluation();
     }
 }
@@ -68,21 +68,21 @@ void CZapisEditorView::UpdateLineLengthEdit() {
 void CZapisEditorView::OnLineLengthMode() {
     // Both check boxes toggle, so that they always show opposite states.
     m_settings.lineLengthMode = Toggled(m_settings.lineLengthMode);
-    if (m_pDocument && m_pSession->GetTypingState() == tsEvaluated) {
+    if (m_pDocument && m_pSession->GetTypingState() == TypingState::tsEvaluated) {
         RunEvaluation();
     }
 }
 
 void CZapisEditorView::OnUntypedText() {
     m_settings.showUntyped = !m_settings.showUntyped;
-    if (m_pDocument && m_pSession->GetTypingState() == tsEvaluated) {
+    if (m_pDocument && m_pSession->GetTypingState() == TypingState::tsEvaluated) {
         RunEvaluation();
     }
 }
 
 void CZapisEditorView::OnDigitalSignature() {
     m_settings.signature = !m_settings.signature;
-    if (m_pDocument && m_pSession->GetTypingState() == tsEvaluated) {
+    if (m_pDocument && m_pSession->GetTypingState() == TypingState::tsEvaluated) {
         RunEvaluation();
     }
 }
@@ -96,9 +96,9 @@ void CZapisEditorView::OnTypedHeader() {
     if (!m_pHost || !m_pHost->IsEditorCategoryActive() || !m_pDocument) {
         return;
     }
-    const int state = m_pSession->GetTypingState();
-    const bool rerender = m_settings.showHeader ? (state == tsEvaluated || state == tsTypedNotEvaluated)
-                                        : (state == tsEvaluated || state == tsTypedWithHeader);
+    const TypingState state = m_pSession->GetTypingState();
+    const bool rerender = m_settings.showHeader ? (state == TypingState::tsEvaluated || state == TypingState::tsTypedNotEvaluated)
+                                        : (state == TypingState::tsEvaluated || state == TypingState::tsTypedWithHeader);
     if (rerender) {
         UpdateLineMetrics();
         ShowTypedTextWithHeader(m_settings.showHeader);

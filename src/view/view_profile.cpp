@@ -336,7 +336,7 @@ void CZapisEditorView::ResetProfileDefaults() {
     // An evaluated document keeps its result, grade included: its evaluated
     // text is composed from that record again.
     GradeThresholds grades = m_pSession->Result().gradeThresholds;
-    if (m_pSession->GetTypingState() != tsEvaluated) {
+    if (m_pSession->GetTypingState() != TypingState::tsEvaluated) {
         grades.lastGrade = GradeThresholds::kBelowLimits;
     }
     grades.errorLimits = defaults.errorLimits;

@@ -34,7 +34,7 @@ void CZapisEditorView::EvaluateOnTripleEnter() {
     if (RefuseEmptyExercise()) {
         return;
     }
-    if (m_pSession->GetTypingState() == tsTyping) {
+    if (m_pSession->GetTypingState() == TypingState::tsTyping) {
         RemoveLineBreaksOfEnters();
         EmptyClipboard();
         // The typing time ends at the first of the three Enters.
@@ -53,7 +53,7 @@ void CZapisEditorView::EvaluateOnTimeout() {
     if (RefuseEmptyExercise()) {
         return;
     }
-    if (m_pSession->GetTypingState() == tsTyping) {
+    if (m_pSession->GetTypingState() == TypingState::tsTyping) {
         EmptyClipboard();
         m_pSession->StopKeyStats();
     }
@@ -64,7 +64,7 @@ bool CZapisEditorView::RefuseEmptyExercise() {
     if (!m_pDocument) {
         return true;
     }
-    if (m_pSession->TypedText().openedFromFile || m_pSession->GetTypingState() != tsEmpty) {
+    if (m_pSession->TypedText().openedFromFile || m_pSession->GetTypingState() != TypingState::tsEmpty) {
         return false;
     }
     zapis::ShowError(m_services.messages(), this, kNothingTyped);

@@ -22,8 +22,8 @@ namespace {
 const QString kMsgTypedTextEmpty = QStringLiteral("Text na vyhodnotenie je prázdny");
 const QString kMsgBadHeader = QStringLiteral("Text na vyhodnotenie má nesprávnu hlavičku");
 
-bool BeforeFirstEvaluation(int typingState) {
-    return typingState == tsEmpty || typingState == tsTyping;
+bool BeforeFirstEvaluation(TypingState typingState) {
+    return typingState == TypingState::tsEmpty || typingState == TypingState::tsTyping;
 }
 
 } // namespace
@@ -85,7 +85,7 @@ bool CZapisEditorView::CheckOpenedTextHeader() {
                                  ? m_pSession->SavedHeaderLines()
                                  : TextBytes();
     const zapis::TypedTextHeader header =
-        zapis::CheckOpenedTextHeader(text, m_pSession->GetTypingState() == tsTyping, timing);
+        zapis::CheckOpenedTextHeader(text, m_pSession->GetTypingState() == TypingState::tsTyping, timing);
     m_pSession->SetHeaderKind(header.kind);
     m_pSession->SetTimeMeasured(timing.timeMeasured);
     m_pSession->SetEvaluatedLater(timing.evaluatedLater != 0);

@@ -292,7 +292,7 @@ bool CZapisEditorView::BeginTyping() {
     if (!m_pDocument) {
         return false;
     }
-    m_pSession->SetTypingState(tsTyping);
+    m_pSession->SetTypingState(TypingState::tsTyping);
     if (m_pSession->TypedText().typingStarted) {
         return false;
     }

@@ -145,16 +145,17 @@ class TestAppFileCommands : public QObject {
 
 void TestAppFileCommands::confirmDiscardTyping_data() {
     QTest::addColumn<bool>("modified");
-    QTest::addColumn<int>("state");
+    QTest::addColumn<TypingState>("state");
     QTest::addColumn<bool>("ok");
     QTest::addColumn<QString>("dialog"); // empty: nothing asked
     QTest::addColumn<bool>("answer");
     for (const bool modified : {false, true}) {
-        for (int state = tsEmpty; state <= tsTypedNotEvaluated; ++state) {
+        for (const TypingState state : {TypingState::tsEmpty, TypingState::tsTyping, TypingState::tsEvaluated,
+                                         TypingState::tsTypedWithHeader, TypingState::tsTypedNotEvaluated}) {
             for (const bool ok : {true, false}) {
                 QString dialog;
                 bool answer = true;
-                if (state >= tsEvaluated) {
+                if (state >= TypingState::tsEvaluated) {
                     dialog = QString::fromLatin1(kEvalDlg);
                     answer = ok;
                 } else if (modified) {
@@ -162,7 +163,7 @@ void TestAppFileCommands::confirmDiscardTyping_data() {
                     answer = ok;
                 }
                 const QByteArray name = QByteArray(modified ? "modified" : "unmodified") + "_state" +
-                                        QByteArray::number(state) + (ok ? "_ok" : "_storno");
+                                        QByteArray::number(int(state)) + (ok ? "_ok" : "_storno");
                 QTest::newRow(name.constData()) << modified << state << ok << dialog << answer;
             }
         }
@@ -171,7 +172,7 @@ void TestAppFileCommands::confirmDiscardTyping_data() {
 
 void TestAppFileCommands::confirmDiscardTyping() {
     QFETCH(bool, modified);
-    QFETCH(int, state);
+    QFETCH(TypingState, state);
     QFETCH(bool, ok);
     QFETCH(QString, dialog);
     QFETCH(bool, answer);
@@ -244,7 +245,7 @@ void TestAppFileCommands::stepsInEachCategory() {
     QVERIFY(!f.session->TimedWriting().timerRunning);
     QCOMPARE(f.RecordedStrokes(), 0);
     QVERIFY(!f.doc->IsModified());
-    QCOMPARE(f.session->GetTypingState(), int(tsEmpty));
+    QCOMPARE(f.session->GetTypingState(), TypingState::tsEmpty);
     QVERIFY(!f.view->isReadOnly());
     QCOMPARE(f.doc->GetPathName(), command == kNew ? QString() : file);
     QVERIFY(f.messages.shown.empty());
@@ -257,7 +258,7 @@ void TestAppFileCommands::stepsInEachCategory() {
 
 void TestAppFileCommands::refusedConfirmationChangesNothing_data() {
     QTest::addColumn<int>("command");
-    QTest::addColumn<int>("state");
+    QTest::addColumn<TypingState>("state");
     QTest::addColumn<QString>("dialog");
     const struct {
         const char* name;
@@ -265,15 +266,15 @@ void TestAppFileCommands::refusedConfirmationChangesNothing_data() {
     } commands[] = {{"new", kNew}, {"open", kOpen}, {"recent", kRecent}, {"drop", kDrop}};
     for (const auto& row : commands) {
         QTest::newRow((QByteArray(row.name) + "_typed").constData())
-            << int(row.command) << int(tsTyping) << QString::fromLatin1(kTypeDlg);
+            << int(row.command) << TypingState::tsTyping << QString::fromLatin1(kTypeDlg);
         QTest::newRow((QByteArray(row.name) + "_evaluated").constData())
-            << int(row.command) << int(tsEvaluated) << QString::fromLatin1(kEvalDlg);
+            << int(row.command) << TypingState::tsEvaluated << QString::fromLatin1(kEvalDlg);
     }
 }
 
 void TestAppFileCommands::refusedConfirmationChangesNothing() {
     QFETCH(int, command);
-    QFETCH(int, state);
+    QFETCH(TypingState, state);
     QFETCH(QString, dialog);
     AppInFrame f;
     const QString file = f.Write(QStringLiteral("diktat.txt"), kFileText);
@@ -351,7 +352,7 @@ void TestAppFileCommands::fileThatCannotBeOpenedKeepsTheExercise() {
     QCOMPARE(f.view->TextBytes(), std::string("abc"));
     QVERIFY(f.session->TimedWriting().timerRunning);
     QCOMPARE(f.RecordedStrokes(), 3);
-    QCOMPARE(f.session->GetTypingState(), int(tsTyping));
+    QCOMPARE(f.session->GetTypingState(), TypingState::tsTyping);
     QVERIFY(f.doc->IsModified());
     // A recent entry that cannot be opened leaves the list.
     const QStringList expected = command == kRecent ? QStringList{kept} : QStringList{missing, kept};
@@ -412,7 +413,7 @@ void TestAppFileCommands::newEtalonQuestion() {
     AppInFrame f;
     f.Type(QStringLiteral("abc"));
     f.frame->ActivateCategory(rcEtalon); // keeps the typed text
-    f.session->SetTypingState(tsEvaluated);
+    f.session->SetTypingState(TypingState::tsEvaluated);
     f.frame->StopWritingTimer(); // as the evaluation left it
     QCOMPARE(f.view->KeptTypedText(), std::string("abc"));
     f.dialogs.answers = {answer};
@@ -427,12 +428,12 @@ void TestAppFileCommands::newEtalonQuestion() {
     QVERIFY(f.view->isReadOnly());
     if (result == 1) {
         // Deleted as New deletes: nothing of the last exercise is left.
-        QCOMPARE(f.session->GetTypingState(), int(tsEmpty));
+        QCOMPARE(f.session->GetTypingState(), TypingState::tsEmpty);
         QVERIFY(!f.doc->IsModified());
         QCOMPARE(f.RecordedStrokes(), 0);
         QCOMPARE(f.view->KeptTypedText(), std::string());
     } else {
-        QCOMPARE(f.session->GetTypingState(), int(tsEvaluated));
+        QCOMPARE(f.session->GetTypingState(), TypingState::tsEvaluated);
         QCOMPARE(f.RecordedStrokes(), 3);
         QCOMPARE(f.view->KeptTypedText(), std::string("abc"));
     }

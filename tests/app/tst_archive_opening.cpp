@@ -238,7 +238,7 @@ void TestArchiveOpening::savedResultReopensUnchanged() {
     QVERIFY(f.messages.shown.empty());
     QVERIFY(f.session->IsArchiveShown());
     QCOMPARE(f.session->ArchivePath(), path);
-    QCOMPARE(f.session->GetTypingState(), int(tsEmpty));
+    QCOMPARE(f.session->GetTypingState(), TypingState::tsEmpty);
     QVERIFY(!f.session->TimedWriting().timerRunning);
     QVERIFY(f.Enabled(cmd::CloseArchive));
     // The file is only read.
@@ -492,7 +492,7 @@ void TestArchiveOpening::preparationInEachCategory() {
     QCOMPARE(f.doc->GetTitle(), QStringLiteral("vysledok"));
     QVERIFY(f.view->isReadOnly());
     QCOMPARE(f.view->KeptTypedText(), std::string());
-    QCOMPARE(f.session->GetTypingState(), int(tsEmpty));
+    QCOMPARE(f.session->GetTypingState(), TypingState::tsEmpty);
     // Back in the Editor category a new exercise starts from nothing.
     f.frame->ActivateCategory(rcEditor);
     QCOMPARE(f.Shown(), std::string());

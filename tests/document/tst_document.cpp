@@ -89,13 +89,13 @@ class DocumentTest : public QObject {
         auto& f = *fixture_;
         f.layouts.activeId = "00000409";
         f.session.SetResultShown(1);
-        f.session.SetTypingState(tsEvaluated);
+        f.session.SetTypingState(TypingState::tsEvaluated);
         f.view.SetTextBytes("old");
         QVERIFY(f.doc.OpenDocumentFile(QString()));
         QCOMPARE(f.doc.GetTitle(), QStringLiteral("Bez názvu"));
         QCOMPARE(f.view.TextBytes(), std::string());
         QCOMPARE(int(f.session.TypedText().openedFromFile), 0);
-        QCOMPARE(f.session.GetTypingState(), int(tsEmpty));
+        QCOMPARE(f.session.GetTypingState(), TypingState::tsEmpty);
         QCOMPARE(int(f.session.TypedText().resultShown), 0);
         QCOMPARE(f.session.TypedText().timeMeasured, 1);
         QCOMPARE(f.session.TypedText().keyboardLayout, 2);

@@ -43,7 +43,7 @@ class CategorySwitchTest : public QObject {
         QFETCH(int, caret);
         s_->LoadEtalon();
         Type(s_->view, typed);
-        QCOMPARE(s_->session.GetTypingState(), typed.isEmpty() ? int(tsEmpty) : int(tsTyping));
+        QCOMPARE(s_->session.GetTypingState(), typed.isEmpty() ? TypingState::tsEmpty : TypingState::tsTyping);
         s_->Go(rcEtalon);
         QCOMPARE(s_->Text(), s_->session.EtalonDisplay());
         QVERIFY(s_->view->isReadOnly());
@@ -53,7 +53,7 @@ class CategorySwitchTest : public QObject {
         QCOMPARE(s_->view->textCursor().position(), caret);
         QVERIFY(!s_->view->isReadOnly());
         QCOMPARE(s_->frame->ActiveCategoryPosition(), int(rcEditor));
-        QCOMPARE(s_->session.GetTypingState(), typed.isEmpty() ? int(tsEmpty) : int(tsTyping));
+        QCOMPARE(s_->session.GetTypingState(), typed.isEmpty() ? TypingState::tsEmpty : TypingState::tsTyping);
         QCOMPARE(s_->session.TimedWriting().timerRunning, !typed.isEmpty());
     }
 
@@ -65,20 +65,20 @@ class CategorySwitchTest : public QObject {
     }
 
     void resultInEachTypingState_data() {
-        QTest::addColumn<int>("state");
+        QTest::addColumn<TypingState>("state");
         QTest::addColumn<int>("resultShown");
         QTest::addColumn<bool>("composed");
-        QTest::newRow("nothing typed") << int(tsEmpty) << 0 << false;
-        QTest::newRow("typing") << int(tsTyping) << 0 << false;
-        QTest::newRow("evaluated") << int(tsEvaluated) << 1 << true;
-        QTest::newRow("evaluated, before its first display") << int(tsEvaluated) << 0 << true;
-        QTest::newRow("typed text without header after evaluation") << int(tsTypedNotEvaluated) << 1 << true;
-        QTest::newRow("header after evaluation") << int(tsTypedWithHeader) << 1 << true;
-        QTest::newRow("header, evaluation switched off") << int(tsTypedWithHeader) << 0 << false;
-        QTest::newRow("header switched off again, never evaluated") << int(tsTypedNotEvaluated) << 0 << false;
+        QTest::newRow("nothing typed") << TypingState::tsEmpty << 0 << false;
+        QTest::newRow("typing") << TypingState::tsTyping << 0 << false;
+        QTest::newRow("evaluated") << TypingState::tsEvaluated << 1 << true;
+        QTest::newRow("evaluated, before its first display") << TypingState::tsEvaluated << 0 << true;
+        QTest::newRow("typed text without header after evaluation") << TypingState::tsTypedNotEvaluated << 1 << true;
+        QTest::newRow("header after evaluation") << TypingState::tsTypedWithHeader << 1 << true;
+        QTest::newRow("header, evaluation switched off") << TypingState::tsTypedWithHeader << 0 << false;
+        QTest::newRow("header switched off again, never evaluated") << TypingState::tsTypedNotEvaluated << 0 << false;
     }
     void resultInEachTypingState() {
-        QFETCH(int, state);
+        QFETCH(TypingState, state);
         QFETCH(int, resultShown);
         QFETCH(bool, composed);
         s_->view->SetTextBytes("typed");
@@ -87,7 +87,7 @@ class CategorySwitchTest : public QObject {
         s_->Go(rcResult);
         QVERIFY(s_->view->isReadOnly());
         if (composed) {
-            QCOMPARE(s_->session.GetTypingState(), int(tsEvaluated));
+            QCOMPARE(s_->session.GetTypingState(), TypingState::tsEvaluated);
             QVERIFY(!s_->Text().empty());
             QCOMPARE(s_->Text(), s_->session.EvaluatedText());
             QVERIFY(s_->doc->GetTitle().endsWith(QStringLiteral("_vtx")));
@@ -99,7 +99,7 @@ class CategorySwitchTest : public QObject {
     }
 
     void resultComposedAgainAtEachEntry() {
-        s_->session.SetTypingState(tsEvaluated);
+        s_->session.SetTypingState(TypingState::tsEvaluated);
         s_->session.SetResultShown(1);
         s_->Go(rcResult);
         const std::string first = s_->Text();
@@ -210,7 +210,7 @@ class CategorySwitchTest : public QObject {
     void copyingOutsideTheEditorGivesNoOwnText() {
         QFETCH(int, category);
         s_->LoadEtalon();
-        s_->session.SetTypingState(tsEvaluated);
+        s_->session.SetTypingState(TypingState::tsEvaluated);
         s_->Go(category);
         QVERIFY(!s_->Text().empty());
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));

@@ -194,21 +194,21 @@ class TestEtalonLoading : public QObject {
     void closeCommandEnableRule_data() {
         QTest::addColumn<bool>("pathSet");
         QTest::addColumn<int>("loaded");
-        QTest::addColumn<int>("typingState");
+        QTest::addColumn<TypingState>("typingState");
         QTest::addColumn<bool>("enabled");
-        QTest::newRow("empty_document") << true << 1 << int(tsEmpty) << true;
-        QTest::newRow("typing") << true << 1 << int(tsTyping) << true;
-        QTest::newRow("evaluated") << true << 1 << int(tsEvaluated) << false;
-        QTest::newRow("typed_with_header") << true << 1 << int(tsTypedWithHeader) << false;
-        QTest::newRow("typed_not_evaluated") << true << 1 << int(tsTypedNotEvaluated) << false;
-        QTest::newRow("loaded_by_the_driver") << true << 0 << int(tsEmpty) << false;
-        QTest::newRow("no_etalon") << false << 1 << int(tsEmpty) << false;
+        QTest::newRow("empty_document") << true << 1 << TypingState::tsEmpty << true;
+        QTest::newRow("typing") << true << 1 << TypingState::tsTyping << true;
+        QTest::newRow("evaluated") << true << 1 << TypingState::tsEvaluated << false;
+        QTest::newRow("typed_with_header") << true << 1 << TypingState::tsTypedWithHeader << false;
+        QTest::newRow("typed_not_evaluated") << true << 1 << TypingState::tsTypedNotEvaluated << false;
+        QTest::newRow("loaded_by_the_driver") << true << 0 << TypingState::tsEmpty << false;
+        QTest::newRow("no_etalon") << false << 1 << TypingState::tsEmpty << false;
     }
 
     void closeCommandEnableRule() {
         QFETCH(bool, pathSet);
         QFETCH(int, loaded);
-        QFETCH(int, typingState);
+        QFETCH(TypingState, typingState);
         QFETCH(bool, enabled);
         ViewInFrame f;
         if (pathSet) {
@@ -252,19 +252,19 @@ class TestEtalonLoading : public QObject {
     }
 
     void newEtalonWhileAResultIsShown_data() {
-        QTest::addColumn<int>("typingState");
+        QTest::addColumn<TypingState>("typingState");
         QTest::addColumn<int>("answer");
         QTest::addColumn<int>("questions");
         QTest::addColumn<int>("evaluations");
-        QTest::newRow("typing_asks_nothing") << int(tsTyping) << 0 << 0 << 0;
-        QTest::newRow("evaluated_discarded") << int(tsEvaluated) << 1 << 1 << 0;
-        QTest::newRow("evaluated_evaluate_again") << int(tsEvaluated) << 0 << 1 << 1;
-        QTest::newRow("typed_with_header_evaluate") << int(tsTypedWithHeader) << 0 << 1 << 1;
-        QTest::newRow("typed_not_evaluated_evaluate") << int(tsTypedNotEvaluated) << 0 << 1 << 1;
+        QTest::newRow("typing_asks_nothing") << TypingState::tsTyping << 0 << 0 << 0;
+        QTest::newRow("evaluated_discarded") << TypingState::tsEvaluated << 1 << 1 << 0;
+        QTest::newRow("evaluated_evaluate_again") << TypingState::tsEvaluated << 0 << 1 << 1;
+        QTest::newRow("typed_with_header_evaluate") << TypingState::tsTypedWithHeader << 0 << 1 << 1;
+        QTest::newRow("typed_not_evaluated_evaluate") << TypingState::tsTypedNotEvaluated << 0 << 1 << 1;
     }
 
     void newEtalonWhileAResultIsShown() {
-        QFETCH(int, typingState);
+        QFETCH(TypingState, typingState);
         QFETCH(int, answer);
         QFETCH(int, questions);
         QFETCH(int, evaluations);

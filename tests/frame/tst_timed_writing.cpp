@@ -145,7 +145,7 @@ class TestTimedWriting : public QObject {
         ex_->dialogs.answers = {QStringLiteral("evaluateButton"), QStringLiteral("okButton")};
         TickAt(minutes * 60);
         QCOMPARE(ex_->dialogs.ClassNames(), QStringList({"CCheckEtalonDlg", "CResultDlg"}));
-        QCOMPARE(ex_->session.GetTypingState(), int(tsTypedNotEvaluated));
+        QCOMPARE(ex_->session.GetTypingState(), TypingState::tsTypedNotEvaluated);
         QVERIFY(!ex_->session.TimedWriting().timerRunning);
         QCOMPARE(ProgressBar(*ex_->frame)->GetPos(), 0);
         QVERIFY(positions.count() >= 1);
@@ -161,7 +161,7 @@ class TestTimedWriting : public QObject {
         ex_->dialogs.answers = {QStringLiteral("evaluateButton"), QStringLiteral("okButton")};
         TickAt(91);
         QVERIFY(!ex_->session.TimedWriting().timerRunning);
-        QCOMPARE(ex_->session.GetTypingState(), int(tsTypedNotEvaluated));
+        QCOMPARE(ex_->session.GetTypingState(), TypingState::tsTypedNotEvaluated);
     }
 
     void switchingOnWhileTypingCountsFromTheSwitch() {
@@ -174,7 +174,7 @@ class TestTimedWriting : public QObject {
         QVERIFY(ex_->session.TimedWriting().timerRunning);
         TickAt(59);
         QVERIFY(ex_->session.TimedWriting().timerRunning);
-        QCOMPARE(ex_->session.GetTypingState(), int(tsTyping));
+        QCOMPARE(ex_->session.GetTypingState(), TypingState::tsTyping);
     }
 
     void switchingOffStopsTheTimer() {
@@ -186,7 +186,7 @@ class TestTimedWriting : public QObject {
         QCOMPARE(ex_->frame->WritingTimerId(), 0);
         QCOMPARE(ProgressBar(*ex_->frame)->GetPos(), 0);
         QVERIFY(ProgressBar(*ex_->frame)->IsInfiniteMode());
-        QCOMPARE(ex_->session.GetTypingState(), int(tsTyping));
+        QCOMPARE(ex_->session.GetTypingState(), TypingState::tsTyping);
         QVERIFY(ex_->dialogs.ClassNames().isEmpty());
     }
 
@@ -201,7 +201,7 @@ class TestTimedWriting : public QObject {
         QCOMPARE(positions.first(), 2);
         QCOMPARE(positions.at(45), 92);
         QCOMPARE(positions.at(46), 4);
-        QCOMPARE(ex_->session.GetTypingState(), int(tsTyping));
+        QCOMPARE(ex_->session.GetTypingState(), TypingState::tsTyping);
     }
 };
 

@@ -134,7 +134,7 @@ class ClipboardTest : public QObject {
         QCOMPARE(f.view.GetPasteOrigin(), poForeignText);
         QCOMPARE(f.view.TextBytes(), zapis::ToWindows1250(QStringLiteral("ľud\r\nx")));
         // A paste starts the typing like a key.
-        QCOMPARE(f.session.GetTypingState(), int(tsTyping));
+        QCOMPARE(f.session.GetTypingState(), TypingState::tsTyping);
         QCOMPARE(f.host.timerStarts, 1);
     }
 
@@ -215,7 +215,7 @@ class ClipboardTest : public QObject {
         f.view.selectAll();
         f.view.OnEditCut();
         QCOMPARE(f.view.TextBytes(), std::string());
-        QCOMPARE(f.session.GetTypingState(), int(tsTyping));
+        QCOMPARE(f.session.GetTypingState(), TypingState::tsTyping);
         f.view.OnEditPaste();
         QCOMPARE(f.view.GetPasteOrigin(), poOwnText);
         QCOMPARE(f.view.TextBytes(), std::string("abc"));

@@ -133,7 +133,7 @@ class TestEvaluatedTextView : public QObject {
     void textTypedInANewDocumentIsTakenAsItIs() {
         ViewInFrame f;
         f.view->SetTextBytes("Doba: 12.3 [s]\r\n" + kRule + "\r\nabc \r\n");
-        f.session.SetTypingState(tsTyping);
+        f.session.SetTypingState(TypingState::tsTyping);
         QCOMPARE(f.view->PrepareTypedText(), 1);
         QCOMPARE(f.session.TypedText().headerKind, int(hkNotExamined));
         QCOMPARE(f.session.DisplayLines().rawTypedText, f.view->TextBytes());
@@ -197,7 +197,7 @@ class TestEvaluatedTextView : public QObject {
         ViewInFrame f;
         OpenText(f, file.toStdString());
         if (typedInto) {
-            f.session.SetTypingState(tsTyping);
+            f.session.SetTypingState(TypingState::tsTyping);
         }
         QCOMPARE(f.view->PrepareTypedText(), 1);
         QCOMPARE(f.session.TypedText().headerKind, kind);
@@ -254,9 +254,9 @@ class TestEvaluatedTextView : public QObject {
         ViewInFrame f;
         OpenText(f, kTimedFile);
         QCOMPARE(f.view->PrepareTypedText(), 1);
-        QCOMPARE(f.session.GetTypingState(), int(tsEmpty));
+        QCOMPARE(f.session.GetTypingState(), TypingState::tsEmpty);
         if (typedIntoMeanwhile) {
-            f.session.SetTypingState(tsTyping);
+            f.session.SetTypingState(TypingState::tsTyping);
         }
 
         QCOMPARE(f.view->PrepareTypedText(), 1);
@@ -276,7 +276,7 @@ class TestEvaluatedTextView : public QObject {
         ViewInFrame f;
         OpenText(f, kTimedFile);
         QCOMPARE(f.view->PrepareTypedText(), 1);
-        f.session.SetTypingState(tsEvaluated);
+        f.session.SetTypingState(TypingState::tsEvaluated);
         f.view->SetTextBytes("the evaluated text");
         f.session.SetHeaderKind(hkTimed);
         QCOMPARE(f.view->PrepareTypedText(), 1);
@@ -308,7 +308,7 @@ class TestEvaluatedTextView : public QObject {
         QCOMPARE(f.view->TextBytes(), expected.text);
         QVERIFY(f.session.EvaluatedLines() == expected.pdfLines);
         QCOMPARE(f.session.PdfTitle(), QStringLiteral(" ZapisEditor: 2024/05/17 13:45:09 "));
-        QCOMPARE(f.session.GetTypingState(), int(tsEvaluated));
+        QCOMPARE(f.session.GetTypingState(), TypingState::tsEvaluated);
         QCOMPARE(f.doc->GetTitle(), QStringLiteral("ZapisEditor_Diktat_vtx"));
         QVERIFY(f.doc->GetPathName().isEmpty());
         QVERIFY(f.view->isReadOnly());
@@ -371,7 +371,7 @@ class TestEvaluatedTextView : public QObject {
     void typedTextIsNotShownWhileTyping() {
         ViewInFrame f;
         f.view->SetTextBytes("typing");
-        f.session.SetTypingState(tsTyping);
+        f.session.SetTypingState(TypingState::tsTyping);
         const QString title = f.doc->GetTitle();
         f.session.KeepTypedText("kept");
         f.view->ShowTypedTextWithHeader(1);
@@ -385,21 +385,21 @@ class TestEvaluatedTextView : public QObject {
         QTest::addColumn<bool>("opened");
         QTest::addColumn<bool>("typedInto");
         QTest::addColumn<QByteArray>("header");
-        QTest::addColumn<int>("state");
+        QTest::addColumn<TypingState>("state");
         QTest::addColumn<QString>("title");
         const QByteArray newHeader = "Doba: 12.3 [s]\r\n----- ZapisEditor: 2024/05/17 13:45:09 -----\r\n\r\n";
-        QTest::newRow("new_text_with_header") << 1 << false << false << newHeader << int(tsTypedWithHeader)
+        QTest::newRow("new_text_with_header") << 1 << false << false << newHeader << TypingState::tsTypedWithHeader
                                               << QStringLiteral("ZapisEditor_Diktat_htx");
         QTest::newRow("new_text_without_header")
-            << 0 << false << false << QByteArray() << int(tsTypedNotEvaluated)
+            << 0 << false << false << QByteArray() << TypingState::tsTypedNotEvaluated
             << QStringLiteral("ZapisEditor_Diktat_ntx");
         QTest::newRow("opened_keeps_its_header")
             << 1 << true << false << QByteArray::fromStdString("Doba: 12.3 [s]\r\n" + kRule + "\r\n\r\n")
-            << int(tsTypedWithHeader) << QStringLiteral("xy_Diktat_htx");
+            << TypingState::tsTypedWithHeader << QStringLiteral("xy_Diktat_htx");
         // Typed into after opening: the old time is not written again.
         QTest::newRow("opened_typed_into")
             << 1 << true << true << QByteArray::fromStdString("Doba: 0.0 [s]\r\n" + kRule + "\r\n\r\n")
-            << int(tsTypedWithHeader) << QStringLiteral("xy_Diktat_htx");
+            << TypingState::tsTypedWithHeader << QStringLiteral("xy_Diktat_htx");
     }
 
     void typedTextDisplays() {
@@ -407,7 +407,7 @@ class TestEvaluatedTextView : public QObject {
         QFETCH(bool, opened);
         QFETCH(bool, typedInto);
         QFETCH(QByteArray, header);
-        QFETCH(int, state);
+        QFETCH(TypingState, state);
         QFETCH(QString, title);
         ViewInFrame f;
         FixedClock clock(f.services);
@@ -418,10 +418,10 @@ class TestEvaluatedTextView : public QObject {
             f.view->SetTextBytes(kBody);
             f.session.SetElapsedMs(12300);
         }
-        f.session.SetTypingState(typedInto || !opened ? tsTyping : tsEmpty);
+        f.session.SetTypingState(typedInto || !opened ? TypingState::tsTyping : TypingState::tsEmpty);
         f.session.SetTypingStarted(1);
         QCOMPARE(f.view->PrepareTypedText(), 1);
-        f.session.SetTypingState(tsEvaluated);
+        f.session.SetTypingState(TypingState::tsEvaluated);
 
         f.view->ShowTypedText(withHeader);
 
@@ -450,10 +450,10 @@ class TestEvaluatedTextView : public QObject {
         FixedClock clock(f.services);
         OpenText(f, kTimedFile);
         if (typedInto) {
-            f.session.SetTypingState(tsTyping);
+            f.session.SetTypingState(TypingState::tsTyping);
         }
         QCOMPARE(f.view->PrepareTypedText(), 1);
-        f.session.SetTypingState(tsEvaluated);
+        f.session.SetTypingState(TypingState::tsEvaluated);
         f.view->ShowTypedTextWithHeader(1);
         const std::string saved = f.view->TextBytes();
 

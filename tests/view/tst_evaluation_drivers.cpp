@@ -94,7 +94,7 @@ class TestEvaluationDrivers : public QObject {
 
     void VerifyEvaluatedTextShown(const QString& etalonTitle) {
         QVERIFY(ex_->frame->IsCategoryActive(rcResult));
-        QCOMPARE(ex_->session.GetTypingState(), int(tsEvaluated));
+        QCOMPARE(ex_->session.GetTypingState(), TypingState::tsEvaluated);
         QCOMPARE(ex_->doc->GetTitle(), QStringLiteral("ZapisEditor_%1_vtx").arg(etalonTitle));
         QVERIFY(ex_->view->isReadOnly());
         const std::string shown = ex_->view->TextBytes();
@@ -178,7 +178,7 @@ class TestEvaluationDrivers : public QObject {
         QCOMPARE(ex_->dialogs.ClassNames(), QStringList({"CCheckEtalonDlg", "CResultDlg"}));
         VerifyResultDialog(150);
         QVERIFY(ex_->frame->IsCategoryActive(rcEditor));
-        QCOMPARE(ex_->session.GetTypingState(), int(tsTypedNotEvaluated));
+        QCOMPARE(ex_->session.GetTypingState(), TypingState::tsTypedNotEvaluated);
         QCOMPARE(ex_->doc->GetTitle(), QStringLiteral("ZapisEditor_lekcia_ntx"));
         QCOMPARE(Shown(*ex_->view), kTyped);
         QVERIFY(ex_->view->isReadOnly());
@@ -254,7 +254,7 @@ class TestEvaluationDrivers : public QObject {
         TypeText(ex_->view, QStringLiteral("iny text"));
         ex_->dialogs.answers = {QStringLiteral("okButton")};
         ex_->frame->Commands().Execute(cmd::Evaluate);
-        QCOMPARE(ex_->session.GetTypingState(), int(tsTypedWithHeader));
+        QCOMPARE(ex_->session.GetTypingState(), TypingState::tsTypedWithHeader);
         QCOMPARE(ex_->doc->GetTitle(), QStringLiteral("ZapisEditor__htx"));
     }
 
@@ -264,7 +264,7 @@ class TestEvaluationDrivers : public QObject {
         ex_->frame->Commands().Execute(cmd::Evaluate);
 
         QVERIFY(ex_->dialogs.ClassNames().isEmpty());
-        QCOMPARE(ex_->session.GetTypingState(), int(tsTyping));
+        QCOMPARE(ex_->session.GetTypingState(), TypingState::tsTyping);
         QCOMPARE(Shown(*ex_->view), kTyped);
         QVERIFY(!ex_->view->isReadOnly());
         QVERIFY(ex_->session.EtalonFiles().etalonPath.isEmpty());
@@ -277,7 +277,7 @@ class TestEvaluationDrivers : public QObject {
         ex_->frame->Commands().Execute(cmd::Evaluate);
 
         QCOMPARE(ex_->dialogs.ClassNames(), QStringList({"CCheckEtalonDlg"}));
-        QCOMPARE(ex_->session.GetTypingState(), int(tsTyping));
+        QCOMPARE(ex_->session.GetTypingState(), TypingState::tsTyping);
         QCOMPARE(Shown(*ex_->view), kTyped);
         QVERIFY(!ex_->session.EtalonFiles().etalonPath.isEmpty()); // the etalon stays
     }
@@ -319,14 +319,14 @@ class TestEvaluationDrivers : public QObject {
                  QStringLiteral("Napísaný text môžete uložiť do súboru a vyhodnotiť neskôr."));
         QVERIFY(!ex_->session.TimedWriting().timerRunning);
         if (answer == QStringLiteral("okButton")) {
-            QCOMPARE(ex_->session.GetTypingState(), int(tsTypedWithHeader));
+            QCOMPARE(ex_->session.GetTypingState(), TypingState::tsTypedWithHeader);
             QCOMPARE(ex_->doc->GetTitle(), QStringLiteral("ZapisEditor_lekcia_htx"));
             QVERIFY(ex_->view->isReadOnly());
             const QString shown = Shown(*ex_->view);
             QVERIFY2(shown.startsWith(QStringLiteral("Doba: 112.0 [s]\r\n")), qPrintable(shown.left(40)));
             QVERIFY(shown.endsWith(kTyped));
         } else {
-            QCOMPARE(ex_->session.GetTypingState(), int(tsTyping));
+            QCOMPARE(ex_->session.GetTypingState(), TypingState::tsTyping);
             QCOMPARE(Shown(*ex_->view), kTyped);
             QVERIFY(!ex_->view->isReadOnly());
         }
@@ -366,7 +366,7 @@ class TestEvaluationDrivers : public QObject {
             ex_->frame->ActivateCategory(category);
             ex_->view->OnEvaluate();
             QVERIFY(ex_->dialogs.ClassNames().isEmpty());
-            QCOMPARE(ex_->session.GetTypingState(), int(tsTyping));
+            QCOMPARE(ex_->session.GetTypingState(), TypingState::tsTyping);
             QVERIFY(ex_->session.TimedWriting().timerRunning);
         }
     }

@@ -235,7 +235,7 @@ class TestFindInView : public QObject {
         f_->view.ReplaceAll();
         QCOMPARE(f_->view.TextBytes(), std::string("c b"));
         QCOMPARE(f_->host.timerStarts, 1);
-        QCOMPARE(f_->session.GetTypingState(), int(tsTyping));
+        QCOMPARE(f_->session.GetTypingState(), TypingState::tsTyping);
         QVERIFY(f_->session.TypedText().typingStarted);
     }
 

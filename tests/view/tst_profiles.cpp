@@ -538,7 +538,7 @@ class ProfilesTest : public QObject {
         f.session.PrepareTypedText();
         f.session.CompareWithReference();
         f.session.ComputeResult(0, false);
-        f.session.SetTypingState(tsEvaluated);
+        f.session.SetTypingState(TypingState::tsEvaluated);
         const CResultRecord before = f.session.Result();
         QVERIFY(before.strokes > 0);
 

@@ -87,10 +87,10 @@ class TypingTest : public QObject {
 
     void firstKeyStartsStopwatchAndTimerOnce() {
         auto& f = *fixture_;
-        QCOMPARE(f.session.GetTypingState(), int(tsEmpty));
+        QCOMPARE(f.session.GetTypingState(), TypingState::tsEmpty);
         const auto start = clock_->SteadyMs();
         TypeText(&f.view, QStringLiteral("a"));
-        QCOMPARE(f.session.GetTypingState(), int(tsTyping));
+        QCOMPARE(f.session.GetTypingState(), TypingState::tsTyping);
         QCOMPARE(int(int(f.session.TypedText().typingStarted)), 1);
         QCOMPARE(f.host.timerStarts, 1);
         QCOMPARE(f.session.KeyStats().startTime, start - 2);
@@ -270,7 +270,7 @@ class TypingTest : public QObject {
         TypeText(&f.view, QStringLiteral("ab\n"));
         QCOMPARE(f.view.TextBytes(), std::string());
         QCOMPARE(f.host.timerStarts, 0);
-        QCOMPARE(f.session.GetTypingState(), int(tsEmpty));
+        QCOMPARE(f.session.GetTypingState(), TypingState::tsEmpty);
     }
 
     void slovakLettersTypedAsKeyEvents_data() {

@@ -133,15 +133,15 @@ class ViewTest : public QObject {
 
     void resizeInTheResultRewrapsOnlyByWindow_data() {
         QTest::addColumn<int>("lineLengthMode");
-        QTest::addColumn<int>("state");
+        QTest::addColumn<TypingState>("state");
         QTest::addColumn<int>("rewraps");
-        QTest::newRow("by window, evaluated") << 0 << int(tsEvaluated) << 1;
-        QTest::newRow("fixed characters") << 1 << int(tsEvaluated) << 0;
-        QTest::newRow("typed text shown") << 0 << int(tsTypedNotEvaluated) << 0;
+        QTest::newRow("by window, evaluated") << 0 << TypingState::tsEvaluated << 1;
+        QTest::newRow("fixed characters") << 1 << TypingState::tsEvaluated << 0;
+        QTest::newRow("typed text shown") << 0 << TypingState::tsTypedNotEvaluated << 0;
     }
     void resizeInTheResultRewrapsOnlyByWindow() {
         QFETCH(int, lineLengthMode);
-        QFETCH(int, state);
+        QFETCH(TypingState, state);
         QFETCH(int, rewraps);
         auto& f = *fixture_;
         f.host.category = 2;
@@ -155,24 +155,24 @@ class ViewTest : public QObject {
         QCOMPARE(results.Count(), rewraps);
         if (rewraps == 1) {
             QCOMPARE(f.view.TextBytes(), f.session.EvaluatedText()); // laid out again
-            QCOMPARE(f.session.GetTypingState(), int(tsEvaluated));
+            QCOMPARE(f.session.GetTypingState(), TypingState::tsEvaluated);
         }
     }
 
     void refreshByCategoryAndState_data() {
         QTest::addColumn<int>("category");
-        QTest::addColumn<int>("state");
+        QTest::addColumn<TypingState>("state");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("Etalón") << 0 << int(tsTyping) << QStringLiteral("etalon");
-        QTest::newRow("Výsledok, evaluated") << 2 << int(tsEvaluated) << QStringLiteral("evaluation");
-        QTest::newRow("Výsledok, typing") << 2 << int(tsTyping) << QString();
-        QTest::newRow("Editor, header") << 1 << int(tsTypedWithHeader) << QStringLiteral("header");
-        QTest::newRow("Editor, kept typed") << 1 << int(tsTypedNotEvaluated) << QStringLiteral("typed");
-        QTest::newRow("Editor, typing") << 1 << int(tsTyping) << QString();
+        QTest::newRow("Etalón") << 0 << TypingState::tsTyping << QStringLiteral("etalon");
+        QTest::newRow("Výsledok, evaluated") << 2 << TypingState::tsEvaluated << QStringLiteral("evaluation");
+        QTest::newRow("Výsledok, typing") << 2 << TypingState::tsTyping << QString();
+        QTest::newRow("Editor, header") << 1 << TypingState::tsTypedWithHeader << QStringLiteral("header");
+        QTest::newRow("Editor, kept typed") << 1 << TypingState::tsTypedNotEvaluated << QStringLiteral("typed");
+        QTest::newRow("Editor, typing") << 1 << TypingState::tsTyping << QString();
     }
     void refreshByCategoryAndState() {
         QFETCH(int, category);
-        QFETCH(int, state);
+        QFETCH(TypingState, state);
         QFETCH(QString, shown);
         auto& f = *fixture_;
         QTemporaryDir etalonFolder;
@@ -195,9 +195,9 @@ class ViewTest : public QObject {
         auto& f = *fixture_;
         f.view.show();
         f.view.insertPlainText(QStringLiteral("dragged"));
-        QCOMPARE(f.session.GetTypingState(), int(tsEmpty));
+        QCOMPARE(f.session.GetTypingState(), TypingState::tsEmpty);
         QTest::mouseClick(f.view.viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(f.session.GetTypingState(), int(tsTyping));
+        QCOMPARE(f.session.GetTypingState(), TypingState::tsTyping);
         QCOMPARE(f.host.timerStarts, 1);
     }
 
@@ -205,7 +205,7 @@ class ViewTest : public QObject {
         auto& f = *fixture_;
         f.view.show();
         QTest::mouseClick(f.view.viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(f.session.GetTypingState(), int(tsEmpty));
+        QCOMPARE(f.session.GetTypingState(), TypingState::tsEmpty);
         QCOMPARE(f.host.timerStarts, 0);
     }
 

@@ -165,25 +165,25 @@ class ViewFontsTest : public QObject {
     }
 
     void applyingTheFontRendersByTypingState_data() {
-        QTest::addColumn<int>("state");
+        QTest::addColumn<TypingState>("state");
         QTest::addColumn<int>("evaluations");
         QTest::addColumn<QString>("shown");
-        QTest::addColumn<int>("stateAfter");
+        QTest::addColumn<TypingState>("stateAfter");
         // While typing nothing is laid out again: the typed text stays.
-        QTest::newRow("typing") << int(tsTyping) << 0 << QStringLiteral("before") << int(tsTyping);
+        QTest::newRow("typing") << TypingState::tsTyping << 0 << QStringLiteral("before") << TypingState::tsTyping;
         // The first display of a result shows the typed text after the dialog.
-        QTest::newRow("evaluated") << int(tsEvaluated) << 1 << QStringLiteral("typed")
-                                   << int(tsTypedNotEvaluated);
+        QTest::newRow("evaluated") << TypingState::tsEvaluated << 1 << QStringLiteral("typed")
+                                   << TypingState::tsTypedNotEvaluated;
         QTest::newRow("typed with header")
-            << int(tsTypedWithHeader) << 0 << QStringLiteral("header") << int(tsTypedWithHeader);
+            << TypingState::tsTypedWithHeader << 0 << QStringLiteral("header") << TypingState::tsTypedWithHeader;
         QTest::newRow("typed without header")
-            << int(tsTypedNotEvaluated) << 0 << QStringLiteral("typed") << int(tsTypedNotEvaluated);
+            << TypingState::tsTypedNotEvaluated << 0 << QStringLiteral("typed") << TypingState::tsTypedNotEvaluated;
     }
     void applyingTheFontRendersByTypingState() {
-        QFETCH(int, state);
+        QFETCH(TypingState, state);
         QFETCH(int, evaluations);
         QFETCH(QString, shown);
-        QFETCH(int, stateAfter);
+        QFETCH(TypingState, stateAfter);
         f_->host.category = 2; // Výsledok measures its own width
         f_->view.show();
         f_->view.resize(f_->view.width() + 10, f_->view.height());
@@ -269,7 +269,7 @@ class ViewFontsTest : public QObject {
         f_->view.OnLineLength();
         QCOMPARE(f_->view.Settings().maxLineChars, 120);
         QCOMPARE(results.Count(), 0);
-        f_->session.SetTypingState(tsEvaluated);
+        f_->session.SetTypingState(TypingState::tsEvaluated);
         f_->lineLength.setValue(90);
         f_->view.OnLineLength();
         QCOMPARE(f_->view.Settings().maxLineChars, 90);
@@ -308,7 +308,7 @@ class ViewFontsTest : public QObject {
         router.Execute(cmd::LineLengthByChars);
         QCOMPARE(f_->view.Settings().lineLengthMode, 1);
         QCOMPARE(results.Count(), 0);
-        f_->session.SetTypingState(tsEvaluated);
+        f_->session.SetTypingState(TypingState::tsEvaluated);
         router.Execute(cmd::LineLengthByChars);
         QCOMPARE(f_->view.Settings().lineLengthMode, 0);
         QCOMPARE(results.Count(), 1);
@@ -316,17 +316,17 @@ class ViewFontsTest : public QObject {
 
     void displaySwitches_data() {
         QTest::addColumn<int>("id");
-        QTest::addColumn<int>("state");
+        QTest::addColumn<TypingState>("state");
         QTest::addColumn<int>("evaluations");
-        QTest::newRow("untyped text, evaluated") << int(cmd::ShowUntyped) << int(tsEvaluated) << 1;
-        QTest::newRow("untyped text, typing") << int(cmd::ShowUntyped) << int(tsTyping) << 0;
-        QTest::newRow("signature, evaluated") << int(cmd::Signature) << int(tsEvaluated) << 1;
-        QTest::newRow("signature, typed text") << int(cmd::Signature) << int(tsTypedNotEvaluated) << 0;
-        QTest::newRow("evaluation switch, evaluated") << int(cmd::EvaluationSwitch) << int(tsEvaluated) << 0;
+        QTest::newRow("untyped text, evaluated") << int(cmd::ShowUntyped) << TypingState::tsEvaluated << 1;
+        QTest::newRow("untyped text, typing") << int(cmd::ShowUntyped) << TypingState::tsTyping << 0;
+        QTest::newRow("signature, evaluated") << int(cmd::Signature) << TypingState::tsEvaluated << 1;
+        QTest::newRow("signature, typed text") << int(cmd::Signature) << TypingState::tsTypedNotEvaluated << 0;
+        QTest::newRow("evaluation switch, evaluated") << int(cmd::EvaluationSwitch) << TypingState::tsEvaluated << 0;
     }
     void displaySwitches() {
         QFETCH(int, id);
-        QFETCH(int, state);
+        QFETCH(TypingState, state);
         QFETCH(int, evaluations);
         const ResultLog results(f_->session);
         CommandRouter router;
@@ -344,22 +344,22 @@ class ViewFontsTest : public QObject {
     void typedHeaderSwitch_data() {
         QTest::addColumn<int>("category");
         QTest::addColumn<int>("header");
-        QTest::addColumn<int>("state");
+        QTest::addColumn<TypingState>("state");
         QTest::addColumn<bool>("rerendered");
-        QTest::newRow("on, evaluated") << 1 << 0 << int(tsEvaluated) << true;
-        QTest::newRow("on, without header") << 1 << 0 << int(tsTypedNotEvaluated) << true;
-        QTest::newRow("on, with header") << 1 << 0 << int(tsTypedWithHeader) << false;
-        QTest::newRow("on, typing") << 1 << 0 << int(tsTyping) << false;
-        QTest::newRow("off, with header") << 1 << 1 << int(tsTypedWithHeader) << true;
-        QTest::newRow("off, evaluated") << 1 << 1 << int(tsEvaluated) << true;
-        QTest::newRow("off, without header") << 1 << 1 << int(tsTypedNotEvaluated) << false;
-        QTest::newRow("on, Výsledok category") << 2 << 0 << int(tsEvaluated) << false;
-        QTest::newRow("off, Etalón category") << 0 << 1 << int(tsTypedWithHeader) << false;
+        QTest::newRow("on, evaluated") << 1 << 0 << TypingState::tsEvaluated << true;
+        QTest::newRow("on, without header") << 1 << 0 << TypingState::tsTypedNotEvaluated << true;
+        QTest::newRow("on, with header") << 1 << 0 << TypingState::tsTypedWithHeader << false;
+        QTest::newRow("on, typing") << 1 << 0 << TypingState::tsTyping << false;
+        QTest::newRow("off, with header") << 1 << 1 << TypingState::tsTypedWithHeader << true;
+        QTest::newRow("off, evaluated") << 1 << 1 << TypingState::tsEvaluated << true;
+        QTest::newRow("off, without header") << 1 << 1 << TypingState::tsTypedNotEvaluated << false;
+        QTest::newRow("on, Výsledok category") << 2 << 0 << TypingState::tsEvaluated << false;
+        QTest::newRow("off, Etalón category") << 0 << 1 << TypingState::tsTypedWithHeader << false;
     }
     void typedHeaderSwitch() {
         QFETCH(int, category);
         QFETCH(int, header);
-        QFETCH(int, state);
+        QFETCH(TypingState, state);
         QFETCH(bool, rerendered);
         f_->host.category = category;
         SetViewSetting(f_->view, &ViewSettings::showHeader, header);
@@ -373,7 +373,7 @@ class ViewFontsTest : public QObject {
         QCOMPARE(ShownDisplay(f_->view), expected);
         if (rerendered) {
             QCOMPARE(f_->session.GetTypingState(),
-                     int(header == 0 ? tsTypedWithHeader : tsTypedNotEvaluated));
+                     header == 0 ? TypingState::tsTypedWithHeader : TypingState::tsTypedNotEvaluated);
         }
     }
 
