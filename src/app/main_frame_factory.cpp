@@ -2,6 +2,7 @@
 
 #include "app/zapis_editor_view_factory.h"
 #include "document/zapis_editor_doc.h"
+#include "exercise/exercise_commands.h"
 #include "view/zapis_editor_view.h"
 #include "frame/main_frame.h"
 
@@ -26,6 +27,9 @@ MainFrameParts CreateMainFrameWith(const Services& services, ExerciseSession& se
     CZapisEditorView* view = window->TypingView();
     CZapisEditorDoc* document = view->GetDocument();
     view->BindCommands(window->Commands());
+    if (window->Exercise()) {
+        window->Exercise()->Bind(window->Commands());
+    }
     // Closing the window gives up the document and the student profile: a
     // modified document is asked about, a profile saved or asked about; a
     // refusal of either keeps the window open.

@@ -3,6 +3,7 @@
 #include "archive/pdf_file.h"
 #include "frame/frame_typing_view_host.h"
 #include "document/zapis_editor_doc.h"
+#include "exercise/exercise_commands.h"
 #include "platform/shell_opener.h"
 #include "session/exercise_session.h"
 #include "view/zapis_editor_view.h"
@@ -11,15 +12,15 @@ namespace zapis {
 
 TypingViewParts MakeZapisEditorView(Services& services, CMainFrame& frame, ExerciseSession& session) {
     auto* view = new CZapisEditorView(services, session, nullptr, &frame);
-    WireZapisEditorView(services, frame, session, *view);
+    ExerciseCommands* exercise = WireZapisEditorView(services, frame, session, *view);
     if (!view->PreCreateWindow()) {
         delete view;
         return {};
     }
-    return {view, view};
+    return {view, view, exercise};
 }
 
-void WireZapisEditorView(const Services& services, CMainFrame& frame, ExerciseSession& session,
+ExerciseCommands* WireZapisEditorView(const Services& services, CMainFrame& frame, ExerciseSession& session,
                          CZapisEditorView& view) {
     auto* host = new FrameTypingViewHost(frame, &view);
     auto* doc = new CZapisEditorDoc(services, &view);
@@ -28,6 +29,7 @@ void WireZapisEditorView(const Services& services, CMainFrame& frame, ExerciseSe
     view.SetHost(host);
     view.SetDocument(doc);
     session.FollowDocument(doc);
+    return new ExerciseCommands(ExerciseContext{services, session, view, host}, &view);
 }
 
 } // namespace zapis

@@ -9,14 +9,16 @@ class CZapisEditorView;
 
 namespace zapis {
 
+class ExerciseCommands;
 class ExerciseSession;
 class Services;
 
 TypingViewParts MakeZapisEditorView(Services& services, CMainFrame& frame, ExerciseSession& session);
 
-// Gives the view the frame's host and a document of its own, both owned by
-// the view, and ties them and the session together.
-void WireZapisEditorView(const Services& services, CMainFrame& frame, ExerciseSession& session,
+// Gives the view the frame's host, a document and the command groups, all
+// owned by the view, and ties them and the session together; returns the
+// groups.
+ExerciseCommands* WireZapisEditorView(const Services& services, CMainFrame& frame, ExerciseSession& session,
                          CZapisEditorView& view);
 
 } // namespace zapis

@@ -58,6 +58,7 @@ bool CMainFrame::OnCreate(const TypingViewFactory& makeView) {
     }
     m_pEditor = parts.editor;
     m_pTypingView = parts.view;
+    m_pExercise = parts.exercise;
     m_pCentral = new QStackedWidget(this);
     m_pCentral->addWidget(m_pEditor);
     setCentralWidget(m_pCentral);

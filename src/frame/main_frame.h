@@ -28,6 +28,7 @@ class QPrinter;
 class QStackedWidget;
 
 namespace zapis {
+class ExerciseCommands;
 class CommandRouter;
 class CFileView;
 class ExerciseSession;
@@ -57,6 +58,7 @@ using zapis::PaneSwitches;
 struct TypingViewParts {
     QPlainTextEdit* editor = nullptr;
     CZapisEditorView* view = nullptr;
+    zapis::ExerciseCommands* exercise = nullptr; // the view's command groups
 };
 using TypingViewFactory = std::function<TypingViewParts(CMainFrame& frame, zapis::ExerciseSession& session)>;
 
@@ -85,6 +87,7 @@ public:
 
     // The typing view itself, also while print preview is shown.
     CZapisEditorView* TypingView() const { return m_pTypingView; }
+    zapis::ExerciseCommands* Exercise() const { return m_pExercise; }
     // The editor widget of the typing view.
     QPlainTextEdit* Editor() const { return m_pEditor; }
 
@@ -286,6 +289,7 @@ private:
 
     QPlainTextEdit* m_pEditor = nullptr;
     CZapisEditorView* m_pTypingView = nullptr;
+    zapis::ExerciseCommands* m_pExercise = nullptr;
     zapis::CommandRouter* m_pCommands = nullptr;
     QStackedWidget* m_pCentral = nullptr; // the editor, or the print preview
     zapis::PrintPreviewPane* m_pPrintPreview = nullptr;

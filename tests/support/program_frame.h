@@ -28,9 +28,9 @@ namespace zapis::testing {
 template <class View = CZapisEditorView>
 TypingViewParts MakeProgramView(Services& services, CMainFrame& frame, ExerciseSession& session) {
     auto* view = new View(services, session, nullptr, &frame);
-    WireZapisEditorView(services, frame, session, *view);
+    ExerciseCommands* exercise = WireZapisEditorView(services, frame, session, *view);
     view->SetStudentDefaults();
-    return {view, view};
+    return {view, view, exercise};
 }
 
 // What the program's window needs around it in a test: the user settings in a

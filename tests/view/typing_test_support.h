@@ -6,6 +6,7 @@
 #include "view/typing_view_host.h"
 #include "support/fake_modal_dialogs.h"
 #include "document/zapis_editor_doc.h"
+#include "exercise/exercise_commands.h"
 #include "session/exercise_session.h"
 #include "view/zapis_editor_view.h"
 #include "support/fake_services.h"
@@ -36,6 +37,7 @@ struct ViewUnderTest {
     ExerciseSession session{services};
     CZapisEditorDoc doc{services};
     CZapisEditorView view{services, session, &host};
+    ExerciseCommands exercise{ExerciseContext{services, session, view, &host}};
 
     ViewUnderTest() {
         services.Use(dialogs);

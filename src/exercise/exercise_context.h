@@ -1,0 +1,20 @@
+#pragma once
+// What every command group works with: the program's services, the exercise
+// session, the typing editor and what the editor needs of the frame.
+
+class CZapisEditorView;
+
+namespace zapis {
+
+class ExerciseSession;
+class Services;
+class TypingViewHost;
+
+struct ExerciseContext {
+    const Services& services;
+    ExerciseSession& session;
+    CZapisEditorView& editor;
+    TypingViewHost* host = nullptr; // the frame's; null in tests of the text alone
+};
+
+} // namespace zapis
