@@ -2,37 +2,50 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QStatusBar>
 
 #include <array>
+#include <utility>
 
-#include "platform/lock_key_state.h"
 #include "resources/command_ids.h"
 
 namespace zapis {
 
 namespace {
 
-// Refreshes the three indicators whenever a key is released anywhere in the
-// program or a window of it becomes active.
+bool IsLockKey(int key) {
+    return key == Qt::Key_CapsLock || key == Qt::Key_NumLock || key == Qt::Key_ScrollLock;
+}
+
+// Refreshes the three indicators when a lock key is released anywhere in the
+// program or a window of it becomes active. A key reaches the filter once at
+// its window and again for each widget it travels up through; only the
+// window's delivery counts.
 class LockKeyWatcher final : public QObject {
 public:
-    LockKeyWatcher(std::array<QLabel*, 3> labels, QObject* parent) : QObject(parent), labels_(labels) {
+    LockKeyWatcher(std::array<QLabel*, 3> labels, LockStateReader read, QObject* parent)
+        : QObject(parent), labels_(labels), read_(std::move(read)) {
         qApp->installEventFilter(this);
         Refresh();
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyRelease || event->type() == QEvent::ApplicationActivate) {
+        if (event->type() == QEvent::ApplicationActivate || IsLockKeyReleaseAtWindow(watched, event)) {
             Refresh();
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    static bool IsLockKeyReleaseAtWindow(const QObject* watched, const QEvent* event) {
+        return event->type() == QEvent::KeyRelease && watched->isWindowType() &&
+               IsLockKey(static_cast<const QKeyEvent*>(event)->key());
+    }
+
     void Refresh() {
-        const auto states = ReadLockStates();
+        const auto states = read_();
         if (!states) {
             return;
         }
@@ -44,12 +57,13 @@ private:
     }
 
     std::array<QLabel*, 3> labels_;
+    LockStateReader read_;
 };
 
 } // namespace
 
-void AddLockKeyIndicators(QStatusBar* bar) {
-    if (!ReadLockStates()) {
+void AddLockKeyIndicators(QStatusBar* bar, LockStateReader read) {
+    if (!read()) {
         return;
     }
     std::array<QLabel*, 3> labels{};
@@ -66,7 +80,7 @@ void AddLockKeyIndicators(QStatusBar* bar) {
         bar->addPermanentWidget(label);
         labels[i] = label;
     }
-    new LockKeyWatcher(labels, bar);
+    new LockKeyWatcher(labels, std::move(read), bar);
 }
 
 } // namespace zapis
