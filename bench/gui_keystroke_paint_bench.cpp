@@ -104,12 +104,7 @@ void BM_BareEditorKeystroke(benchmark::State& state) {
     editor->setFocus();
     TimeKeys(
         state, etalon, *editor->viewport(),
-        [&](char byte) {
-            const bool enter = byte == '\r';
-            QKeyEvent press(QEvent::KeyPress, enter ? Qt::Key_Return : Qt::Key_unknown, Qt::NoModifier,
-                            enter ? QStringLiteral("\r") : zapis::FromWindows1250(std::string(1, byte)));
-            QApplication::sendEvent(editor, &press);
-        },
+        [&](char byte) { DeliverKey(window.windowHandle(), byte); },
         [&] {
             editor->setPlainText(zapis::EditorTextFromBytes(etalon.substr(0, kTypedBefore)));
             editor->moveCursor(QTextCursor::End);

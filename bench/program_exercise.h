@@ -10,11 +10,11 @@
 #include "resources/command_ids.h"
 #include "support/etalon_files.h"
 #include "support/program_frame.h"
+#include "window_keys.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QDockWidget>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QTextCursor>
 
@@ -65,6 +65,7 @@ class ProgramExercise : public testing::ProgramFrame<> {
         view->BindCommands(frame->Commands());
         frame->resize(1100, 750);
         frame->show();
+        view->setFocus();
         doc->OpenDocumentFile(QString());
         if (!testing::LoadEtalonBytes(session, files.path(), etalon, QStringLiteral("lekcia.txt"))) {
             return;
@@ -93,16 +94,9 @@ class ProgramExercise : public testing::ProgramFrame<> {
         Settle();
     }
 
-    // One key of the Windows-1250 byte, as the keyboard delivers it (CR: Enter).
-    void Type(char byte) {
-        if (byte == '\r') {
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-            QApplication::sendEvent(view, &press);
-            return;
-        }
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, FromWindows1250(std::string(1, byte)));
-        QApplication::sendEvent(view, &press);
-    }
+    // One key of the Windows-1250 byte (CR: Enter), pressed and released at
+    // the window as the keyboard delivers it.
+    void Type(char byte) { DeliverKey(frame->windowHandle(), byte); }
 
     static void Settle() {
         for (int i = 0; i < 5; ++i) {
