@@ -68,7 +68,11 @@ void ModelessSheet::Show(int page) {
     }
     QDialog* window = CreateWindow();
     if (remembered_.top() != 0) {
-        window->move(remembered_.topLeft());
+        // The window's own area goes back where it was: before the window is
+        // shown its frame is not known, so a frame position would be taken
+        // for the area's and the sheet would creep by the frame each time.
+        window->adjustSize();
+        window->setGeometry(QRect(rememberedArea_, window->size()));
     }
     window->show();
 }
@@ -85,6 +89,7 @@ void ModelessSheet::OnClosed(int wParam) {
     }
     QDialog* window = window_.data();
     remembered_ = window->frameGeometry();
+    rememberedArea_ = window->geometry().topLeft();
     ForgetWindow();
     window->hide();
     window->deleteLater();

@@ -10,6 +10,7 @@
 // remembers a top of 0, and the next opening uses the default position.
 
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QRect>
 #include <QString>
@@ -64,7 +65,8 @@ class ModelessSheet : public QObject {
     QPointer<QDialog> window_;
     QTabWidget* tabs_ = nullptr;
     int page_ = 0;
-    QRect remembered_;
+    QRect remembered_;       // the frame, as "Storno" left it
+    QPoint rememberedArea_;  // the window's own area within it
 };
 
 // The "Storno" command of a sheet's pages.

@@ -67,23 +67,43 @@ class PrivateXServer {
         return true;
     }
 
-    void Stop() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            int status = 0;
-            while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
-            }
-            pid_ = -1;
+    // Starts openbox on the server (after StartAndUse) and waits until it
+    // handles windows; false when it cannot be started or is not ready.
+    bool StartWindowManager() {
+        int fds[2];
+        if (name_.empty() || pipe(fds) != 0) {
+            return false;
         }
+        wmPid_ = Spawn({"openbox", "--sm-disable", "--startup", "echo zapis-wm-ready"}, fds[0], fds[1]);
+        close(fds[1]);
+        // openbox also prints its messages there; the ready line comes last.
+        bool ready = false;
+        for (std::string line = wmPid_ > 0 ? ReadLine(fds[0]) : std::string(); !ready && !line.empty();
+             line = ReadLine(fds[0])) {
+            ready = line == "zapis-wm-ready";
+        }
+        close(fds[0]);
+        return ready;
+    }
+
+    void Stop() {
+        End(wmPid_);
+        End(pid_);
     }
 
     // Runs a program with standard input from /dev/null and its output
-    // discarded; `closeFd` (when not negative) is not inherited.
-    static pid_t Spawn(const std::vector<std::string>& args, int closeFd = -1) {
+    // discarded, or its standard output to `outFd` when that is given;
+    // `closeFd` (when not negative) is not inherited.
+    static pid_t Spawn(const std::vector<std::string>& args, int closeFd = -1, int outFd = -1) {
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        if (outFd >= 0) {
+            posix_spawn_file_actions_adddup2(&actions, outFd, 1);
+            posix_spawn_file_actions_addclose(&actions, outFd);
+        } else {
+            posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        }
         posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
         if (closeFd >= 0) {
             posix_spawn_file_actions_addclose(&actions, closeFd);
@@ -100,6 +120,16 @@ class PrivateXServer {
     }
 
   private:
+    static void End(pid_t& pid) {
+        if (pid > 0) {
+            kill(pid, SIGTERM);
+            int status = 0;
+            while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+            }
+            pid = -1;
+        }
+    }
+
     static std::string ReadLine(int fd) {
         std::string line;
         pollfd waitFor{fd, POLLIN, 0};
@@ -114,6 +144,7 @@ class PrivateXServer {
     }
 
     pid_t pid_ = -1;
+    pid_t wmPid_ = -1;
     std::string name_;
 };
 
