@@ -21,6 +21,7 @@
 #include "ribbon/ribbon_quick_access.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zapis {
 
@@ -111,7 +112,7 @@ Ribbon::Ribbon(QWidget* parent)
 
     connect(tabs_, &QTabBar::currentChanged, this, &Ribbon::OnTabChanged);
     connect(tabs_, &QTabBar::tabBarClicked, this, &Ribbon::OnTabClicked);
-    connect(tabs_, &QTabBar::tabBarDoubleClicked, this, [this] { SetMinimized(!minimized_); });
+    connect(tabs_, &QTabBar::tabBarDoubleClicked, this, &Ribbon::OnTabDoubleClicked);
     connect(appButton_, &QToolButton::clicked, this, [this] { appMenu_->PopupBelow(appButton_); });
 }
 
@@ -174,7 +175,7 @@ void Ribbon::OnTabChanged(int index) {
 // Comes before the tab bar changes its current tab: a click on another tab is
 // announced by that change, a click on the active one only here.
 void Ribbon::OnTabClicked(int index) {
-    if (!minimized_ || index < 0) {
+    if (std::exchange(clickOfDoubleClick_, false) || !minimized_ || index < 0) {
         return;
     }
     if (index == tabs_->currentIndex()) {
@@ -183,6 +184,15 @@ void Ribbon::OnTabClicked(int index) {
     sinceTabClick_.start();
     // Opened once the click is over, so that the drop-down gets the mouse.
     QTimer::singleShot(0, this, &Ribbon::ShowDropDown);
+}
+
+// A double click only toggles. The tab bar handles it as one more press
+// right after this, which must not open the drop-down of the ribbon just
+// minimised; should that press not come, the mark goes with the event.
+void Ribbon::OnTabDoubleClicked() {
+    SetMinimized(!minimized_);
+    clickOfDoubleClick_ = true;
+    QTimer::singleShot(0, this, [this] { clickOfDoubleClick_ = false; });
 }
 
 void Ribbon::SetMinimized(bool minimized) {

@@ -86,6 +86,7 @@ protected:
 private:
     void OnTabChanged(int index);
     void OnTabClicked(int index);
+    void OnTabDoubleClicked();
     void ShowDropDown();
     void PutPagesBack();
     void ApplyStyleSheet();
@@ -105,6 +106,7 @@ private:
     QGridLayout* grid_;
     QFrame* dropDown_;
     bool minimized_ = false;
+    bool clickOfDoubleClick_ = false; // the tab bar's press that follows a double click
     RibbonColors colors_;
     bool styleSheetPending_ = true;
     QElapsedTimer sinceTabClick_; // the click on a tab of the minimised ribbon

@@ -95,6 +95,9 @@ class TestRibbonBehaviour : public QObject {
 
         QTest::mouseDClick(window, Qt::LeftButton, {}, tab);
         QTRY_VERIFY(ribbon_->IsMinimized());
+        // The double click only minimises: no drop-down opens with it.
+        QTest::qWait(50);
+        QVERIFY(!ribbon_->IsDropDownShown());
         QCOMPARE(tabs->mapTo(frame_.get(), tabs->tabRect(1).center()), tab); // the tabs stay in place
         QTest::qWait(QApplication::doubleClickInterval() + 50);
 
