@@ -157,6 +157,15 @@ void CZapisEditorView::ApplyEditorFont(const zapis::LogFont& logFont) {
 
 // ---- size and refresh ----------------------------------------------------------
 
+// A read-only text (a result, an archive, the etalon) is read with the
+// keyboard too: arrows, Home/End and Ctrl+Home/End move and select.
+void CZapisEditorView::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ReadOnlyChange && isReadOnly()) {
+        setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    }
+    QPlainTextEdit::changeEvent(event);
+}
+
 void CZapisEditorView::resizeEvent(QResizeEvent* event) {
     QPlainTextEdit::resizeEvent(event);
     RemeasureAtWidth(viewport()->width());

@@ -209,6 +209,38 @@ class ViewTest : public QObject {
         QCOMPARE(f.host.timerStarts, 0);
     }
 
+    // A shown result or archive is read with the keyboard as any read-only
+    // text: the caret moves and selects, the text stays as it is.
+    void readOnlyTextMovesWithTheKeys_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("anchor");
+        QTest::newRow("down") << int(Qt::Key_Down) << int(Qt::NoModifier) << 5 << 5;
+        QTest::newRow("right") << int(Qt::Key_Right) << int(Qt::NoModifier) << 1 << 1;
+        QTest::newRow("end") << int(Qt::Key_End) << int(Qt::NoModifier) << 4 << 4;
+        QTest::newRow("ctrl+end") << int(Qt::Key_End) << int(Qt::ControlModifier) << 16 << 16;
+        QTest::newRow("shift+down selects") << int(Qt::Key_Down) << int(Qt::ShiftModifier) << 5 << 0;
+    }
+    void readOnlyTextMovesWithTheKeys() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, position);
+        QFETCH(int, anchor);
+        auto& f = *fixture_;
+        f.view.show();
+        f.view.SetTextBytes("prvy\r\ndruhy\r\ntreti");
+        f.view.setReadOnly(true);
+        f.view.moveCursor(QTextCursor::Start);
+        f.view.setFocus();
+        QTest::keyClick(&f.view, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(f.view.textCursor().position(), position);
+        QCOMPARE(f.view.textCursor().anchor(), anchor);
+        QVERIFY(f.view.isReadOnly());
+        QTest::keyClick(&f.view, Qt::Key_X);
+        QCOMPARE(f.view.TextBytes(), std::string("prvy\r\ndruhy\r\ntreti"));
+    }
+
   private:
     QTemporaryDir settingsDir_;
     zapis::FakeClock clock_;
