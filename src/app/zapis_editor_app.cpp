@@ -4,6 +4,7 @@
 #include "app/dropped_files.h"
 #include "dialogs/about_dialog.h"
 #include "platform/command_router.h"
+#include "platform/modal_dialogs.h"
 #include "resources/command_ids.h"
 
 #include <QCoreApplication>
@@ -108,7 +109,7 @@ void CZapisEditorApp::ShowRecentFiles() {
 
 void CZapisEditorApp::OnAppAbout() {
     CZapisAboutDlg dialog(m_pMainWnd.get());
-    dialog.exec();
+    ExecModal(m_services.modalDialogs(), dialog);
 }
 
 } // namespace zapis

@@ -6,6 +6,8 @@
 #include "dialogs/about_dialog.h"
 #include "platform/command_router.h"
 #include "platform/settings_store.h"
+#include "platform/title_width.h"
+#include "support/fake_modal_dialogs.h"
 #include "resources/command_ids.h"
 #include "support/fake_services.h"
 
@@ -65,25 +67,6 @@ MainFrameFactory ScriptedFrame(FrameScript& script) {
         return parts;
     };
 }
-
-// Closes the modal dialog that is about to be shown and remembers it.
-class ModalCloser {
-  public:
-    ModalCloser() {
-        QTimer::singleShot(0, [this] {
-            dialog_ = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (dialog_) {
-                title_ = dialog_->windowTitle();
-                dialog_->accept();
-            }
-        });
-    }
-    QString Title() const { return title_; }
-
-  private:
-    QDialog* dialog_ = nullptr;
-    QString title_;
-};
 
 } // namespace
 
@@ -300,9 +283,18 @@ void TestZapisEditorApp::commandsGetTheirKeysAndAboutIsBound() {
              QList<QKeySequence>{QKeySequence(Qt::Key_F6)});
     QVERIFY(script.commands->IsBound(cmd::AppAbout));
 
-    ModalCloser closer;
+    // The box is as wide as its title needs, as the other dialogs are.
+    testing::FakeModalDialogs dialogs;
+    int width = 0;
+    dialogs.onAsk = [&width](QDialog& dialog) {
+        dialog.adjustSize();
+        width = dialog.width();
+    };
+    services_->Use(dialogs);
     script.commands->Execute(cmd::AppAbout);
-    QCOMPARE(closer.Title(), QStringLiteral("O aplikaci ZapisEditor"));
+    QCOMPARE(dialogs.asked, QStringList{QStringLiteral("zapis::CZapisAboutDlg")});
+    QCOMPARE(dialogs.titles, QStringList{QStringLiteral("O aplikaci ZapisEditor")});
+    QVERIFY2(width >= TitleFittingWidth(QStringLiteral("O aplikaci ZapisEditor")), qPrintable(QString::number(width)));
 }
 
 void TestZapisEditorApp::acceleratorTable_data() {
