@@ -6,6 +6,8 @@
 #include "app/app_in_frame_support.h"
 
 #include "dialogs/student_dlgs.h"
+#include "exercise/exercise_commands.h"
+#include "exercise/profile_commands.h"
 #include "platform/command_router.h"
 #include "profiles/profile_codec.h"
 #include "profiles/student_profile.h"
@@ -149,7 +151,7 @@ class ProfileShutdownTest : public QObject {
         AppInFrame f;
         QVERIFY(f.started);
         const QString path = OpenDefaultProfile(f);
-        QVERIFY(f.view->HoldsProfileFile());
+        QVERIFY(f.frame->Exercise()->Profiles().HoldsProfileFile());
 
         bool closed = true;
         {

@@ -3,7 +3,7 @@
 // or unsavable profile is replaced, the file lock, and files that are not
 // whole profiles.
 
-#include "view/profile_frame_support.h"
+#include "exercise/profile_frame_support.h"
 
 #include "ribbon/ribbon.h"
 #include "platform/editor_font.h"
@@ -122,7 +122,7 @@ class ProfilesTest : public QObject {
         QCOMPARE(f.frame->StudentCaption(), QStringLiteral("STUDENT: Jana"));
         QVERIFY(f.Enabled(cmd::ProfileSave));
         QVERIFY(f.Enabled(cmd::ProfileClose));
-        QVERIFY(!f.view->HoldsProfileFile());
+        QVERIFY(!f.Profiles().HoldsProfileFile());
 
         const StudentProfile unusual = UnusualProfile();
         ChangeSettings(f, unusual);
@@ -130,7 +130,7 @@ class ProfilesTest : public QObject {
         f.fileDialogs.paths = {path};
         f.Run(cmd::ProfileSave);
         QCOMPARE(f.fileDialogs.lastDirectory, path); // the suggested name
-        QVERIFY(f.view->HoldsProfileFile());
+        QVERIFY(f.Profiles().HoldsProfileFile());
         QFile saved(path);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         const QByteArray bytes = saved.readAll();
@@ -234,7 +234,7 @@ class ProfilesTest : public QObject {
         ProfileFrame f;
         const QString path = OpenSavedProfile(f);
         QVERIFY(!path.isEmpty());
-        QVERIFY(f.view->HoldsProfileFile());
+        QVERIFY(f.Profiles().HoldsProfileFile());
         SetViewSetting(*f.view, &ViewSettings::maxLineChars, 99);
 
         const QString elsewhere = f.ProfilePath(QStringLiteral("Jana2"));
@@ -271,7 +271,7 @@ class ProfilesTest : public QObject {
         f.Run(cmd::ProfileSave);
         QCOMPARE(f.messages.Texts(), QStringList{"Chybný súbor profilu"});
         QCOMPARE(f.messages.shown.front().title, QStringLiteral("ZAPIS: CHYBA"));
-        QVERIFY(!f.view->HoldsProfileFile());
+        QVERIFY(!f.Profiles().HoldsProfileFile());
         QCOMPARE(f.view->Settings().studentName, QStringLiteral("Karol"));
         // Closing it asks, as for any new profile; Storno stops the close.
         f.modal.Click(QStringLiteral("cancelButton"));
@@ -299,7 +299,7 @@ class ProfilesTest : public QObject {
         QCOMPARE(f.messages.shown.front().icon, QMessageBox::Warning);
         QVERIFY(!QFile::exists(path));
         QVERIFY(QDir(f.profileDir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
-        QVERIFY(!f.view->HoldsProfileFile());
+        QVERIFY(!f.Profiles().HoldsProfileFile());
         QCOMPARE(f.view->Settings().studentName, QStringLiteral("Karol"));
 
         // Nothing stands in the way of that name afterwards.
@@ -323,7 +323,7 @@ class ProfilesTest : public QObject {
         ProfileFrame f;
         const QString path = OpenSavedProfile(f);
         QVERIFY(!path.isEmpty());
-        QVERIFY(f.view->HoldsProfileFile());
+        QVERIFY(f.Profiles().HoldsProfileFile());
         QVERIFY(QFile::remove(path));
         StudentProfile other;
         other.maxLineChars = 70;
@@ -478,7 +478,7 @@ class ProfilesTest : public QObject {
             f.Run(cmd::ProfileSave);
             QCOMPARE(f.messages.Texts(),
                      (QStringList{"Profil práve používa iný program", "Profil práve používa iný program"}));
-            QVERIFY(!f.view->HoldsProfileFile());
+            QVERIFY(!f.Profiles().HoldsProfileFile());
             QCOMPARE(*ReadProfile(path), UnusualProfile());
             f.modal.Click(QStringLiteral("noButton"));
             f.Run(cmd::ProfileClose);
@@ -493,12 +493,12 @@ class ProfilesTest : public QObject {
         QVERIFY(!zapis::ProfileFile::CanOpenAndLock(path)); // the save kept it
         f.Run(cmd::ProfileClose);
         QVERIFY(!zapis::ProfileFile::CanOpenAndLock(path)); // closing does not release it
-        QVERIFY(f.view->HoldsProfileFile());
+        QVERIFY(f.Profiles().HoldsProfileFile());
 
         f.NewProfile(QStringLiteral("Jana"));
         QCOMPARE(f.messages.Texts(), QStringList{"Profil daného mena už existuje"});
         QCOMPARE(f.view->Settings().studentName, kNoStudent);
-        QVERIFY(!f.view->HoldsProfileFile()); // New let it go
+        QVERIFY(!f.Profiles().HoldsProfileFile()); // New let it go
         QVERIFY(zapis::ProfileFile::CanOpenAndLock(path));
     }
 
@@ -526,7 +526,7 @@ class ProfilesTest : public QObject {
         expected.look = live.look;
         expected.evalType = live.evalType;
         QCOMPARE(live, expected);
-        QVERIFY(!f.view->HoldsProfileFile());
+        QVERIFY(!f.Profiles().HoldsProfileFile());
         QVERIFY(zapis::ProfileFile::CanOpenAndLock(path));
     }
 
@@ -558,4 +558,4 @@ class ProfilesTest : public QObject {
 };
 
 QTEST_MAIN(ProfilesTest)
-#include "tst_profiles.moc"
+#include "tst_profile_commands.moc"
