@@ -154,6 +154,17 @@ void ProfileCommands::OnCloseProfile() {
 
 // ---- defaults and display ------------------------------------------------------
 
+// Every per-student value of the view as a profile of default values has it;
+// the font given at creation stays.
+void ProfileCommands::SetStudentDefaults() {
+    StudentSettings settings;
+    settings.view = m_context.editor.Settings();
+    TakeProfileRecord(StudentProfile{}, settings);
+    settings.view.studentName = kNoStudent;
+    settings.view.profilePath.clear();
+    m_context.editor.SetSettings(settings.view);
+}
+
 void ProfileCommands::ResetProfileDefaults() {
     StudentSettings settings = LiveStudentSettings(m_context);
     ResetToNoProfile(settings);

@@ -62,6 +62,8 @@ class ProfileCommands {
     // a profile file is held open and locked.
     bool HasProfile() const;
     bool HoldsProfileFile() const { return m_profileFile.IsOpen(); }
+    // The view's settings of no profile, once the editor is made.
+    void SetStudentDefaults();
     // The settings of no profile; the look, the error unit, the display and
     // pane switches and the ribbon's point size stay.
     void ResetProfileDefaults();

@@ -76,10 +76,9 @@ class CZapisEditorView : public QPlainTextEdit {
     void SetDocument(CZapisEditorDoc* doc);
     CZapisEditorDoc* GetDocument() const { return m_pDocument; }
 
-    // Creation: word wrap, the directory start-up (false when the program
-    // cannot start; the user was told), the settings of no profile.
+    // Creation: word wrap and the directory start-up (false when the program
+    // cannot start; the user was told).
     bool PreCreateWindow();
-    void SetStudentDefaults();
     // For every new and opened document.
     void OnInitialUpdate();
 
