@@ -39,12 +39,7 @@ namespace {
 QString OpenDefaultProfile(AppInFrame& f) {
     f.services.SetDirectory(&zapis::Directories::profile, f.files.path());
     const QString path = f.files.filePath(QStringLiteral("Jana.rpf"));
-    const std::vector<std::uint8_t> bytes = zapis::EncodeProfile(StudentProfile{});
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
-        file.close();
-    }
+    zapis::testing::WriteProfile(path);
     f.fileDialogs.paths = {path};
     f.frame->Commands().Execute(cmd::ProfileOpen);
     return path;

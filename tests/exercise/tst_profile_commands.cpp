@@ -27,57 +27,25 @@ using zapis::ViewSettings;
 using zapis::testing::ProfileFrame;
 using zapis::testing::ReadProfile;
 using zapis::testing::SetViewSetting;
+using zapis::testing::UnusualProfile;
+using zapis::testing::WriteProfile;
+using zapis::testing::WriteProfileBytes;
 namespace cmd = zapis::cmd;
 
 namespace {
 
 const QString kNoStudent = QStringLiteral("ZapisEditor");
 
-bool WriteBytes(const QString& path, const std::vector<std::uint8_t>& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size())) ==
-               qint64(bytes.size());
-}
-
 // Saves `profile` as "Jana" in the profiles folder and opens it through
 // "Otvoriť"; the file's path, empty when it could not be written.
 QString OpenSavedProfile(ProfileFrame& f, const StudentProfile& profile = {}) {
     const QString path = f.ProfilePath(QStringLiteral("Jana"));
-    if (!WriteBytes(path, zapis::EncodeProfile(profile))) {
+    if (!WriteProfile(path, profile)) {
         return {};
     }
     f.fileDialogs.paths = {path};
     f.Run(cmd::ProfileOpen);
     return path;
-}
-
-// A profile unlike the defaults in every value the program keeps apart.
-StudentProfile UnusualProfile() {
-    StudentProfile p;
-    p.profileHead = 7;
-    p.lineLengthMode = 1;
-    p.maxLineChars = 80;
-    p.leftMargin = 5;
-    p.rightMargin = 3;
-    p.evaluationOn = 0;
-    p.evalType = 2;
-    p.errorLimits = {10.0f, 20.0f, 40.0f, 60.0f};
-    p.speedLimits = {200, 180, 150, 110};
-    p.look = 32988;
-    p.showHeader = 1;
-    p.etalonSync = 0;
-    p.signature = 0;
-    p.showUntyped = 1;
-    p.showProgress = 0;
-    p.showTextsPane = 0;
-    p.showEtalonPane = 0;
-    p.showArchivePane = 1;
-    p.font.height = -16;
-    p.font.weight = 400;
-    p.font.italic = 1;
-    p.font.faceName = "DejaVu Sans Mono";
-    return p;
 }
 
 // The settings of `p` put in place as the user would change them.
@@ -204,7 +172,7 @@ class ProfilesTest : public QObject {
         QFETCH(bool, petraSaved);
         ProfileFrame f;
         const QString other = f.ProfilePath(QStringLiteral("Iny"));
-        QVERIFY(WriteBytes(other, zapis::EncodeProfile(StudentProfile{})));
+        QVERIFY(WriteProfile(other));
         f.NewProfile(QStringLiteral("Petra"));
 
         f.modal.Click(answer);
@@ -329,7 +297,7 @@ class ProfilesTest : public QObject {
         other.maxLineChars = 70;
         if (otherFileThere) {
             const QString aside = f.ProfilePath(QStringLiteral("Iny"));
-            QVERIFY(WriteBytes(aside, zapis::EncodeProfile(other)));
+            QVERIFY(WriteProfile(aside, other));
             QVERIFY(QFile::rename(aside, path));
         }
         SetViewSetting(*f.view, &ViewSettings::maxLineChars, 99);
@@ -458,7 +426,7 @@ class ProfilesTest : public QObject {
     void theLockKeepsOthersOut() {
         ProfileFrame f;
         const QString path = f.ProfilePath(QStringLiteral("Jana"));
-        QVERIFY(WriteBytes(path, zapis::EncodeProfile(UnusualProfile())));
+        QVERIFY(WriteProfile(path, UnusualProfile()));
 
         // Another open of the file holds it: the load is refused.
         {
@@ -514,7 +482,7 @@ class ProfilesTest : public QObject {
         std::vector<std::uint8_t> bytes = zapis::EncodeProfile(UnusualProfile());
         bytes.resize(std::size_t(length));
         const QString path = f.ProfilePath(QStringLiteral("Kratky"));
-        QVERIFY(WriteBytes(path, bytes));
+        QVERIFY(WriteProfileBytes(path, bytes));
         f.fileDialogs.paths = {path};
         f.Run(cmd::ProfileOpen);
         QCOMPARE(f.messages.Texts(),
