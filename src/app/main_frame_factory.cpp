@@ -3,6 +3,7 @@
 #include "app/zapis_editor_view_factory.h"
 #include "document/zapis_editor_doc.h"
 #include "exercise/exercise_commands.h"
+#include "exercise/profile_commands.h"
 #include "view/zapis_editor_view.h"
 #include "frame/main_frame.h"
 
@@ -33,8 +34,10 @@ MainFrameParts CreateMainFrameWith(const Services& services, ExerciseSession& se
     // Closing the window gives up the document and the student profile: a
     // modified document is asked about, a profile saved or asked about; a
     // refusal of either keeps the window open.
-    window->SetCloseQuery(
-        [document, view] { return document->SaveModified() && view->MayCloseWithProfile(); });
+    ExerciseCommands* exercise = window->Exercise();
+    window->SetCloseQuery([document, exercise] {
+        return document->SaveModified() && (!exercise || exercise->Profiles().MayCloseWithProfile());
+    });
     const std::shared_ptr<ApplicationRequests> requests = parts.requests;
     // A text file of the archive pane opens as "Otvoriť archív" opens one.
     window->SetArchiveOpeners(

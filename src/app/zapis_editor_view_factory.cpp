@@ -4,6 +4,7 @@
 #include "frame/frame_typing_view_host.h"
 #include "document/zapis_editor_doc.h"
 #include "exercise/exercise_commands.h"
+#include "exercise/profile_commands.h"
 #include "platform/shell_opener.h"
 #include "session/exercise_session.h"
 #include "view/zapis_editor_view.h"
@@ -17,6 +18,7 @@ TypingViewParts MakeZapisEditorView(Services& services, CMainFrame& frame, Exerc
         delete view;
         return {};
     }
+    exercise->Profiles().SetStudentDefaults();
     return {view, view, exercise};
 }
 

@@ -12,6 +12,7 @@
 namespace zapis {
 
 class CommandRouter;
+class ProfileCommands;
 
 class ExerciseCommands final : public QObject {
     Q_OBJECT
@@ -26,8 +27,11 @@ class ExerciseCommands final : public QObject {
 
     const ExerciseContext& Context() const { return m_context; }
 
+    ProfileCommands& Profiles() { return *m_profiles; }
+
   private:
     ExerciseContext m_context;
+    std::unique_ptr<ProfileCommands> m_profiles;
 };
 
 } // namespace zapis

@@ -153,7 +153,7 @@ void CZapisEditorView::BindCommands(zapis::CommandRouter& router) {
     BindEvaluationCommands(router);
     BindArchiveCommands(router);
     BindFindCommands(router);
-    BindProfileCommands(router);
+    router.Bind(cmd::Options, [this] { OnOptions(); });
     if (m_pDocument) {
         m_pDocument->BindCommands(
             router, [this](zapis::CommandState& state) { OnUpdateFileSave(state); },

@@ -23,13 +23,6 @@
 
 namespace {
 
-// The settings of no profile.
-constexpr int kNoProfileHead = 32;
-constexpr int kDefaultMaxLineChars = 52;
-constexpr int kDefaultLeftMargin = 2;
-constexpr int kDefaultLook = 32986; // Office 2007, blue
-const QString kNoStudent = QStringLiteral("ZapisEditor");
-
 zapis::LogFont CreationFont() {
     zapis::LogFont font;
     font.height = 20;
@@ -47,6 +40,8 @@ zapis::LogFont CreationFont() {
 CZapisEditorView::CZapisEditorView(zapis::Services& services, zapis::ExerciseSession& session,
                                    zapis::TypingViewHost* host, QWidget* parent)
     : QPlainTextEdit(parent), m_services(services), m_pSession(&session), m_pHost(host) {
+    m_settings.viewFont = CreationFont();
+    ApplyEditorFont(m_settings.viewFont);
     connect(m_pSession, &zapis::ExerciseSession::etalonLoaded, this, [this] { SyncEtalonSelection(0); });
     connect(m_pSession, &zapis::ExerciseSession::etalonClosed, this, &CZapisEditorView::OnEtalonClosed);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -109,25 +104,7 @@ bool CZapisEditorView::PreCreateWindow() {
     if (!zapis::RunDirectoryStartup(m_services, QCoreApplication::applicationFilePath(), window())) {
         return false;
     }
-    SetStudentDefaults();
     return true;
-}
-
-void CZapisEditorView::SetStudentDefaults() {
-    zapis::ViewSettings defaults;
-    defaults.profileHead = kNoProfileHead;
-    defaults.evaluationOn = true;
-    defaults.viewFont = CreationFont();
-    defaults.studentName = kNoStudent;
-    defaults.maxLineChars = kDefaultMaxLineChars;
-    defaults.leftMargin = kDefaultLeftMargin;
-    defaults.look = kDefaultLook;
-    defaults.etalonSync = true;
-    defaults.signature = true;
-    m_settings = defaults;
-    ApplyEditorFont(m_settings.viewFont);
-    m_nEditorWidth = 0;
-    m_nResultWidth = 0;
 }
 
 void CZapisEditorView::OnInitialUpdate() {

@@ -17,12 +17,11 @@
 // view_line_format.cpp (line format and display switches), view_categories.cpp
 // (the editor's content by ribbon category), view_archive.cpp (archived
 // results and their signature), view_new_etalon.cpp (a new etalon while a
-// result is shown), view_find.cpp (find, replace and go to), view_profile.cpp
-// (student profiles), view_options.cpp (the options sheet).
+// result is shown), view_find.cpp (find, replace and go to), view_options.cpp (the options
+// sheet).
 
 #include "dialogs/find_settings.h"
 #include "platform/log_font.h"
-#include "profiles/profile_file.h"
 #include "view/view_settings.h"
 
 #include <QByteArray>
@@ -43,7 +42,6 @@ class QMimeData;
 namespace zapis {
 class ChangedLinesRepaint;
 class CommandRouter;
-struct StudentProfile;
 class ExerciseSession;
 class Services;
 class FileDialogs;
@@ -78,10 +76,9 @@ class CZapisEditorView : public QPlainTextEdit {
     void SetDocument(CZapisEditorDoc* doc);
     CZapisEditorDoc* GetDocument() const { return m_pDocument; }
 
-    // Creation: word wrap, the directory start-up (false when the program
-    // cannot start; the user was told), the settings of no profile.
+    // Creation: word wrap and the directory start-up (false when the program
+    // cannot start; the user was told).
     bool PreCreateWindow();
-    void SetStudentDefaults();
     // For every new and opened document.
     void OnInitialUpdate();
 
@@ -225,40 +222,6 @@ class CZapisEditorView : public QPlainTextEdit {
     void SetFindState(const zapis::FindSettings& find) { m_find = find; }
     // The find sheet (made at its first opening).
     zapis::ModelessSheet& FindSheet();
-    // ---- student profiles (view_profile.cpp) ---------------------------------
-    void OnNewProfile();   // 32893
-    void OnOpenProfile();  // 32889
-    void OnSaveProfile();  // 32894
-    void OnCloseProfile(); // 32891
-    void OnUpdateSaveProfile(zapis::CommandState& state) const;
-    // Whether a profile is in use (the name is not "ZapisEditor"), and whether
-    // the view holds a profile file open and locked.
-    bool HasProfile() const;
-    bool HoldsProfileFile() const { return m_profileFile.IsOpen(); }
-    // The settings of no profile; the look, the error unit, the display and
-    // pane switches and the ribbon's point size stay.
-    void ResetProfileDefaults();
-    // Shows the profile taken: caption, line-length edit, font, text.
-    void ApplyProfile();
-    // Storing fills `record` from the live settings; loading puts a whole,
-    // checked record into them.
-    void SerializeProfile(zapis::StudentProfile& record, bool storing);
-    void SerializeProfileFont(zapis::LogFont& font, bool storing);
-    // 1 read whole and taken over, -1 not (the user was told why).
-    int LoadProfile(const QString& path);
-    // 1 written, -1 not (the user was told why).
-    int WriteProfile(const QString& path);
-    // 1 saved, -1 no path chosen, 0 the write failed.
-    int SaveProfile();
-    // Before the profile in use is replaced: 0 stop (no profile, cancelled,
-    // or not saved), otherwise go on.
-    int CheckProfileBeforeClose();
-    // The window's close query: false keeps the program running.
-    bool MayCloseWithProfile();
-    // The file choosers; an empty path when cancelled.
-    QString PromptProfileSavePath();
-    QString PromptProfileOpenPath();
-
     // ---- the options sheet (view_options.cpp) --------------------------------
     void OnOptions(); // 32772
 
@@ -363,13 +326,8 @@ class CZapisEditorView : public QPlainTextEdit {
 
     // view_evaluation.cpp
     void BindEvaluationCommands(zapis::CommandRouter& router);
-
-    // view_profile.cpp
-    void BindProfileCommands(zapis::CommandRouter& router);
-    int AskAfterFailedSave();
-    int AskToSaveProfile();
-    int SaveUnderChosenPath();
     void ActivateEditorCategory();
+
 
     // view_find.cpp
     class FindSheetLink;
@@ -407,8 +365,5 @@ class CZapisEditorView : public QPlainTextEdit {
     bool m_bTimeoutHeld = false;
     zapis::FindSettings m_find;           // survives the sheet; reset by each document
     FindSheetLink* m_pFindLink = nullptr; // a child object, made at the first opening
-    // The open profile's file, held open and locked from a load or a first
-    // save until a later load, a new profile or the end.
-    zapis::ProfileFile m_profileFile;
     zapis::ChangedLinesRepaint* m_pChangedLines = nullptr; // a child object
 };

@@ -6,6 +6,8 @@
 #include "app/app_in_frame_support.h"
 
 #include "dialogs/student_dlgs.h"
+#include "exercise/exercise_commands.h"
+#include "exercise/profile_commands.h"
 #include "platform/command_router.h"
 #include "profiles/profile_codec.h"
 #include "profiles/student_profile.h"
@@ -37,12 +39,7 @@ namespace {
 QString OpenDefaultProfile(AppInFrame& f) {
     f.services.SetDirectory(&zapis::Directories::profile, f.files.path());
     const QString path = f.files.filePath(QStringLiteral("Jana.rpf"));
-    const std::vector<std::uint8_t> bytes = zapis::EncodeProfile(StudentProfile{});
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
-        file.close();
-    }
+    zapis::testing::WriteProfile(path);
     f.fileDialogs.paths = {path};
     f.frame->Commands().Execute(cmd::ProfileOpen);
     return path;
@@ -149,7 +146,7 @@ class ProfileShutdownTest : public QObject {
         AppInFrame f;
         QVERIFY(f.started);
         const QString path = OpenDefaultProfile(f);
-        QVERIFY(f.view->HoldsProfileFile());
+        QVERIFY(f.frame->Exercise()->Profiles().HoldsProfileFile());
 
         bool closed = true;
         {

@@ -8,6 +8,8 @@
 #include "document/zapis_editor_doc.h"
 #include "view/zapis_editor_view.h"
 #include "app/zapis_editor_view_factory.h"
+#include "exercise/exercise_commands.h"
+#include "exercise/profile_commands.h"
 #include "frame/main_frame.h"
 #include "session/exercise_session.h"
 #include "support/fake_services.h"
@@ -29,7 +31,7 @@ template <class View = CZapisEditorView>
 TypingViewParts MakeProgramView(Services& services, CMainFrame& frame, ExerciseSession& session) {
     auto* view = new View(services, session, nullptr, &frame);
     ExerciseCommands* exercise = WireZapisEditorView(services, frame, session, *view);
-    view->SetStudentDefaults();
+    exercise->Profiles().SetStudentDefaults();
     return {view, view, exercise};
 }
 

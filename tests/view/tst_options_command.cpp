@@ -1,12 +1,12 @@
 // "Možnosti" from the view: the directories it takes over, stores and refills
 // the panes for, the error unit, and limits that grade the next evaluation.
 
-#include "view/profile_frame_support.h"
 #include "view/typing_test_support.h"
 
 #include "session/exercise_session.h"
 #include "settings/directory_settings.h"
 #include "support/fake_settings_store.h"
+#include "support/scripted_modal_dialogs.h"
 
 #include <QDir>
 #include <QLineEdit>

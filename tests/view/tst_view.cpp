@@ -48,7 +48,9 @@ class ViewTest : public QObject {
         zapis::testing::FakeTypingViewHost host;
         zapis::ExerciseSession session{fixture_->services};
         CZapisEditorView view(fixture_->services, session, &host);
+        zapis::ExerciseCommands exercise{zapis::ExerciseContext{fixture_->services, session, view, &host}};
         QVERIFY(view.PreCreateWindow());
+        exercise.Profiles().SetStudentDefaults();
         QVERIFY(fixture_->messages.shown.empty());
         const QString programDir = QFileInfo(QCoreApplication::applicationFilePath()).absolutePath();
         QCOMPARE(fixture_->services.directories().program, programDir);

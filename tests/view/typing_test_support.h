@@ -7,6 +7,7 @@
 #include "support/fake_modal_dialogs.h"
 #include "document/zapis_editor_doc.h"
 #include "exercise/exercise_commands.h"
+#include "exercise/profile_commands.h"
 #include "session/exercise_session.h"
 #include "view/zapis_editor_view.h"
 #include "support/fake_services.h"
@@ -43,7 +44,7 @@ struct ViewUnderTest {
         services.Use(dialogs);
         view.SetDocument(&doc);
         session.FollowDocument(&doc);
-        view.SetStudentDefaults();
+        exercise.Profiles().SetStudentDefaults();
         view.resize(600, 400);
         doc.OpenDocumentFile(QString());
     }

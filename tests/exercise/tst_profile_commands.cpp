@@ -3,7 +3,7 @@
 // or unsavable profile is replaced, the file lock, and files that are not
 // whole profiles.
 
-#include "view/profile_frame_support.h"
+#include "exercise/profile_frame_support.h"
 
 #include "ribbon/ribbon.h"
 #include "platform/editor_font.h"
@@ -27,57 +27,25 @@ using zapis::ViewSettings;
 using zapis::testing::ProfileFrame;
 using zapis::testing::ReadProfile;
 using zapis::testing::SetViewSetting;
+using zapis::testing::UnusualProfile;
+using zapis::testing::WriteProfile;
+using zapis::testing::WriteProfileBytes;
 namespace cmd = zapis::cmd;
 
 namespace {
 
 const QString kNoStudent = QStringLiteral("ZapisEditor");
 
-bool WriteBytes(const QString& path, const std::vector<std::uint8_t>& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size())) ==
-               qint64(bytes.size());
-}
-
 // Saves `profile` as "Jana" in the profiles folder and opens it through
 // "Otvoriť"; the file's path, empty when it could not be written.
 QString OpenSavedProfile(ProfileFrame& f, const StudentProfile& profile = {}) {
     const QString path = f.ProfilePath(QStringLiteral("Jana"));
-    if (!WriteBytes(path, zapis::EncodeProfile(profile))) {
+    if (!WriteProfile(path, profile)) {
         return {};
     }
     f.fileDialogs.paths = {path};
     f.Run(cmd::ProfileOpen);
     return path;
-}
-
-// A profile unlike the defaults in every value the program keeps apart.
-StudentProfile UnusualProfile() {
-    StudentProfile p;
-    p.profileHead = 7;
-    p.lineLengthMode = 1;
-    p.maxLineChars = 80;
-    p.leftMargin = 5;
-    p.rightMargin = 3;
-    p.evaluationOn = 0;
-    p.evalType = 2;
-    p.errorLimits = {10.0f, 20.0f, 40.0f, 60.0f};
-    p.speedLimits = {200, 180, 150, 110};
-    p.look = 32988;
-    p.showHeader = 1;
-    p.etalonSync = 0;
-    p.signature = 0;
-    p.showUntyped = 1;
-    p.showProgress = 0;
-    p.showTextsPane = 0;
-    p.showEtalonPane = 0;
-    p.showArchivePane = 1;
-    p.font.height = -16;
-    p.font.weight = 400;
-    p.font.italic = 1;
-    p.font.faceName = "DejaVu Sans Mono";
-    return p;
 }
 
 // The settings of `p` put in place as the user would change them.
@@ -122,7 +90,7 @@ class ProfilesTest : public QObject {
         QCOMPARE(f.frame->StudentCaption(), QStringLiteral("STUDENT: Jana"));
         QVERIFY(f.Enabled(cmd::ProfileSave));
         QVERIFY(f.Enabled(cmd::ProfileClose));
-        QVERIFY(!f.view->HoldsProfileFile());
+        QVERIFY(!f.Profiles().HoldsProfileFile());
 
         const StudentProfile unusual = UnusualProfile();
         ChangeSettings(f, unusual);
@@ -130,7 +98,7 @@ class ProfilesTest : public QObject {
         f.fileDialogs.paths = {path};
         f.Run(cmd::ProfileSave);
         QCOMPARE(f.fileDialogs.lastDirectory, path); // the suggested name
-        QVERIFY(f.view->HoldsProfileFile());
+        QVERIFY(f.Profiles().HoldsProfileFile());
         QFile saved(path);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         const QByteArray bytes = saved.readAll();
@@ -204,7 +172,7 @@ class ProfilesTest : public QObject {
         QFETCH(bool, petraSaved);
         ProfileFrame f;
         const QString other = f.ProfilePath(QStringLiteral("Iny"));
-        QVERIFY(WriteBytes(other, zapis::EncodeProfile(StudentProfile{})));
+        QVERIFY(WriteProfile(other));
         f.NewProfile(QStringLiteral("Petra"));
 
         f.modal.Click(answer);
@@ -234,7 +202,7 @@ class ProfilesTest : public QObject {
         ProfileFrame f;
         const QString path = OpenSavedProfile(f);
         QVERIFY(!path.isEmpty());
-        QVERIFY(f.view->HoldsProfileFile());
+        QVERIFY(f.Profiles().HoldsProfileFile());
         SetViewSetting(*f.view, &ViewSettings::maxLineChars, 99);
 
         const QString elsewhere = f.ProfilePath(QStringLiteral("Jana2"));
@@ -271,7 +239,7 @@ class ProfilesTest : public QObject {
         f.Run(cmd::ProfileSave);
         QCOMPARE(f.messages.Texts(), QStringList{"Chybný súbor profilu"});
         QCOMPARE(f.messages.shown.front().title, QStringLiteral("ZAPIS: CHYBA"));
-        QVERIFY(!f.view->HoldsProfileFile());
+        QVERIFY(!f.Profiles().HoldsProfileFile());
         QCOMPARE(f.view->Settings().studentName, QStringLiteral("Karol"));
         // Closing it asks, as for any new profile; Storno stops the close.
         f.modal.Click(QStringLiteral("cancelButton"));
@@ -299,7 +267,7 @@ class ProfilesTest : public QObject {
         QCOMPARE(f.messages.shown.front().icon, QMessageBox::Warning);
         QVERIFY(!QFile::exists(path));
         QVERIFY(QDir(f.profileDir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
-        QVERIFY(!f.view->HoldsProfileFile());
+        QVERIFY(!f.Profiles().HoldsProfileFile());
         QCOMPARE(f.view->Settings().studentName, QStringLiteral("Karol"));
 
         // Nothing stands in the way of that name afterwards.
@@ -323,13 +291,13 @@ class ProfilesTest : public QObject {
         ProfileFrame f;
         const QString path = OpenSavedProfile(f);
         QVERIFY(!path.isEmpty());
-        QVERIFY(f.view->HoldsProfileFile());
+        QVERIFY(f.Profiles().HoldsProfileFile());
         QVERIFY(QFile::remove(path));
         StudentProfile other;
         other.maxLineChars = 70;
         if (otherFileThere) {
             const QString aside = f.ProfilePath(QStringLiteral("Iny"));
-            QVERIFY(WriteBytes(aside, zapis::EncodeProfile(other)));
+            QVERIFY(WriteProfile(aside, other));
             QVERIFY(QFile::rename(aside, path));
         }
         SetViewSetting(*f.view, &ViewSettings::maxLineChars, 99);
@@ -458,7 +426,7 @@ class ProfilesTest : public QObject {
     void theLockKeepsOthersOut() {
         ProfileFrame f;
         const QString path = f.ProfilePath(QStringLiteral("Jana"));
-        QVERIFY(WriteBytes(path, zapis::EncodeProfile(UnusualProfile())));
+        QVERIFY(WriteProfile(path, UnusualProfile()));
 
         // Another open of the file holds it: the load is refused.
         {
@@ -478,7 +446,7 @@ class ProfilesTest : public QObject {
             f.Run(cmd::ProfileSave);
             QCOMPARE(f.messages.Texts(),
                      (QStringList{"Profil práve používa iný program", "Profil práve používa iný program"}));
-            QVERIFY(!f.view->HoldsProfileFile());
+            QVERIFY(!f.Profiles().HoldsProfileFile());
             QCOMPARE(*ReadProfile(path), UnusualProfile());
             f.modal.Click(QStringLiteral("noButton"));
             f.Run(cmd::ProfileClose);
@@ -493,12 +461,12 @@ class ProfilesTest : public QObject {
         QVERIFY(!zapis::ProfileFile::CanOpenAndLock(path)); // the save kept it
         f.Run(cmd::ProfileClose);
         QVERIFY(!zapis::ProfileFile::CanOpenAndLock(path)); // closing does not release it
-        QVERIFY(f.view->HoldsProfileFile());
+        QVERIFY(f.Profiles().HoldsProfileFile());
 
         f.NewProfile(QStringLiteral("Jana"));
         QCOMPARE(f.messages.Texts(), QStringList{"Profil daného mena už existuje"});
         QCOMPARE(f.view->Settings().studentName, kNoStudent);
-        QVERIFY(!f.view->HoldsProfileFile()); // New let it go
+        QVERIFY(!f.Profiles().HoldsProfileFile()); // New let it go
         QVERIFY(zapis::ProfileFile::CanOpenAndLock(path));
     }
 
@@ -514,7 +482,7 @@ class ProfilesTest : public QObject {
         std::vector<std::uint8_t> bytes = zapis::EncodeProfile(UnusualProfile());
         bytes.resize(std::size_t(length));
         const QString path = f.ProfilePath(QStringLiteral("Kratky"));
-        QVERIFY(WriteBytes(path, bytes));
+        QVERIFY(WriteProfileBytes(path, bytes));
         f.fileDialogs.paths = {path};
         f.Run(cmd::ProfileOpen);
         QCOMPARE(f.messages.Texts(),
@@ -526,7 +494,7 @@ class ProfilesTest : public QObject {
         expected.look = live.look;
         expected.evalType = live.evalType;
         QCOMPARE(live, expected);
-        QVERIFY(!f.view->HoldsProfileFile());
+        QVERIFY(!f.Profiles().HoldsProfileFile());
         QVERIFY(zapis::ProfileFile::CanOpenAndLock(path));
     }
 
@@ -558,4 +526,4 @@ class ProfilesTest : public QObject {
 };
 
 QTEST_MAIN(ProfilesTest)
-#include "tst_profiles.moc"
+#include "tst_profile_commands.moc"
