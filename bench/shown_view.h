@@ -3,6 +3,7 @@
 // benchmarks that drive the view without the frame.
 
 #include "document/zapis_editor_doc.h"
+#include "exercise/exercise_commands.h"
 #include "session/exercise_session.h"
 #include "support/fake_services.h"
 #include "support/fake_typing_view_host.h"
@@ -18,6 +19,7 @@ struct ShownView {
     zapis::ExerciseSession session{services};
     CZapisEditorDoc doc{services};
     CZapisEditorView view{services, session, &host};
+    zapis::ExerciseCommands exercise{zapis::ExerciseContext{services, session, view, &host}};
 
     ShownView() {
         view.SetDocument(&doc);

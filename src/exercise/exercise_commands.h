@@ -12,6 +12,8 @@
 namespace zapis {
 
 class CommandRouter;
+class FindCommands;
+class OptionsCommands;
 
 class ExerciseCommands final : public QObject {
     Q_OBJECT
@@ -26,8 +28,13 @@ class ExerciseCommands final : public QObject {
 
     const ExerciseContext& Context() const { return m_context; }
 
+    FindCommands& Find() { return *m_pFind; }
+    OptionsCommands& Options() { return *m_pOptions; }
+
   private:
     ExerciseContext m_context;
+    std::unique_ptr<FindCommands> m_pFind;
+    std::unique_ptr<OptionsCommands> m_pOptions;
 };
 
 } // namespace zapis

@@ -83,7 +83,6 @@ void CZapisEditorView::BindProfileCommands(zapis::CommandRouter& router) {
         cmd::ProfileSave, [this] { OnSaveProfile(); }, [this](State& s) { OnUpdateSaveProfile(s); });
     router.Bind(
         cmd::ProfileClose, [this] { OnCloseProfile(); }, [this](State& s) { OnUpdateSaveProfile(s); });
-    router.Bind(cmd::Options, [this] { OnOptions(); });
 }
 
 bool CZapisEditorView::HasProfile() const {

@@ -69,6 +69,7 @@ class ProfileFrame : public ProgramFrame<> {
         services.SetDirectory(&Directories::profile, profileDir);
         if (Load()) {
             view->BindCommands(frame->Commands());
+            frame->Exercise()->Bind(frame->Commands());
             frame->resize(900, 600);
             doc->OpenDocumentFile(QString());
         }
