@@ -2,14 +2,15 @@
 // vše" of a one-letter word, and a search from the start that finds only the
 // last word: first over the Windows-1250 bytes alone, then carried out on an
 // editor widget that holds the text (bytes taken from the widget, the one
-// edit made, the selection set), then as the typing view does it (with the
+// edit made, the selection set), then as the find commands do it (with the
 // start of the timing and the other bookkeeping of an edit).
 
-#include "dialogs/find_in_editor.h"
-#include "dialogs/find_rules.h"
 #include "dialogs/find_settings.h"
 #include "document/editor_text.h"
 #include "document/zapis_editor_doc.h"
+#include "exercise/find_commands.h"
+#include "exercise/find_in_editor.h"
+#include "exercise/find_rules.h"
 #include "exercise_texts.h"
 #include "shown_view.h"
 #include "session/exercise_session.h"
@@ -96,13 +97,13 @@ void ReplaceAllOneLetterWordInTheView(benchmark::State& state) {
     zapis::FindSettings settings;
     settings.SetFindText("a");
     settings.SetReplaceText("i");
-    shown.view.SetFindState(settings);
+    shown.exercise.Find().SetFindState(settings);
     for (auto _ : state) {
         state.PauseTiming();
         shown.view.SetTextBytes(text);
         QCoreApplication::processEvents();
         state.ResumeTiming();
-        shown.view.ReplaceAll();
+        shown.exercise.Find().ReplaceAll();
     }
 }
 BENCHMARK(ReplaceAllOneLetterWordInTheView)->Unit(benchmark::kMillisecond);
@@ -113,10 +114,10 @@ void FindTheLastWordInTheView(benchmark::State& state) {
     shown.view.SetTextBytes(zapis::bench::MakeReference(11, kLimit - last.size()) + last);
     zapis::FindSettings settings;
     settings.SetFindText("KONIEC");
-    shown.view.SetFindState(settings);
+    shown.exercise.Find().SetFindState(settings);
     for (auto _ : state) {
         zapis::SelectEditorBytes(shown.view, {0, 0});
-        shown.view.FindNext();
+        shown.exercise.Find().FindNext();
         if (zapis::EditorSelection(shown.view).end != kLimit) {
             state.SkipWithError("the last word was not found");
         }

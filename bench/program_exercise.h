@@ -63,6 +63,7 @@ class ProgramExercise : public testing::ProgramFrame<> {
             return;
         }
         view->BindCommands(frame->Commands());
+        frame->Exercise()->Bind(frame->Commands());
         frame->resize(1100, 750);
         frame->show();
         view->setFocus();

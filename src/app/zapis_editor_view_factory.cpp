@@ -22,7 +22,7 @@ TypingViewParts MakeZapisEditorView(Services& services, CMainFrame& frame, Exerc
     return {view, view, exercise};
 }
 
-ExerciseCommands* WireZapisEditorView(const Services& services, CMainFrame& frame, ExerciseSession& session,
+ExerciseCommands* WireZapisEditorView(Services& services, CMainFrame& frame, ExerciseSession& session,
                          CZapisEditorView& view) {
     auto* host = new FrameTypingViewHost(frame, &view);
     auto* doc = new CZapisEditorDoc(services, &view);

@@ -18,7 +18,7 @@ TypingViewParts MakeZapisEditorView(Services& services, CMainFrame& frame, Exerc
 // Gives the view the frame's host, a document and the command groups, all
 // owned by the view, and ties them and the session together; returns the
 // groups.
-ExerciseCommands* WireZapisEditorView(const Services& services, CMainFrame& frame, ExerciseSession& session,
+ExerciseCommands* WireZapisEditorView(Services& services, CMainFrame& frame, ExerciseSession& session,
                          CZapisEditorView& view);
 
 } // namespace zapis

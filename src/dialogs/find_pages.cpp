@@ -1,6 +1,5 @@
 #include "dialogs/find_pages.h"
 
-#include "dialogs/find_rules.h"
 #include "dialogs/find_settings.h"
 #include "dialogs/find_sheet_host.h"
 #include "dialogs/modeless_sheet.h"

@@ -3,9 +3,8 @@
 // search and replacement texts (Windows-1250, at most 499 bytes each, as the
 // pages copy them from their fields), the case and direction switches, the
 // number typed on the go-to page, and where the replacement text came from:
-// pasted, dropped, or typed, and typed while which writing time ran.
-
-#include "dialogs/find_rules.h"
+// pasted, dropped, or typed, and typed while which writing time ran. The
+// rules that use them are the exercise's (exercise/find_rules.h).
 
 #include <cstddef>
 #include <optional>
@@ -13,6 +12,15 @@
 #include <string_view>
 
 namespace zapis {
+
+struct SearchOptions {
+    bool searchDown = true; // "Nadol"; false is "Nahor"
+    bool matchCase = false; // "Rozlišovať malé a veľké písmená"
+};
+
+// The go-to field read as a line number: digits only; nothing for an empty
+// field, any other character or a number too large for an int.
+std::optional<int> ParseLineNumber(std::string_view field);
 
 // The most bytes kept of a search or replacement field.
 inline constexpr std::size_t kFindTextLimit = 499;

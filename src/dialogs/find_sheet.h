@@ -1,8 +1,8 @@
 #pragma once
 // CFindSheet, "Najít a nahradit": the modeless sheet of finding, replacing
-// and going to a line that the typing view owns. Its pages keep nothing of
-// their own: the texts and switches are the owner's (FindSheetHost), so they
-// survive closing and reopening the sheet.
+// and going to a line that the exercise's find commands own. Its pages keep
+// nothing of their own: the texts and switches are the owner's
+// (FindSheetHost), so they survive closing and reopening the sheet.
 //
 // The owner calls Show(page) for 57636 (page 0), 57641 (1), 33014 (2) and
 // Ctrl+F/H/G, in the Editor category only; Window() is the owner of the

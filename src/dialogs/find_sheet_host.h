@@ -1,6 +1,6 @@
 #pragma once
-// What the find sheet "Najít a nahradit" needs from its owner, the typing
-// view: the texts and switches the pages keep, and the four operations behind
+// What the find sheet "Najít a nahradit" needs from its owner, the
+// exercise's find commands: the texts and switches the pages keep, and the four operations behind
 // the pages' buttons. The owner also decides when the sheet may open (the
 // Editor category only) and who owns the "not found" box.
 

@@ -1,16 +1,24 @@
 #include "exercise/exercise_commands.h"
 
 #include "exercise/profile_commands.h"
+#include "exercise/find_commands.h"
+#include "exercise/options_commands.h"
 
 namespace zapis {
 
 ExerciseCommands::ExerciseCommands(const ExerciseContext& context, QObject* parent)
-    : QObject(parent), m_context(context), m_profiles(std::make_unique<ProfileCommands>(context, *this)) {}
+    : QObject(parent), m_context(context) {
+    m_profiles = std::make_unique<ProfileCommands>(m_context, *this);
+    m_pFind = std::make_unique<FindCommands>(m_context, *this);
+    m_pOptions = std::make_unique<OptionsCommands>(m_context, *this);
+}
 
 ExerciseCommands::~ExerciseCommands() = default;
 
 void ExerciseCommands::Bind(CommandRouter& router) {
     m_profiles->Bind(router);
+    m_pFind->Bind(router);
+    m_pOptions->Bind(router);
 }
 
 } // namespace zapis

@@ -13,6 +13,8 @@ namespace zapis {
 
 class CommandRouter;
 class ProfileCommands;
+class FindCommands;
+class OptionsCommands;
 
 class ExerciseCommands final : public QObject {
     Q_OBJECT
@@ -28,10 +30,14 @@ class ExerciseCommands final : public QObject {
     const ExerciseContext& Context() const { return m_context; }
 
     ProfileCommands& Profiles() { return *m_profiles; }
+    FindCommands& Find() { return *m_pFind; }
+    OptionsCommands& Options() { return *m_pOptions; }
 
   private:
     ExerciseContext m_context;
     std::unique_ptr<ProfileCommands> m_profiles;
+    std::unique_ptr<FindCommands> m_pFind;
+    std::unique_ptr<OptionsCommands> m_pOptions;
 };
 
 } // namespace zapis

@@ -11,7 +11,7 @@ class Services;
 class TypingViewHost;
 
 struct ExerciseContext {
-    const Services& services;
+    Services& services; // writable: "Možnosti" replaces the directories
     ExerciseSession& session;
     CZapisEditorView& editor;
     TypingViewHost* host = nullptr; // the frame's; null in tests of the text alone

@@ -114,6 +114,17 @@ void CZapisEditorView::ApplyPasteOrigin(const QMimeData* source) {
     }
 }
 
+void CZapisEditorView::OnTextReplaced(PasteOrigin origin) {
+    if (origin == poForeignText) {
+        m_nPasteOrigin = poForeignText;
+    } else if (origin == poOwnText && m_nPasteOrigin != poForeignText) {
+        m_nPasteOrigin = poOwnText;
+    }
+    m_nEnterCount = 0;
+    BeginTyping();
+    StopWhenEmptied();
+}
+
 void CZapisEditorView::EmptyClipboard() {
     // Empty, but marked as the view's: the view owns the clipboard now.
     QGuiApplication::clipboard()->setMimeData(new ViewMimeData(this));
@@ -152,8 +163,6 @@ void CZapisEditorView::BindCommands(zapis::CommandRouter& router) {
     BindDisplayCommands(router);
     BindEvaluationCommands(router);
     BindArchiveCommands(router);
-    BindFindCommands(router);
-    router.Bind(cmd::Options, [this] { OnOptions(); });
     if (m_pDocument) {
         m_pDocument->BindCommands(
             router, [this](zapis::CommandState& state) { OnUpdateFileSave(state); },

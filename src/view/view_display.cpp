@@ -118,7 +118,7 @@ void CZapisEditorView::OnInitialUpdate() {
     UpdateLineMetrics();
     // The typing limit holds on every input path (editor_text.h).
     setReadOnly(false);
-    ResetFindForDocument();
+    Q_EMIT documentInitialized();
     m_pSession->SetElapsedMs(CKeyStats::kNotMeasured);
     m_nPasteOrigin = poNothing;
     m_nEnterCount = 0;

@@ -20,6 +20,7 @@
 #include <QTextCursor>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -31,6 +32,23 @@ constexpr int kEnterCode = 13;
 unsigned char ByteOf(char32_t c) {
     const auto byte = zapis::UnicodeToCp1250(c);
     return byte ? *byte : static_cast<unsigned char>('?');
+}
+
+// The page of "Najít a nahradit" that Ctrl+F, Ctrl+H or Ctrl+G opens.
+std::optional<int> FindPageOfKey(const QKeyEvent& event) {
+    if (!(event.modifiers() & Qt::ControlModifier) || (event.modifiers() & Qt::AltModifier)) {
+        return std::nullopt;
+    }
+    switch (event.key()) {
+    case Qt::Key_F:
+        return 0;
+    case Qt::Key_H:
+        return 1;
+    case Qt::Key_G:
+        return 2;
+    default:
+        return std::nullopt;
+    }
 }
 
 } // namespace
@@ -52,7 +70,8 @@ void CZapisEditorView::keyPressEvent(QKeyEvent* event) {
         OnEditCopy();
         return;
     }
-    if (OpenFindPageForKey(*event)) {
+    if (const std::optional<int> page = FindPageOfKey(*event)) {
+        Q_EMIT findPageKeyPressed(*page);
         return;
     }
     TypedChar typed;
@@ -61,25 +80,6 @@ void CZapisEditorView::keyPressEvent(QKeyEvent* event) {
         return;
     }
     OnKeyDown(event);
-}
-
-bool CZapisEditorView::OpenFindPageForKey(const QKeyEvent& event) {
-    if (!(event.modifiers() & Qt::ControlModifier) || (event.modifiers() & Qt::AltModifier)) {
-        return false;
-    }
-    switch (event.key()) {
-    case Qt::Key_F:
-        ShowFindSheet(0);
-        return true;
-    case Qt::Key_H:
-        ShowFindSheet(1);
-        return true;
-    case Qt::Key_G:
-        ShowFindSheet(2);
-        return true;
-    default:
-        return false;
-    }
 }
 
 bool CZapisEditorView::IsCharKey(const QKeyEvent& event, TypedChar& typed) {
@@ -129,7 +129,7 @@ bool CZapisEditorView::IsCharKey(const QKeyEvent& event, TypedChar& typed) {
 void CZapisEditorView::OnKeyDown(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_F3:
-        FindNext(); // nothing with an empty search text
+        Q_EMIT findNextKeyPressed();
         return;
     case Qt::Key_F1:
         if (m_pHost) {

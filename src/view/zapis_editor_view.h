@@ -17,10 +17,8 @@
 // view_line_format.cpp (line format and display switches), view_categories.cpp
 // (the editor's content by ribbon category), view_archive.cpp (archived
 // results and their signature), view_new_etalon.cpp (a new etalon while a
-// result is shown), view_find.cpp (find, replace and go to), view_options.cpp (the options
-// sheet).
+// result is shown).
 
-#include "dialogs/find_settings.h"
 #include "platform/log_font.h"
 #include "view/view_settings.h"
 
@@ -47,7 +45,6 @@ class Services;
 class FileDialogs;
 class Messages;
 class ShellOpener;
-class ModelessSheet;
 class TypingViewHost;
 struct CommandState;
 } // namespace zapis
@@ -199,31 +196,12 @@ class CZapisEditorView : public QPlainTextEdit {
     // are measured again now and at the next real resize.
     void RemeasureForCategory();
 
-    // ---- find, replace and go to (view_find.cpp) ---------------------------
-    // 57636, 57641 and 33014 open the sheet on its page 0, 1 or 2; 57636 is
-    // enabled when the editor holds text, 57641 also needs it writable.
-    void OnEditFind();
-    void OnEditReplace();
-    void OnEditGoto();
-    void OnUpdateEditFind(zapis::CommandState& state) const;
-    void OnUpdateEditReplace(zapis::CommandState& state) const;
-    // Opens the sheet "Najít a nahradit" on `page` (0 find, 1 replace, 2 go
-    // to), or switches the open sheet to it; in the Editor category only.
-    void ShowFindSheet(int page);
-    // "Nájsť ďalší" and F3: the next match with the kept text and switches.
-    void FindNext();
-    void ReplaceSelection(); // "Nahradiť"
-    void ReplaceAll();       // "Nahradiť vše"
-    void GoToLine();         // "OK" of the go-to page
-    void OnFindSheetClosed();
-    void OnTextNotFound();
-    // The kept search and replacement texts, switches and go-to number.
-    const zapis::FindSettings& FindState() const { return m_find; }
-    void SetFindState(const zapis::FindSettings& find) { m_find = find; }
-    // The find sheet (made at its first opening).
-    zapis::ModelessSheet& FindSheet();
-    // ---- the options sheet (view_options.cpp) --------------------------------
-    void OnOptions(); // 32772
+    // A replacement made the find commands' way is an edit of the student's
+    // text as typing and pasting are: it notes where the replacement came from
+    // (poNothing: typed in the measured time), ends a run of Enters, starts
+    // the timing and stops it when the text is left empty.
+    void OnTextReplaced(PasteOrigin origin);
+
 
     // ---- operations that other parts of the view provide ------------------
     void EvaluateTypedText();
@@ -255,6 +233,16 @@ class CZapisEditorView : public QPlainTextEdit {
     const std::string& KeptTypedText() const { return m_strKeptTyped; }
     void ForgetKeptTypedText() { m_strKeptTyped.clear(); }
 
+  Q_SIGNALS:
+    // Ctrl+F, Ctrl+H and Ctrl+G: the page of "Najít a nahradit" to open (0
+    // find, 1 replace, 2 go to).
+    void findPageKeyPressed(int page);
+    // F3: the next match of the kept search.
+    void findNextKeyPressed();
+    // A new or opened document is being shown: what was kept for the last one
+    // starts afresh.
+    void documentInitialized();
+
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
@@ -282,7 +270,6 @@ class CZapisEditorView : public QPlainTextEdit {
     bool IsCharKey(const QKeyEvent& event, TypedChar& typed);
     void OnChar(const TypedChar& typed, QKeyEvent* event);
     void OnKeyDown(QKeyEvent* event);
-    bool OpenFindPageForKey(const QKeyEvent& event);
     TypedChar ComposeWithDeadKey(TypedChar typed);
     void OnCommittedChar(char32_t c);
     void GuardKeyboardLayout(bool textEmpty);
@@ -328,17 +315,6 @@ class CZapisEditorView : public QPlainTextEdit {
     void BindEvaluationCommands(zapis::CommandRouter& router);
     void ActivateEditorCategory();
 
-
-    // view_find.cpp
-    class FindSheetLink;
-    FindSheetLink& FindLink();
-    void BindFindCommands(zapis::CommandRouter& router);
-    void ResetFindForDocument();
-    bool RefuseReplaceOnReadOnly();
-    void AfterReplacement();
-    void TellReplaceAllStopped(int count);
-    QWidget* FindDialogOwner();
-
     zapis::ViewSettings m_settings;
     std::uint8_t m_bPreviewRequested = 0;
     int m_nEnterCount = 0;
@@ -363,7 +339,5 @@ class CZapisEditorView : public QPlainTextEdit {
     char16_t m_deadKeyMark = 0;            // combining mark of a pending dead key
     int m_nTimeoutHold = 0;
     bool m_bTimeoutHeld = false;
-    zapis::FindSettings m_find;           // survives the sheet; reset by each document
-    FindSheetLink* m_pFindLink = nullptr; // a child object, made at the first opening
     zapis::ChangedLinesRepaint* m_pChangedLines = nullptr; // a child object
 };

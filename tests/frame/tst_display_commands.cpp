@@ -28,6 +28,7 @@ class DisplayCommandsTest : public QObject {
     void init() {
         f_ = std::make_unique<TypingFrame>();
         f_->view->BindCommands(f_->frame->Commands());
+        f_->frame->Exercise()->Bind(f_->frame->Commands());
         f_->frame->Commands().RefreshAll();
     }
     void cleanup() { f_.reset(); }

@@ -6,7 +6,8 @@
 #include "typing_frame_support.h"
 
 #include "support/fake_modal_dialogs.h"
-#include "dialogs/find_in_editor.h"
+#include "exercise/find_commands.h"
+#include "exercise/find_in_editor.h"
 #include "dialogs/modeless_sheet.h"
 #include "document/editor_text.h"
 #include "platform/command_router.h"
@@ -31,6 +32,7 @@ struct FindFrame : zapis::testing::TypingFrame {
     FindFrame() {
         if (loaded) {
             view->BindCommands(frame->Commands());
+            frame->Exercise()->Bind(frame->Commands());
             frame->show();
         }
     }
@@ -57,7 +59,7 @@ class TestFindInFrame : public QObject {
     std::unique_ptr<FindFrame> f_;
     std::unique_ptr<zapis::testing::FakeModalDialogs> dialogs_;
 
-    zapis::ModelessSheet& Sheet() { return f_->view->FindSheet(); }
+    zapis::ModelessSheet& Sheet() { return f_->frame->Exercise()->Find().FindSheet(); }
     void Trigger(int id) {
         f_->frame->Commands().RefreshAll();
         f_->frame->Commands().Action(id)->trigger();
@@ -128,7 +130,7 @@ class TestFindInFrame : public QObject {
     void f3WithTheSheetClosed() {
         f_->view->SetTextBytes("prvy riadok\r\ndruhy riadok");
         zapis::SelectEditorBytes(*f_->view, {0, 0});
-        f_->view->ShowFindSheet(0);
+        f_->frame->Exercise()->Find().ShowFindSheet(0);
         QTest::keyClicks(Sheet().Window()->findChild<QLineEdit*>(QStringLiteral("findText")), "RIADOK");
         QTest::mouseClick(Sheet().Window()->findChild<QPushButton*>(QStringLiteral("cancelButton")),
                           Qt::LeftButton);
@@ -161,7 +163,7 @@ class TestFindInFrame : public QObject {
         const int lines = zapis::WrappedLineCount(text);
         QVERIFY(lines > 3);
 
-        f_->view->ShowFindSheet(2);
+        f_->frame->Exercise()->Find().ShowFindSheet(2);
         auto* field = Sheet().Window()->findChild<QLineEdit*>(QStringLiteral("lineNumber"));
         auto* ok = Sheet().Window()->findChild<QPushButton*>(QStringLiteral("okButton"));
         const auto goTo = [&](const QString& number) {

@@ -5,6 +5,7 @@
 // foreign in the next.
 
 #include "typing_test_support.h"
+#include "exercise/find_commands.h"
 
 #include "dialogs/modeless_sheet.h"
 #include "platform/text_codec.h"
@@ -50,7 +51,7 @@ class TestSelectionPaste : public QObject {
   private:
     std::unique_ptr<ViewWithSeams> f_;
 
-    QWidget* SheetPage() { return f_->view.FindSheet().Window()->findChild<QTabWidget*>()->currentWidget(); }
+    QWidget* SheetPage() { return f_->exercise.Find().FindSheet().Window()->findChild<QTabWidget*>()->currentWidget(); }
     QLineEdit* SheetField(const char* name) {
         return SheetPage()->findChild<QLineEdit*>(QLatin1String(name));
     }
@@ -107,7 +108,7 @@ class TestSelectionPaste : public QObject {
             SetForeign(QClipboard::Selection);
             SetOwn(f_->view, QClipboard::Clipboard);
         }
-        f_->view.ShowFindSheet(1);
+        f_->exercise.Find().ShowFindSheet(1);
         QLineEdit* replacement = SheetField("replaceText");
         if (paste == QStringLiteral("keys")) {
             QTest::keyClick(replacement, Qt::Key_Insert, Qt::ControlModifier | Qt::ShiftModifier);
@@ -139,7 +140,7 @@ class TestSelectionPaste : public QObject {
         QCOMPARE(QGuiApplication::clipboard()->text(QClipboard::Selection), kOwnText);
         if (intoTheField) {
             TypeText(&f_->view, QStringLiteral("x"));
-            f_->view.ShowFindSheet(1);
+            f_->exercise.Find().ShowFindSheet(1);
             QTest::mouseClick(SheetField("replaceText"), Qt::MiddleButton);
             ReplaceEveryX();
         } else {

@@ -3,6 +3,7 @@
 // composed input, the keyboard-layout guard and the held time-out.
 
 #include "typing_test_support.h"
+#include "exercise/find_commands.h"
 #include "support/etalon_files.h"
 #include "support/view_setting.h"
 using zapis::ViewSettings;
@@ -254,12 +255,12 @@ class TypingTest : public QObject {
         auto& f = *fixture_;
         TypeText(&f.view, QStringLiteral("ab"));
         SendKey(&f.view, Qt::Key_H, QStringLiteral("\b"), Qt::ControlModifier);
-        QVERIFY(f.view.FindSheet().IsOpen());
-        QCOMPARE(f.view.FindSheet().ActivePage(), 1);
+        QVERIFY(f.exercise.Find().FindSheet().IsOpen());
+        QCOMPARE(f.exercise.Find().FindSheet().ActivePage(), 1);
         SendKey(&f.view, Qt::Key_F, QStringLiteral("\x06"), Qt::ControlModifier);
-        QCOMPARE(f.view.FindSheet().ActivePage(), 0);
+        QCOMPARE(f.exercise.Find().FindSheet().ActivePage(), 0);
         SendKey(&f.view, Qt::Key_G, QStringLiteral("\x07"), Qt::ControlModifier);
-        QCOMPARE(f.view.FindSheet().ActivePage(), 2);
+        QCOMPARE(f.exercise.Find().FindSheet().ActivePage(), 2);
         QCOMPARE(f.view.TextBytes(), std::string("ab"));
         QCOMPARE(f.session.KeyStats().chars[8].count, 0);
     }

@@ -6,6 +6,7 @@
 using zapis::ViewSettings;
 using zapis::testing::SetViewSetting;
 #include "typing_test_support.h"
+#include "exercise/find_commands.h"
 
 #include "settings/directory_settings.h"
 #include "evaluation/clock.h"
@@ -90,7 +91,7 @@ class ViewTest : public QObject {
         find.SetMatchCase(true);
         find.SetSearchDown(false);
         find.SetGotoLine(7);
-        f.view.SetFindState(find);
+        f.exercise.Find().SetFindState(find);
         f.session.SetElapsedMs(1234);
         SetViewSetting(f.view, &ViewSettings::look, 32988);
         f.host.font.faceName = "Liberation Mono";
@@ -99,12 +100,12 @@ class ViewTest : public QObject {
         f.session.SetLineMetrics({});
         f.view.OnInitialUpdate();
         QVERIFY(!f.view.isReadOnly());
-        QVERIFY(f.view.FindState().FindText().empty());
-        QVERIFY(f.view.FindState().ReplaceText().empty());
-        QVERIFY(f.view.FindState().ReplaceOrigin() == zapis::FieldOrigin::typed);
-        QVERIFY(!f.view.FindState().MatchCase());
-        QVERIFY(f.view.FindState().SearchDown());
-        QCOMPARE(f.view.FindState().GotoLine(), 7); // kept across documents
+        QVERIFY(f.exercise.Find().FindState().FindText().empty());
+        QVERIFY(f.exercise.Find().FindState().ReplaceText().empty());
+        QVERIFY(f.exercise.Find().FindState().ReplaceOrigin() == zapis::FieldOrigin::typed);
+        QVERIFY(!f.exercise.Find().FindState().MatchCase());
+        QVERIFY(f.exercise.Find().FindState().SearchDown());
+        QCOMPARE(f.exercise.Find().FindState().GotoLine(), 7); // kept across documents
         QCOMPARE(f.session.KeyStats().elapsedMs, CKeyStats::kNotMeasured);
         QCOMPARE(f.view.GetPasteOrigin(), poNothing);
         QCOMPARE(f.host.appLook, 32988);

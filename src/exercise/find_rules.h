@@ -2,13 +2,15 @@
 // The rules of finding, replacing and going to a line, over the editor's text
 // as the program reasons about it: Windows-1250 bytes with CR LF line breaks,
 // so that a position counts a line break as two characters. No widget here:
-// the view hands in its text and selection, maps the answers back to the
-// editor's positions and makes the edits (see editor_text.h).
+// find_in_editor.* hands in the editor's text and selection, maps the answers
+// back to the editor's positions and makes the edits (see editor_text.h).
 //
 // The search works as the edit view always did: it starts at the selection
 // (searching down at its start, one character further when the selection
 // already is a match; searching up one character before its start), moves one
 // character per step and never wraps around the text's end or start.
+
+#include "dialogs/find_settings.h"
 
 #include <optional>
 #include <string>
@@ -24,11 +26,6 @@ struct TextRange {
     bool empty() const { return start == end; }
     int length() const { return end - start; }
     friend bool operator==(const TextRange&, const TextRange&) = default;
-};
-
-struct SearchOptions {
-    bool searchDown = true; // "Nadol"; false is "Nahor"
-    bool matchCase = false; // "Rozlišovať malé a veľké písmená"
 };
 
 // A Windows-1250 byte in lower case; the letters of the code page (Š, Č, Ľ,
@@ -85,10 +82,6 @@ struct ReplaceAllResult {
 // match and the later ones as they are.
 ReplaceAllResult ReplaceAll(std::string_view text, std::string_view find, std::string_view replacement,
                             bool matchCase, int limit);
-
-// The go-to field read as a line number: digits only; nothing for an empty
-// field, any other character or a number too large for an int.
-std::optional<int> ParseLineNumber(std::string_view field);
 
 // The zero-based line (wrapped lines counted) that going to `lineNumber`
 // reaches: 0 is the caret's own line, 1 the first line. A number beyond the

@@ -1,12 +1,13 @@
-// Find, replace and go to in the typing view: the search table over the
+// Find, replace and go to in the typing editor: the search table over the
 // student's text with the boxes it shows, a replacement as an edit (limit,
 // timing, Enter run, paste origin, one undo), the texts kept and reset, and
 // going to wrapped lines.
 
-#include "typing_test_support.h"
+#include "view/typing_test_support.h"
 
 #include "support/fake_modal_dialogs.h"
-#include "dialogs/find_in_editor.h"
+#include "exercise/find_commands.h"
+#include "exercise/find_in_editor.h"
 #include "dialogs/modeless_sheet.h"
 #include "document/editor_text.h"
 #include "platform/command_router.h"
@@ -62,6 +63,8 @@ class TestFindInView : public QObject {
     std::unique_ptr<zapis::testing::FakeModalDialogs> dialogs_;
     QList<QWidget*> boxOwners_;
 
+    zapis::FindCommands& Find() { return f_->exercise.Find(); }
+
     void SetText(const std::string& bytes, TextRange selection = {0, 0}) {
         f_->view.SetTextBytes(bytes);
         f_->view.document()->clearUndoRedoStacks();
@@ -70,15 +73,15 @@ class TestFindInView : public QObject {
 
     void SetSearch(const std::string& find, const std::string& replacement = {}, bool down = true,
                    bool matchCase = false) {
-        zapis::FindSettings values = f_->view.FindState();
+        zapis::FindSettings values = Find().FindState();
         values.SetFindText(find);
         values.SetReplaceText(replacement);
         values.SetSearchDown(down);
         values.SetMatchCase(matchCase);
-        f_->view.SetFindState(values);
+        Find().SetFindState(values);
     }
 
-    QWidget* SheetPage() { return f_->view.FindSheet().Window()->findChild<QTabWidget*>()->currentWidget(); }
+    QWidget* SheetPage() { return Find().FindSheet().Window()->findChild<QTabWidget*>()->currentWidget(); }
     QLineEdit* SheetField(const char* name) {
         return SheetPage()->findChild<QLineEdit*>(QLatin1String(name));
     }
@@ -184,13 +187,13 @@ class TestFindInView : public QObject {
         SetSearch(row.find, row.replacement, row.down, row.matchCase);
         switch (row.action) {
         case actFind:
-            f_->view.FindNext();
+            Find().FindNext();
             break;
         case actReplace:
-            f_->view.ReplaceSelection();
+            Find().ReplaceSelection();
             break;
         case actReplaceAll:
-            f_->view.ReplaceAll();
+            Find().ReplaceAll();
             break;
         }
         const std::string expected = row.expectedText.empty() ? row.text : row.expectedText;
@@ -202,15 +205,15 @@ class TestFindInView : public QObject {
     void theBoxesBelongToTheSheetWhileItIsOpen() {
         SetText("ab");
         SetSearch("zz");
-        f_->view.FindNext(); // F3 with the sheet closed
-        f_->view.ShowFindSheet(0);
-        f_->view.FindNext();
+        Find().FindNext(); // F3 with the sheet closed
+        Find().ShowFindSheet(0);
+        Find().FindNext();
         f_->view.setReadOnly(true);
-        f_->view.ReplaceSelection();
+        Find().ReplaceSelection();
         QCOMPARE(dialogs_->asked, (QStringList{kNotFound, kNotFound, kReadOnly}));
         QCOMPARE(boxOwners_.at(0), f_->view.window());
-        QCOMPARE(boxOwners_.at(1), f_->view.FindSheet().Window());
-        QCOMPARE(boxOwners_.at(2), f_->view.FindSheet().Window());
+        QCOMPARE(boxOwners_.at(1), Find().FindSheet().Window());
+        QCOMPARE(boxOwners_.at(2), Find().FindSheet().Window());
         QCOMPARE(dialogs_->titles.at(0), QStringLiteral("ZapisEditor"));
     }
 
@@ -225,14 +228,14 @@ class TestFindInView : public QObject {
         zapis::testing::SendKey(&f_->view, Qt::Key_F3);
         QCOMPARE(zapis::EditorSelection(f_->view), (TextRange{8, 10}));
         QCOMPARE(f_->view.TextBytes(), std::string("na poli na l\xFAke"));
-        QVERIFY(!f_->view.FindSheet().IsOpen());
+        QVERIFY(!Find().FindSheet().IsOpen());
     }
 
     void aReplacementStartsTheTiming() {
         SetText("a b");
         f_->doc.SetModifiedFlag(false);
         SetSearch("a", "c");
-        f_->view.ReplaceAll();
+        Find().ReplaceAll();
         QCOMPARE(f_->view.TextBytes(), std::string("c b"));
         QCOMPARE(f_->host.timerStarts, 1);
         QCOMPARE(f_->session.GetTypingState(), TypingState::tsTyping);
@@ -242,8 +245,8 @@ class TestFindInView : public QObject {
     void aFoundMatchStartsNothing() {
         SetText("a b");
         SetSearch("a", "c");
-        f_->view.ReplaceSelection(); // only selects
-        f_->view.FindNext();
+        Find().ReplaceSelection(); // only selects
+        Find().FindNext();
         QCOMPARE(f_->host.timerStarts, 0);
         QVERIFY(!f_->session.TypedText().typingStarted);
     }
@@ -251,7 +254,7 @@ class TestFindInView : public QObject {
     void aReplacementThatEmptiesTheTextStopsTheTiming() {
         SetText("aaa");
         SetSearch("a", "");
-        f_->view.ReplaceAll();
+        Find().ReplaceAll();
         QCOMPARE(f_->view.TextBytes(), std::string());
         QVERIFY(!f_->session.TypedText().typingStarted);
         QVERIFY(!f_->host.timerRunning);
@@ -260,7 +263,7 @@ class TestFindInView : public QObject {
     void replaceAllIsOneUndo() {
         SetText("a b a b a");
         SetSearch("a", "xy");
-        f_->view.ReplaceAll();
+        Find().ReplaceAll();
         QCOMPARE(f_->view.TextBytes(), std::string("xy b xy b xy"));
         f_->view.undo();
         QCOMPARE(f_->view.TextBytes(), std::string("a b a b a"));
@@ -273,7 +276,7 @@ class TestFindInView : public QObject {
         zapis::testing::PressEnter(&f_->view);
         SetSearch("b", "c");
         zapis::SelectEditorBytes(f_->view, {2, 3});
-        f_->view.ReplaceSelection();
+        Find().ReplaceSelection();
         QCOMPARE(f_->view.TextBytes(), std::string("a c\r\n\r\n"));
         f_->view.moveCursor(QTextCursor::End);
         zapis::testing::PressEnter(&f_->view);
@@ -292,7 +295,7 @@ class TestFindInView : public QObject {
         QFETCH(int, source);
         QFETCH(int, origin);
         zapis::testing::TypeText(&f_->view, QStringLiteral("ab x")); // the writing time runs
-        f_->view.ShowFindSheet(1);
+        Find().ShowFindSheet(1);
         QTest::keyClicks(SheetField("findText"), "x");
         if (source == 0) {
             QTest::keyClicks(SheetField("replaceText"), "zz");
@@ -326,7 +329,7 @@ class TestFindInView : public QObject {
     void aReplacementTypedOutsideTheWritingTimeCountsAsForeign() {
         QFETCH(QString, when);
         QFETCH(int, origin);
-        f_->view.ShowFindSheet(1);
+        Find().ShowFindSheet(1);
         QLineEdit* replacement = SheetField("replaceText");
         const auto typeX = [this] { zapis::testing::TypeText(&f_->view, QStringLiteral("x")); };
         if (when == QStringLiteral("while")) {
@@ -360,7 +363,7 @@ class TestFindInView : public QObject {
         // Room for 19 more characters; each replacement grows the text by 5.
         SetText(std::string(kLimit - 37, 'x') + " a a a a a a a a a");
         SetSearch("a", "bbbbbb");
-        f_->view.ReplaceAll();
+        Find().ReplaceAll();
         QCOMPARE(zapis::EditorLength(*f_->view.document()), kLimit - 4);
         QCOMPARE(f_->messages.shown.size(), std::size_t{1});
         QCOMPARE(f_->messages.shown.front().title, QStringLiteral("ZAPIS: INFO"));
@@ -372,8 +375,8 @@ class TestFindInView : public QObject {
         zapis::testing::TypeText(&f_->view, QStringLiteral("yyyyyy"));
         QCOMPARE(zapis::EditorLength(*f_->view.document()), kLimit);
         f_->view.moveCursor(QTextCursor::Start);
-        f_->view.ReplaceSelection(); // selects the next "a"
-        f_->view.ReplaceSelection(); // would pass the limit: not made
+        Find().ReplaceSelection(); // selects the next "a"
+        Find().ReplaceSelection(); // would pass the limit: not made
         QCOMPARE(zapis::EditorLength(*f_->view.document()), kLimit);
         QVERIFY(f_->messages.shown.empty());
     }
@@ -388,7 +391,7 @@ class TestFindInView : public QObject {
         f_->doc.OpenDocumentFile(QString());
 
         zapis::testing::TypeText(&f_->view, QStringLiteral("x"));
-        f_->view.ShowFindSheet(1);
+        Find().ShowFindSheet(1);
         QTest::keyClicks(SheetField("findText"), "x");
         QLineEdit* replacement = SheetField("replaceText");
         QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &earlier, Qt::LeftButton, Qt::NoModifier);
@@ -405,14 +408,14 @@ class TestFindInView : public QObject {
     // do, so that a pasted replacement cannot live on as typed text.
     void aNewDocumentEmptiesTheFieldsOfAnOpenSheet() {
         zapis::testing::TypeText(&f_->view, QStringLiteral("x"));
-        f_->view.ShowFindSheet(1);
+        Find().ShowFindSheet(1);
         QTest::keyClicks(SheetField("findText"), "x");
         QGuiApplication::clipboard()->setText(QStringLiteral("etalon"));
         QTest::keyClick(SheetField("replaceText"), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(SheetField("replaceText")->text(), QStringLiteral("etalon"));
 
         f_->doc.OpenDocumentFile(QString());
-        QVERIFY(f_->view.FindSheet().IsOpen());
+        QVERIFY(Find().FindSheet().IsOpen());
         QCOMPARE(SheetField("findText")->text(), QString());
         QCOMPARE(SheetField("replaceText")->text(), QString());
         QVERIFY(!SheetButton("replaceAllButton")->isEnabled());
@@ -427,53 +430,53 @@ class TestFindInView : public QObject {
 
     void aNewDocumentResetsTheKeptTexts() {
         SetText("abc");
-        f_->view.ShowFindSheet(1);
+        Find().ShowFindSheet(1);
         SheetField("findText")->setText(QString(600, QLatin1Char('a')));
-        QCOMPARE(f_->view.FindState().FindText(), std::string(499, 'a'));
+        QCOMPARE(Find().FindState().FindText(), std::string(499, 'a'));
         SheetField("replaceText")->setText(QStringLiteral("b"));
         QTest::mouseClick(SheetPage()->findChild<QWidget*>(QStringLiteral("searchUp")), Qt::LeftButton);
-        QVERIFY(!f_->view.FindState().SearchDown());
+        QVERIFY(!Find().FindState().SearchDown());
         QTest::mouseClick(SheetButton("cancelButton"), Qt::LeftButton);
         QCoreApplication::processEvents();
-        QVERIFY(!f_->view.FindSheet().IsOpen());
+        QVERIFY(!Find().FindSheet().IsOpen());
 
         f_->doc.OpenDocumentFile(QString());
-        QVERIFY(f_->view.FindState().FindText().empty());
-        QVERIFY(f_->view.FindState().ReplaceText().empty());
-        QVERIFY(f_->view.FindState().SearchDown());
-        f_->view.ShowFindSheet(0);
+        QVERIFY(Find().FindState().FindText().empty());
+        QVERIFY(Find().FindState().ReplaceText().empty());
+        QVERIFY(Find().FindState().SearchDown());
+        Find().ShowFindSheet(0);
         QCOMPARE(SheetField("findText")->text(), QString());
         QVERIFY(!SheetButton("findNextButton")->isEnabled());
     }
 
     void theSheetOpensInTheEditorCategoryOnly() {
         f_->host.category = 0;
-        f_->view.OnEditFind();
+        Find().OnEditFind();
         zapis::testing::SendKey(&f_->view, Qt::Key_G, QStringLiteral("\x07"), Qt::ControlModifier);
-        QVERIFY(!f_->view.FindSheet().IsOpen());
+        QVERIFY(!Find().FindSheet().IsOpen());
         f_->host.category = 1;
-        f_->view.OnEditGoto();
-        QVERIFY(f_->view.FindSheet().IsOpen());
-        QCOMPARE(f_->view.FindSheet().ActivePage(), 2);
-        f_->view.OnEditReplace();
-        QCOMPARE(f_->view.FindSheet().ActivePage(), 1);
+        Find().OnEditGoto();
+        QVERIFY(Find().FindSheet().IsOpen());
+        QCOMPARE(Find().FindSheet().ActivePage(), 2);
+        Find().OnEditReplace();
+        QCOMPARE(Find().FindSheet().ActivePage(), 1);
     }
 
     void commandStates() {
         zapis::CommandState state;
-        f_->view.OnUpdateEditFind(state);
+        Find().OnUpdateEditFind(state);
         QVERIFY(!state.enabled);
-        f_->view.OnUpdateEditReplace(state);
+        Find().OnUpdateEditReplace(state);
         QVERIFY(!state.enabled);
         SetText("a");
-        f_->view.OnUpdateEditFind(state);
+        Find().OnUpdateEditFind(state);
         QVERIFY(state.enabled);
-        f_->view.OnUpdateEditReplace(state);
+        Find().OnUpdateEditReplace(state);
         QVERIFY(state.enabled);
         f_->view.setReadOnly(true);
-        f_->view.OnUpdateEditReplace(state);
+        Find().OnUpdateEditReplace(state);
         QVERIFY(!state.enabled);
-        f_->view.OnUpdateEditFind(state);
+        Find().OnUpdateEditFind(state);
         QVERIFY(state.enabled);
     }
 };

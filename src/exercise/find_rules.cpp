@@ -1,8 +1,7 @@
-#include "dialogs/find_rules.h"
+#include "exercise/find_rules.h"
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <limits>
 
 namespace zapis {
@@ -174,19 +173,6 @@ ReplaceAllResult ReplaceAll(std::string_view text, std::string_view find, std::s
     }
     result.text.append(text.substr(copied));
     return result;
-}
-
-std::optional<int> ParseLineNumber(std::string_view field) {
-    if (field.empty() ||
-        !std::all_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-        return std::nullopt;
-    }
-    int number = 0;
-    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), number);
-    if (error != std::errc() || end != field.data() + field.size()) {
-        return std::nullopt; // too large for an int
-    }
-    return number;
 }
 
 std::optional<int> GotoLineTarget(int lineNumber, int lineCount, int caretLine) {

@@ -1,7 +1,8 @@
-// "Možnosti" from the view: the directories it takes over, stores and refills
+// "Možnosti" of the exercise: the directories it takes over, stores and refills
 // the panes for, the error unit, and limits that grade the next evaluation.
 
 #include "view/typing_test_support.h"
+#include "exercise/options_commands.h"
 
 #include "session/exercise_session.h"
 #include "settings/directory_settings.h"
@@ -78,7 +79,7 @@ class OptionsCommandTest : public QObject {
         OptionsView f;
         const QStringList before = f.directories.Current();
         AcceptSheet(f.modal, {});
-        f.view.OnOptions();
+        f.exercise.Options().OnOptions();
         QCOMPARE(f.modal.asked, QStringList{"COptionsSheet"});
         QCOMPARE(f.directories.Current(), before);
         QVERIFY(f.store.attemptedWrites.isEmpty());
@@ -95,7 +96,7 @@ class OptionsCommandTest : public QObject {
             sheet.findChild<QRadioButton*>(QStringLiteral("1067"))->setChecked(true);
             return int(QDialog::Rejected);
         });
-        f.view.OnOptions();
+        f.exercise.Options().OnOptions();
         QCOMPARE(f.directories.Current(), before);
         QCOMPARE(f.view.Settings().evalType, 0);
         QVERIFY(f.store.attemptedWrites.isEmpty());
@@ -145,7 +146,7 @@ class OptionsCommandTest : public QObject {
         }
         const QString workingDirectory = QDir::currentPath();
         AcceptSheet(f.modal, {{field, QString(typed).replace(QLatin1Char('@'), f.root.path())}});
-        f.view.OnOptions();
+        f.exercise.Options().OnOptions();
         QCOMPARE(f.directories.Current(), expected);
         QCOMPARE(QDir::currentPath(), workingDirectory);
         QCOMPARE(f.host.textsRefills, textsRefills);
@@ -174,7 +175,7 @@ class OptionsCommandTest : public QObject {
             sheet.accept();
             return sheet.result();
         });
-        f.view.OnOptions();
+        f.exercise.Options().OnOptions();
         QCOMPARE(f.view.Settings().evalType, 1);
         QCOMPARE(f.messages.Texts(), QStringList{"Chválitebný má prísnejšie kritérium než výborný"});
         QCOMPARE(f.session.Result().gradeThresholds.speedLimits, (std::array<int, 4>{160, 150, 135, 120}));
@@ -205,7 +206,7 @@ class OptionsCommandTest : public QObject {
         QVERIFY2(before > 1, qPrintable(QString::number(before)));
 
         AcceptSheet(f.modal, {{"1057", "1"}, {"1068", "1"}, {"1070", "1"}, {"1071", "1"}});
-        f.view.OnOptions();
+        f.exercise.Options().OnOptions();
         QVERIFY(f.messages.shown.empty());
         QCOMPARE(f.session.Result().gradeThresholds.errorLimits, (std::array<float, 4>{100, 100, 100, 100}));
         QCOMPARE(evaluate(), 1);

@@ -1,4 +1,4 @@
-#include "dialogs/find_in_editor.h"
+#include "exercise/find_in_editor.h"
 #include "dialogs/find_settings.h"
 #include "document/editor_text.h"
 

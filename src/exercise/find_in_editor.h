@@ -2,11 +2,11 @@
 // Finding, replacing and going to a line carried out on the editor widget:
 // the editor's text and selection go to the search rules as bytes (a line
 // break counting two), and the answers come back as the editor's selection
-// and edits. What the view adds around them (the Editor category, the
-// read-only box, the "not found" box, starting the timing, the Enter run,
-// where a pasted text came from) stays in the view.
+// and edits. What the find commands add around them (the Editor category,
+// the read-only box, the "not found" box, starting the timing, the Enter run,
+// where a pasted text came from) is theirs (find_commands.*).
 
-#include "dialogs/find_rules.h"
+#include "exercise/find_rules.h"
 
 class QPlainTextEdit;
 
