@@ -12,6 +12,9 @@
 namespace zapis {
 
 class CommandRouter;
+class EditorContents;
+class FontCommands;
+class FormatCommands;
 
 class ExerciseCommands final : public QObject {
     Q_OBJECT
@@ -26,8 +29,19 @@ class ExerciseCommands final : public QObject {
 
     const ExerciseContext& Context() const { return m_context; }
 
+    EditorContents& Contents() { return *m_contents; }
+    FormatCommands& Format() { return *m_format; }
+    FontCommands& Fonts() { return *m_fonts; }
+
   private:
+    // Until the code that calls them leaves the editor, the editor forwards
+    // some calls to the content, line-format and font groups.
+    void ForwardEditorCalls();
+
     ExerciseContext m_context;
+    std::unique_ptr<EditorContents> m_contents;
+    std::unique_ptr<FormatCommands> m_format;
+    std::unique_ptr<FontCommands> m_fonts;
 };
 
 } // namespace zapis

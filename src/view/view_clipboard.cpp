@@ -149,7 +149,6 @@ void CZapisEditorView::BindCommands(zapis::CommandRouter& router) {
     router.Bind(cmd::EditCut, [this] { OnEditCut(); });
     router.Bind(cmd::EditCopy, [this] { OnEditCopy(); });
     router.Bind(cmd::EditPaste, [this] { OnEditPaste(); });
-    BindDisplayCommands(router);
     BindEvaluationCommands(router);
     BindArchiveCommands(router);
     BindFindCommands(router);

@@ -5,6 +5,7 @@
 
 #include "dialogs/modal_dialogs.h"
 #include "dialogs/student_dlgs.h"
+#include "exercise/exercise_commands.h"
 #include "platform/command_router.h"
 #include "profiles/student_profile.h"
 #include "resources/command_ids.h"
@@ -69,6 +70,7 @@ class ProfileFrame : public ProgramFrame<> {
         services.SetDirectory(&Directories::profile, profileDir);
         if (Load()) {
             view->BindCommands(frame->Commands());
+            frame->Exercise()->Bind(frame->Commands());
             frame->resize(900, 600);
             doc->OpenDocumentFile(QString());
         }
