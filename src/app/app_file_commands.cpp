@@ -14,6 +14,8 @@
 #include "dialogs/check_after_new_dlgs.h"
 #include "platform/modal_dialogs.h"
 #include "document/zapis_editor_doc.h"
+#include "exercise/editor_contents.h"
+#include "exercise/exercise_commands.h"
 #include "view/zapis_editor_view.h"
 #include "platform/command_router.h"
 #include "frame/main_frame.h"
@@ -157,8 +159,9 @@ bool CZapisEditorApp::OpenTextDocument(const QString& path) {
 
 void CZapisEditorApp::AfterDocumentReplaced() {
     StopWritingClock();
-    if (CZapisEditorView* view = ActiveView()) {
-        view->ForgetKeptTypedText();
+    CMainFrame* frame = MainFrame();
+    if (frame && frame->Exercise()) {
+        frame->Exercise()->Contents().ForgetKeptTypedText();
     }
 }
 

@@ -3,6 +3,9 @@
 #include "exercise/profile_commands.h"
 #include "exercise/find_commands.h"
 #include "exercise/options_commands.h"
+#include "exercise/editor_contents.h"
+#include "exercise/font_commands.h"
+#include "exercise/format_commands.h"
 
 namespace zapis {
 
@@ -11,6 +14,10 @@ ExerciseCommands::ExerciseCommands(const ExerciseContext& context, QObject* pare
     m_profiles = std::make_unique<ProfileCommands>(m_context, *this);
     m_pFind = std::make_unique<FindCommands>(m_context, *this);
     m_pOptions = std::make_unique<OptionsCommands>(m_context, *this);
+    m_contents = std::make_unique<EditorContents>(m_context, *this);
+    m_format = std::make_unique<FormatCommands>(m_context, *this);
+    m_fonts = std::make_unique<FontCommands>(m_context, *this);
+    ForwardEditorCalls();
 }
 
 ExerciseCommands::~ExerciseCommands() = default;
@@ -19,6 +26,8 @@ void ExerciseCommands::Bind(CommandRouter& router) {
     m_profiles->Bind(router);
     m_pFind->Bind(router);
     m_pOptions->Bind(router);
+    m_format->Bind(router);
+    m_fonts->Bind(router);
 }
 
 } // namespace zapis

@@ -15,6 +15,9 @@ class CommandRouter;
 class ProfileCommands;
 class FindCommands;
 class OptionsCommands;
+class EditorContents;
+class FontCommands;
+class FormatCommands;
 
 class ExerciseCommands final : public QObject {
     Q_OBJECT
@@ -32,12 +35,22 @@ class ExerciseCommands final : public QObject {
     ProfileCommands& Profiles() { return *m_profiles; }
     FindCommands& Find() { return *m_pFind; }
     OptionsCommands& Options() { return *m_pOptions; }
+    EditorContents& Contents() { return *m_contents; }
+    FormatCommands& Format() { return *m_format; }
+    FontCommands& Fonts() { return *m_fonts; }
 
   private:
+    // Until the code that calls them leaves the editor, the editor forwards
+    // some calls to the content, line-format and font groups.
+    void ForwardEditorCalls();
+
     ExerciseContext m_context;
     std::unique_ptr<ProfileCommands> m_profiles;
     std::unique_ptr<FindCommands> m_pFind;
     std::unique_ptr<OptionsCommands> m_pOptions;
+    std::unique_ptr<EditorContents> m_contents;
+    std::unique_ptr<FormatCommands> m_format;
+    std::unique_ptr<FontCommands> m_fonts;
 };
 
 } // namespace zapis

@@ -3,6 +3,8 @@
 
 #include <QDockWidget>
 
+#include "exercise/editor_contents.h"
+#include "exercise/exercise_commands.h"
 #include "view/zapis_editor_view.h"
 #include "platform/command_router.h"
 #include "frame/main_frame.h"
@@ -18,9 +20,9 @@ bool IsPaneShown(const QDockWidget* pane) {
 // The evaluated text of the current document; a document that was never
 // evaluated leaves the editor empty and read-only, whatever lines an earlier
 // exercise left behind.
-void EnterResultContent(CZapisEditorView& view) {
-    if (view.HasEvaluation()) {
-        view.ComposeEvaluatedText();
+void EnterResultContent(zapis::EditorContents& contents, CZapisEditorView& view) {
+    if (contents.HasEvaluation()) {
+        contents.ComposeEvaluatedText();
     } else {
         view.setReadOnly(true);
     }
@@ -74,14 +76,15 @@ void CMainFrame::SwitchCategory(int newPosition) {
     const bool etalonShown = IsPaneShown(m_wndEtalonPane);
     const bool archiveShown = IsPaneShown(m_wndArchivePane);
     CZapisEditorView* view = m_pTypingView;
+    zapis::EditorContents* contents = view && m_pExercise ? &m_pExercise->Contents() : nullptr;
 
     if (m_nActiveCategory == m_nEtalonCategory) {
         m_panes.texts = textsShown;
         if (textsShown) {
             m_wndTextsPane->hide();
         }
-        if (view) {
-            view->EmptyEditor();
+        if (contents) {
+            contents->EmptyEditor();
         } else {
             m_pEditor->clear();
         }
@@ -89,16 +92,16 @@ void CMainFrame::SwitchCategory(int newPosition) {
         if (etalonShown) {
             m_wndEtalonPane->hide();
         }
-        if (view) {
-            view->StashTypedText();
+        if (contents) {
+            contents->StashTypedText();
         }
     } else if (m_nActiveCategory == m_nResultCategory) {
         m_panes.archive = archiveShown;
         if (archiveShown) {
             m_wndArchivePane->hide();
         }
-        if (view) {
-            view->LeaveResultCategory();
+        if (contents) {
+            contents->LeaveResultCategory();
         }
     }
 
@@ -108,25 +111,25 @@ void CMainFrame::SwitchCategory(int newPosition) {
         if (m_panes.texts && !textsShown) {
             m_wndTextsPane->show();
         }
-        if (view) {
-            view->ShowEtalonInView();
+        if (contents) {
+            contents->ShowEtalonInView();
         }
     } else if (newPosition == m_nEditorCategory) {
         if (m_panes.etalon && !m_session.EtalonText().empty() && !etalonShown) {
             m_wndEtalonPane->show();
         }
-        if (view) {
-            view->RestoreTypedText();
-            view->RemeasureForCategory();
+        if (contents) {
+            contents->RestoreTypedText();
+            contents->RemeasureForCategory();
             view->setFocus();
         }
     } else if (newPosition == m_nResultCategory) {
         if (m_panes.archive && !archiveShown) {
             m_wndArchivePane->show();
         }
-        if (view) {
-            EnterResultContent(*view);
-            view->RemeasureForCategory();
+        if (contents) {
+            EnterResultContent(*contents, *view);
+            contents->RemeasureForCategory();
         }
     }
 }

@@ -172,31 +172,6 @@ void CZapisEditorView::RemeasureAtWidth(int width) {
     }
 }
 
-void CZapisEditorView::RefreshText() {
-    if (!m_pHost) {
-        return;
-    }
-    UpdateLineMetrics();
-    const TypingState state = m_pSession->GetTypingState();
-    if (m_pHost->IsEtalonCategoryActive()) {
-        ShowEtalonInView();
-    } else if (m_pHost->IsResultCategoryActive()) {
-        if (state == TypingState::tsEvaluated) {
-            RunEvaluation();
-        }
-    } else {
-        if (!m_pSession->EtalonText().empty()) {
-            m_pHost->FillEtalonPane();
-            SyncEtalonSelection(0);
-        }
-        if (state == TypingState::tsTypedWithHeader) {
-            ShowTypedTextWithHeader(1);
-        } else if (state == TypingState::tsTypedNotEvaluated) {
-            ShowTypedText(0);
-        }
-    }
-}
-
 // ---- the etalon pane -------------------------------------------------------------
 
 void CZapisEditorView::SyncEtalonSelection(int keyCode) {

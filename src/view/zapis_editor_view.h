@@ -12,12 +12,9 @@
 // and the shared evaluation sequence), view_result.cpp (counts, grade, the
 // result dialog and the first display), view_etalon.cpp (the etalon
 // commands), view_typed_text.cpp (line metrics, the typed text taken for an
-// evaluation), view_evaluated_text.cpp (the evaluated and typed-text
-// displays), view_fonts.cpp (the editor font and the ribbon's font controls),
-// view_line_format.cpp (line format and display switches), view_categories.cpp
-// (the editor's content by ribbon category), view_archive.cpp (archived
-// results and their signature), view_new_etalon.cpp (a new etalon while a
-// result is shown).
+// evaluation), view_group_calls.cpp (calls forwarded to the command groups),
+// view_archive.cpp (archived results and their signature), view_new_etalon.cpp
+// (a new etalon while a result is shown).
 
 #include "platform/log_font.h"
 #include "view/view_settings.h"
@@ -30,6 +27,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -84,8 +82,6 @@ class CZapisEditorView : public QPlainTextEdit {
     bool BeginTyping();
     // Moves the etalon pane's selection to the caret line; 0 forces it.
     void SyncEtalonSelection(int keyCode);
-    // Renders what the view shows again (line format or profile changed).
-    void RefreshText();
 
     // The text as Windows-1250 bytes with CR LF line breaks.
     std::string TextBytes() const;
@@ -135,6 +131,9 @@ class CZapisEditorView : public QPlainTextEdit {
     // Shows the archived bytes as the signature check gives them back (with a
     // note for a missing or wrong signature); a wrong one is also reported.
     void VerifySignature(zapis::Messages& messages);
+    // The archived text is forgotten and the document loses its title; what
+    // the editor shows is the caller's.
+    void CloseArchive();
 
     // ---- preparing an evaluation (view_typed_text.cpp) -----------------------
     // 1 when the typed text is ready for the comparison, -1 refused (the user
@@ -144,57 +143,46 @@ class CZapisEditorView : public QPlainTextEdit {
     // with, else the student of the open profile.
     QString TextAuthor() const;
 
-    // ---- the evaluated text (view_evaluated_text.cpp) -------------------------
-    void ComposeEvaluatedText();
-
     // ---- the evaluation drivers (view_evaluation.cpp, view_result.cpp) -------
     void OnEvaluate();                                       // 32775 "Vyhodnotiť"
     void OnUpdateEditGoto(zapis::CommandState& state) const; // 32775 and 33014: the editor holds text
     void EvaluateFromMenu();
     void ShowResultDialog();
 
-    // ---- fonts (view_fonts.cpp) ---------------------------------------------
-    void OnFontFace();   // 32811
-    void OnFontSize();   // 32812
-    void OnFontBold();   // 32790
-    void OnFontItalic(); // 32892
-    void OnFormatFont(); // 57696
-    // The view font made again from the frame's editor font, and what the
-    // view and the etalon pane show laid out again.
-    void ApplyFont();
+    // ---- the editor font and its size (view_display.cpp) ----------------------
+    // Sets the widget's font from `font`.
+    void ApplyEditorFont(const zapis::LogFont& font);
+    // The line metrics measured again when the width of the active category's
+    // editor has changed, and what depends on them laid out again; 0 forces it.
+    void RemeasureAtWidth(int width);
+    // The Výsledok text is measured again at the next resize.
+    void RemeasureResultAtNextResize() { m_nResultWidth = 0; }
 
-    // ---- line format and display switches (view_line_format.cpp) --------------
-    void OnFormatLine();     // 32767
-    void OnLineLength();     // 32840
-    void UpdateLineLengthEdit();
-    void OnLineLengthMode(); // 32837 and 32839
-    void OnUntypedText();    // 32885
-    void OnDigitalSignature(); // 32846
-    void OnEvaluationSwitch(); // 32884
-    void OnTypedHeader();    // 32823
-    void OnEtalonSync();     // 32825
-    void OnUpdateLineByFont(zapis::CommandState& state) const;
-    void OnUpdateLineByCount(zapis::CommandState& state) const;
-    void OnUpdateUntypedText(zapis::CommandState& state) const;
-    void OnUpdateDigitalSignature(zapis::CommandState& state) const;
-    void OnUpdateEvaluationSwitch(zapis::CommandState& state) const;
-    void OnUpdateTypedHeader(zapis::CommandState& state) const;
-    void OnUpdateEtalonSync(zapis::CommandState& state) const;
-    void BindDisplayCommands(zapis::CommandRouter& router);
-
-    // ---- the editor's content by ribbon category (view_categories.cpp) -------
-    void StashTypedText();
-    void RestoreTypedText();
-    void LeaveResultCategory();
+    // ---- calls forwarded to the command groups (view_group_calls.cpp) ---------
+    // Code still on the view reaches the content, line-format and font groups
+    // through these; the groups set them when they are made. With nothing set
+    // (a view without its groups) a call does nothing.
+    struct GroupCalls {
+        std::function<void()> composeEvaluatedText;
+        std::function<void(int)> showTypedTextWithHeader;
+        std::function<void()> showArchiveText;
+        std::function<void()> emptyEditor;
+        std::function<void()> showEtalonInView;
+        std::function<void()> refreshText;
+        std::function<void()> applyFont;
+        std::function<void()> updateLineLengthEdit;
+        std::function<void()> syncRibbonFontControls;
+    };
+    void SetGroupCalls(GroupCalls calls) { m_groupCalls = std::move(calls); }
+    void ComposeEvaluatedText();
+    void ShowTypedTextWithHeader(int withHeader);
     void ShowArchiveText();
-    // No text, everything selected, the caret in view.
     void EmptyEditor();
-    // Whether the current document has been evaluated, so that its evaluated
-    // text can be composed.
-    bool HasEvaluation() const;
-    // What a resize to 0 x 0 does after a category switch: the line metrics
-    // are measured again now and at the next real resize.
-    void RemeasureForCategory();
+    void ShowEtalonInView();
+    void RefreshText();
+    void ApplyFont();
+    void UpdateLineLengthEdit();
+    void SyncRibbonFontControls();
 
     // A replacement made the find commands' way is an edit of the student's
     // text as typing and pasting are: it notes where the replacement came from
@@ -207,15 +195,11 @@ class CZapisEditorView : public QPlainTextEdit {
     void EvaluateTypedText();
     void UpdateLineMetrics();
     void RunEvaluation();
-    void ShowEtalonInView();
-    void ShowTypedTextWithHeader(int withHeader);
-    void ShowTypedText(int mode);
-    void SyncRibbonFontControls();
 
     // ---- the per-student settings and what the view keeps -------------------
     const zapis::ViewSettings& Settings() const { return m_settings; }
     // Takes `settings` as they are; what depends on them is laid out again by
-    // the caller (RefreshText, ApplyFont).
+    // the caller (the content and font groups).
     void SetSettings(const zapis::ViewSettings& settings) { m_settings = settings; }
     PasteOrigin GetPasteOrigin() const { return m_nPasteOrigin; }
     // The exercise the view shows: each new or opened document begins the next.
@@ -229,9 +213,6 @@ class CZapisEditorView : public QPlainTextEdit {
     // The widths at which the Editor and the Výsledok texts were last measured.
     int EditorWidth() const { return m_nEditorWidth; }
     int ResultWidth() const { return m_nResultWidth; }
-    // The typed text kept while Výsledok shows a result.
-    const std::string& KeptTypedText() const { return m_strKeptTyped; }
-    void ForgetKeptTypedText() { m_strKeptTyped.clear(); }
 
   Q_SIGNALS:
     // Ctrl+F, Ctrl+H and Ctrl+G: the page of "Najít a nahradit" to open (0
@@ -289,17 +270,11 @@ class CZapisEditorView : public QPlainTextEdit {
 
     // view_display.cpp
     void OnSetCursor();
-    // The line metrics measured again when the width of the active category's
-    // editor has changed, and what depends on them laid out again.
-    void RemeasureAtWidth(int width);
     void ShowEtalonLine(int line);
-    void ApplyEditorFont(const zapis::LogFont& font);
 
-    // view_etalon.cpp, view_typed_text.cpp, view_evaluated_text.cpp
+    // view_etalon.cpp, view_typed_text.cpp
     void OpenChosenEtalon(int kind);
     bool CheckOpenedTextHeader();
-    QString DisplayTitle(std::string_view suffix) const;
-    void ShowEvaluatedBytes(const std::string& bytes);
 
     // view_triggers.cpp
     void StopWritingTimer();
@@ -308,7 +283,6 @@ class CZapisEditorView : public QPlainTextEdit {
 
     // view_archive.cpp
     void ShowChosenArchive(zapis::Messages& messages);
-    void CloseArchive();
     void BindArchiveCommands(zapis::CommandRouter& router);
 
     // view_evaluation.cpp
@@ -324,7 +298,6 @@ class CZapisEditorView : public QPlainTextEdit {
     int m_nResultWidth = 0;
     PasteOrigin m_nPasteOrigin = poNothing;
     int m_nExercise = 0;
-    std::string m_strKeptTyped;
     QString m_strTextAuthor; // the name in the header of an opened typed text
     zapis::Services& m_services;
     zapis::ExerciseSession* m_pSession;
@@ -334,10 +307,9 @@ class CZapisEditorView : public QPlainTextEdit {
     int m_nEnterBreaks = 0;                // how many breaks they inserted (the limit may refuse them)
     bool m_bInsertingEnter = false;        // our own Enter is changing the text
     bool m_bShowingText = false;           // the program is setting the text
-    std::string m_strShownEvaluated;       // the evaluated text as last put into the editor
-    int m_nShownEvaluatedRevision = -1;    // the document's revision right after that
     char16_t m_deadKeyMark = 0;            // combining mark of a pending dead key
     int m_nTimeoutHold = 0;
     bool m_bTimeoutHeld = false;
     zapis::ChangedLinesRepaint* m_pChangedLines = nullptr; // a child object
+    GroupCalls m_groupCalls;
 };

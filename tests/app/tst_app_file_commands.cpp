@@ -6,6 +6,8 @@
 #include "settings/directory_settings.h"
 #include "app/dropped_files.h"
 #include "dialogs/check_after_new_dlgs.h"
+#include "exercise/editor_contents.h"
+#include "exercise/exercise_commands.h"
 #include "platform/command_router.h"
 #include "ribbon/ribbon.h"
 #include "resources/command_ids.h"
@@ -92,7 +94,7 @@ void TypeThenActivate(AppInFrame& f, int category) {
     f.frame->ActivateCategory(rcEtalon); // the typed text is kept
     f.frame->ActivateCategory(RibbonCategory(category));
     QCOMPARE(f.Category(), category);
-    QCOMPARE(f.view->KeptTypedText(), std::string("abc"));
+    QCOMPARE(f.frame->Exercise()->Contents().KeptTypedText(), std::string("abc"));
 }
 
 // Gives the command as the user would: New, Open (the file dialog answers
@@ -241,7 +243,7 @@ void TestAppFileCommands::stepsInEachCategory() {
     QCOMPARE(trace.steps, steps);
     QCOMPARE(f.Category(), int(rcEditor));
     QCOMPARE(f.view->TextBytes(), command == kNew ? std::string() : kFileText);
-    QCOMPARE(f.view->KeptTypedText(), std::string());
+    QCOMPARE(f.frame->Exercise()->Contents().KeptTypedText(), std::string());
     QVERIFY(!f.session->TimedWriting().timerRunning);
     QCOMPARE(f.RecordedStrokes(), 0);
     QVERIFY(!f.doc->IsModified());
@@ -291,7 +293,7 @@ void TestAppFileCommands::refusedConfirmationChangesNothing() {
     QCOMPARE(f.fileDialogs.asked, 0);
     QCOMPARE(f.Category(), int(rcEtalon));
     QCOMPARE(f.view->TextBytes(), shown);
-    QCOMPARE(f.view->KeptTypedText(), std::string("abc"));
+    QCOMPARE(f.frame->Exercise()->Contents().KeptTypedText(), std::string("abc"));
     QVERIFY(f.session->TimedWriting().timerRunning);
     QCOMPARE(f.RecordedStrokes(), 3);
     QVERIFY(f.doc->IsModified());
@@ -372,7 +374,7 @@ void TestAppFileCommands::tooLongFileLeavesANewDocument() {
     QCOMPARE(f.messages.Texts(), QStringList{QStringLiteral("Súbor je príliš dlhý")});
     QCOMPARE(f.Category(), int(rcEditor));
     QCOMPARE(f.view->TextBytes(), std::string());
-    QCOMPARE(f.view->KeptTypedText(), std::string());
+    QCOMPARE(f.frame->Exercise()->Contents().KeptTypedText(), std::string());
     QVERIFY(!f.session->TimedWriting().timerRunning);
     QCOMPARE(f.RecordedStrokes(), 0);
     QVERIFY(!f.doc->IsModified());
@@ -382,7 +384,7 @@ void TestAppFileCommands::newOnAnUntouchedDocumentAsksNothing() {
     AppInFrame f;
     f.view->SetTextBytes("stary");
     f.frame->ActivateCategory(rcResult); // keeps the text
-    QCOMPARE(f.view->KeptTypedText(), std::string("stary"));
+    QCOMPARE(f.frame->Exercise()->Contents().KeptTypedText(), std::string("stary"));
     f.session->StartKeyStats();
     f.session->RecordKey('x');
     f.session->RecordKey('x');
@@ -393,7 +395,7 @@ void TestAppFileCommands::newOnAnUntouchedDocumentAsksNothing() {
     QVERIFY(f.dialogs.asked.isEmpty());
     QCOMPARE(f.Category(), int(rcEditor));
     QCOMPARE(f.RecordedStrokes(), 0);
-    QCOMPARE(f.view->KeptTypedText(), std::string());
+    QCOMPARE(f.frame->Exercise()->Contents().KeptTypedText(), std::string());
     QVERIFY(!f.session->TimedWriting().timerRunning);
     QCOMPARE(f.doc->GetTitle(), QStringLiteral("Bez názvu"));
 }
@@ -415,7 +417,7 @@ void TestAppFileCommands::newEtalonQuestion() {
     f.frame->ActivateCategory(rcEtalon); // keeps the typed text
     f.session->SetTypingState(TypingState::tsEvaluated);
     f.frame->StopWritingTimer(); // as the evaluation left it
-    QCOMPARE(f.view->KeptTypedText(), std::string("abc"));
+    QCOMPARE(f.frame->Exercise()->Contents().KeptTypedText(), std::string("abc"));
     f.dialogs.answers = {answer};
 
     // The view asks the application.
@@ -431,11 +433,11 @@ void TestAppFileCommands::newEtalonQuestion() {
         QCOMPARE(f.session->GetTypingState(), TypingState::tsEmpty);
         QVERIFY(!f.doc->IsModified());
         QCOMPARE(f.RecordedStrokes(), 0);
-        QCOMPARE(f.view->KeptTypedText(), std::string());
+        QCOMPARE(f.frame->Exercise()->Contents().KeptTypedText(), std::string());
     } else {
         QCOMPARE(f.session->GetTypingState(), TypingState::tsEvaluated);
         QCOMPARE(f.RecordedStrokes(), 3);
-        QCOMPARE(f.view->KeptTypedText(), std::string("abc"));
+        QCOMPARE(f.frame->Exercise()->Contents().KeptTypedText(), std::string("abc"));
     }
     QVERIFY(!f.session->TimedWriting().timerRunning);
 }

@@ -7,6 +7,8 @@
 
 #include "app/app_in_frame_support.h"
 #include "evaluation/clock.h"
+#include "exercise/editor_contents.h"
+#include "exercise/exercise_commands.h"
 #include "evaluation/signature_line.h"
 #include "panes/file_view.h"
 #include "panes/view_tree.h"
@@ -467,7 +469,7 @@ void TestArchiveOpening::preparationInEachCategory() {
         QCOMPARE(f.dialogs.ClassNames(), QStringList{QString::fromLatin1(kTypeDlg)});
         QVERIFY(!f.session->TimedWriting().timerRunning);
         QCOMPARE(f.session->KeyStats().chars['a'].count, 0);
-        QCOMPARE(f.view->KeptTypedText(), std::string());
+        QCOMPARE(f.frame->Exercise()->Contents().KeptTypedText(), std::string());
         QCOMPARE(f.Shown(), std::string());
         QVERIFY(f.view->isReadOnly());
     };
@@ -491,7 +493,7 @@ void TestArchiveOpening::preparationInEachCategory() {
     QCOMPARE(f.Shown(), archived);
     QCOMPARE(f.doc->GetTitle(), QStringLiteral("vysledok"));
     QVERIFY(f.view->isReadOnly());
-    QCOMPARE(f.view->KeptTypedText(), std::string());
+    QCOMPARE(f.frame->Exercise()->Contents().KeptTypedText(), std::string());
     QCOMPARE(f.session->GetTypingState(), TypingState::tsEmpty);
     // Back in the Editor category a new exercise starts from nothing.
     f.frame->ActivateCategory(rcEditor);

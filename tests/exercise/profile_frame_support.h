@@ -3,6 +3,8 @@
 // directory in a temporary folder, the file dialogs and the modal dialogs
 // answered by the test; the profile commands reached through the frame.
 
+#include "dialogs/modal_dialogs.h"
+#include "dialogs/student_dlgs.h"
 #include "exercise/exercise_commands.h"
 #include "exercise/profile_commands.h"
 #include "platform/command_router.h"

@@ -1,6 +1,9 @@
 // The ribbon category switch as a transition table: the panes, what the
 // editor shows and whether it is writable, for every change of category.
 
+#include "exercise/editor_contents.h"
+#include "exercise/exercise_commands.h"
+#include "exercise/format_commands.h"
 #include "ribbon/ribbon.h"
 #include "support/frame_parts.h"
 #include "panes/etalon_pane_wnd.h"
@@ -47,7 +50,7 @@ class CategorySwitchTest : public QObject {
         s_->Go(rcEtalon);
         QCOMPARE(s_->Text(), s_->session.EtalonDisplay());
         QVERIFY(s_->view->isReadOnly());
-        QCOMPARE(s_->view->KeptTypedText(), typed.toStdString());
+        QCOMPARE(s_->frame->Exercise()->Contents().KeptTypedText(), typed.toStdString());
         s_->Go(rcEditor);
         QCOMPARE(QString::fromStdString(s_->Text()), typed);
         QCOMPARE(s_->view->textCursor().position(), caret);
@@ -112,7 +115,7 @@ class CategorySwitchTest : public QObject {
     void archivedTextClosedWhenResultIsLeft() {
         s_->Go(rcResult);
         s_->session.SetArchiveText(QStringLiteral("/tmp/a.txt"), QStringLiteral("a"), "archived result");
-        s_->view->ShowArchiveText();
+        s_->frame->Exercise()->Contents().ShowArchiveText();
         QCOMPARE(s_->Text(), std::string("archived result"));
         QVERIFY(s_->view->isReadOnly());
         s_->Go(rcEditor);
@@ -128,7 +131,7 @@ class CategorySwitchTest : public QObject {
     void archiveTextOnlyInTheResultCategory() {
         s_->session.SetArchiveText(QStringLiteral("/tmp/a.txt"), QStringLiteral("a"), "archived");
         Type(s_->view, QStringLiteral("ab"));
-        s_->view->ShowArchiveText();
+        s_->frame->Exercise()->Contents().ShowArchiveText();
         QCOMPARE(s_->Text(), std::string("ab"));
         QVERIFY(!s_->view->isReadOnly());
     }
@@ -243,9 +246,9 @@ class CategorySwitchTest : public QObject {
         s_->view->setTextCursor(cursor);
         s_->view->SyncEtalonSelection(0);
         QCOMPARE(pane->List()->currentRow(), 1);
-        s_->view->OnEtalonSync();
+        s_->frame->Exercise()->Format().OnEtalonSync();
         QCOMPARE(pane->List()->currentRow(), -1);
-        s_->view->OnEtalonSync();
+        s_->frame->Exercise()->Format().OnEtalonSync();
         QCOMPARE(pane->List()->currentRow(), 1);
     }
 

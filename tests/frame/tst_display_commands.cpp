@@ -2,6 +2,9 @@
 // them: enabled, checked from their update handlers, driven by the ribbon's
 // own controls, which code sets without sending their commands.
 
+#include "exercise/exercise_commands.h"
+#include "exercise/font_commands.h"
+#include "exercise/format_commands.h"
 #include "platform/editor_font.h"
 #include "support/view_setting.h"
 #include "support/frame_parts.h"
@@ -101,7 +104,7 @@ class DisplayCommandsTest : public QObject {
         LogFont font = f_->frame->EditorFont();
         font.faceName = "Liberation Mono";
         f_->frame->SetEditorFont(font);
-        f_->view->SyncRibbonFontControls();
+        f_->frame->Exercise()->Fonts().SyncRibbonFontControls();
         QCOMPARE(sizes->currentText(), QStringLiteral("18"));
         QCOMPARE(faces->currentText(), QStringLiteral("Liberation Mono"));
         QCOMPARE(sent, 0);
@@ -113,7 +116,7 @@ class DisplayCommandsTest : public QObject {
         QVERIFY(edit);
         QCOMPARE(edit->text(), QStringLiteral("52"));
         SetViewSetting(*f_->view, &ViewSettings::maxLineChars, 88);
-        f_->view->UpdateLineLengthEdit();
+        f_->frame->Exercise()->Format().UpdateLineLengthEdit();
         QCOMPARE(edit->text(), QStringLiteral("88"));
         edit->stepBy(1); // the user's step sends the command
         QCOMPARE(f_->view->Settings().maxLineChars, 89);

@@ -7,6 +7,7 @@
 #include "dialogs/result_dlg.h"
 #include "evaluation/checksum.h"
 #include "evaluation/clock.h"
+#include "exercise/exercise_commands.h"
 #include "support/program_frame.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,6 @@
-// The view's preparation of an evaluation and its three displays: the line
-// metrics, the typed text taken from the editor with the header of a saved
-// typed text read and removed, the evaluated text, and the typed text with or
-// without its header.
+// The view's preparation of an evaluation: the line metrics, and the typed
+// text taken from the editor with the header of a saved typed text read and
+// removed.
 
 #include "view_in_frame_support.h"
 #include "support/view_setting.h"
@@ -33,20 +32,6 @@ const std::string kBody = "Ahoj svet\r\nDruhy riadok";
 const std::string kTimedFile = "Doba: 12.3 [s]\r\n" + kRule + "\r\n\r\n" + kBody;
 const QString kBadHeader = QStringLiteral("Text na vyhodnotenie má nesprávnu hlavičku");
 
-// The clock of the frame's services fixed for the object's lifetime.
-class FixedClock {
-  public:
-    explicit FixedClock(zapis::testing::TestServices& services) : services_(services) {
-        clock_.SetNow({2024, 5, 17, 13, 45, 9, 0});
-        services_.Use(clock_);
-    }
-    ~FixedClock() { services_.UseSystemClock(); }
-
-  private:
-    zapis::testing::TestServices& services_;
-    zapis::FakeClock clock_;
-};
-
 void OpenText(ViewInFrame& f, const std::string& bytes) {
     f.doc->OpenDocumentFile(f.Write(QStringLiteral("typed.txt"), bytes));
 }
@@ -55,20 +40,6 @@ std::string Normalised(std::string text) {
     zapis::TrimTextEnd(text);
     zapis::NormalizeText(text);
     return text;
-}
-
-// One display line "abc" typed as "axc", evaluated against the etalon "abc"
-// of "Diktat.txt", which is then forgotten, as after an etalon chosen for
-// this evaluation only.
-void FillResult(ViewInFrame& f) {
-    QCOMPARE(f.session.SetEtalonFile(f.Write(QStringLiteral("Diktat.txt"), "abc")), 1);
-    QCOMPARE(f.session.LoadEtalonText(), 1);
-    f.session.KeepTypedText("axc");
-    f.session.PrepareTypedText();
-    f.session.CompareWithReference();
-    f.session.ComputeResult(0, false);
-    f.session.ForgetEtalonTexts();
-    QCOMPARE(f.session.DisplayLines().textLines.size(), std::size_t{1});
 }
 
 } // namespace
@@ -283,187 +254,6 @@ class TestEvaluatedTextView : public QObject {
         QCOMPARE(f.session.DisplayLines().rawTypedText, kBody);
         QCOMPARE(f.view->TextBytes(), std::string("the evaluated text"));
         QVERIFY(f.messages.shown.empty());
-    }
-
-    // ---- the evaluated text ----------------------------------------------------
-
-    void evaluatedTextIsShownAsComposed() {
-        ViewInFrame f;
-        FixedClock clock(f.services);
-        f.session.SetElapsedMs(12300);
-        SetViewSetting(*f.view, &ViewSettings::evalType, 1);
-        FillResult(f);
-
-        f.view->ComposeEvaluatedText();
-
-        CResultRecord expectedRecord = f.session.Result();
-        zapis::EvaluatedTextSettings settings;
-        settings.authorName = "ZapisEditor";
-        settings.elapsedMs = 12300;
-        settings.evalType = 1;
-        const zapis::EvaluatedText expected = zapis::ComposeEvaluatedText(
-            f.session.DisplayLines().textLines, f.session.DisplayLines().markLines, expectedRecord, settings,
-            f.services.Context().clock());
-        QCOMPARE(f.session.EvaluatedText(), expected.text);
-        QCOMPARE(f.view->TextBytes(), expected.text);
-        QVERIFY(f.session.EvaluatedLines() == expected.pdfLines);
-        QCOMPARE(f.session.PdfTitle(), QStringLiteral(" ZapisEditor: 2024/05/17 13:45:09 "));
-        QCOMPARE(f.session.GetTypingState(), TypingState::tsEvaluated);
-        QCOMPARE(f.doc->GetTitle(), QStringLiteral("ZapisEditor_Diktat_vtx"));
-        QVERIFY(f.doc->GetPathName().isEmpty());
-        QVERIFY(f.view->isReadOnly());
-    }
-
-    // Composing again (category switch, resize, preview) puts the text into
-    // the editor only when it differs from what the editor shows; either way
-    // the editor ends at the start of the evaluated text.
-    void evaluatedTextComposedAgain_data() {
-        QTest::addColumn<QString>("between");
-        QTest::addColumn<bool>("setAgain");
-        QTest::newRow("nothing in between") << QString() << false;
-        QTest::newRow("caret moved") << QStringLiteral("caret") << false;
-        QTest::newRow("other text shown") << QStringLiteral("other") << true;
-        QTest::newRow("other unit of evaluation") << QStringLiteral("unit") << true;
-    }
-
-    void evaluatedTextComposedAgain() {
-        QFETCH(QString, between);
-        QFETCH(bool, setAgain);
-        ViewInFrame f;
-        FixedClock clock(f.services);
-        FillResult(f);
-        f.view->ComposeEvaluatedText();
-        if (between == QStringLiteral("caret")) {
-            f.view->moveCursor(QTextCursor::End);
-        } else if (between == QStringLiteral("other")) {
-            f.view->SetTextBytes("abc");
-        } else if (between == QStringLiteral("unit")) {
-            SetViewSetting(*f.view, &ViewSettings::evalType, 1);
-        }
-        int changes = 0;
-        connect(f.view->document(), &QTextDocument::contentsChange, this, [&](int, int removed, int added) {
-            changes += removed + added > 0 ? 1 : 0;
-        });
-
-        f.view->ComposeEvaluatedText();
-
-        QCOMPARE(changes > 0, setAgain);
-        QCOMPARE(f.view->TextBytes(), f.session.EvaluatedText());
-        QCOMPARE(f.view->textCursor().position(), 0);
-        QVERIFY(!f.view->textCursor().hasSelection());
-        QVERIFY(!f.view->document()->isModified());
-    }
-
-    void evaluatedTextOfAnOpenedTextNamesItsAuthor() {
-        ViewInFrame f;
-        FixedClock clock(f.services);
-        OpenText(f, kTimedFile);
-        QCOMPARE(f.view->PrepareTypedText(), 1);
-        FillResult(f);
-        f.view->ComposeEvaluatedText();
-        QCOMPARE(f.doc->GetTitle(), QStringLiteral("xy_Diktat_vtx"));
-        QVERIFY(f.view->TextBytes().find(" xy: 2024/05/17 13:45:09 ") != std::string::npos);
-        QCOMPARE(f.view->Settings().studentName, QStringLiteral("ZapisEditor"));
-    }
-
-    // ---- the typed text with or without its header ------------------------------
-
-    void typedTextIsNotShownWhileTyping() {
-        ViewInFrame f;
-        f.view->SetTextBytes("typing");
-        f.session.SetTypingState(TypingState::tsTyping);
-        const QString title = f.doc->GetTitle();
-        f.session.KeepTypedText("kept");
-        f.view->ShowTypedTextWithHeader(1);
-        QCOMPARE(f.view->TextBytes(), std::string("typing"));
-        QCOMPARE(f.doc->GetTitle(), title);
-        QVERIFY(!f.view->isReadOnly());
-    }
-
-    void typedTextDisplays_data() {
-        QTest::addColumn<int>("withHeader");
-        QTest::addColumn<bool>("opened");
-        QTest::addColumn<bool>("typedInto");
-        QTest::addColumn<QByteArray>("header");
-        QTest::addColumn<TypingState>("state");
-        QTest::addColumn<QString>("title");
-        const QByteArray newHeader = "Doba: 12.3 [s]\r\n----- ZapisEditor: 2024/05/17 13:45:09 -----\r\n\r\n";
-        QTest::newRow("new_text_with_header") << 1 << false << false << newHeader << TypingState::tsTypedWithHeader
-                                              << QStringLiteral("ZapisEditor_Diktat_htx");
-        QTest::newRow("new_text_without_header")
-            << 0 << false << false << QByteArray() << TypingState::tsTypedNotEvaluated
-            << QStringLiteral("ZapisEditor_Diktat_ntx");
-        QTest::newRow("opened_keeps_its_header")
-            << 1 << true << false << QByteArray::fromStdString("Doba: 12.3 [s]\r\n" + kRule + "\r\n\r\n")
-            << TypingState::tsTypedWithHeader << QStringLiteral("xy_Diktat_htx");
-        // Typed into after opening: the old time is not written again.
-        QTest::newRow("opened_typed_into")
-            << 1 << true << true << QByteArray::fromStdString("Doba: 0.0 [s]\r\n" + kRule + "\r\n\r\n")
-            << TypingState::tsTypedWithHeader << QStringLiteral("xy_Diktat_htx");
-    }
-
-    void typedTextDisplays() {
-        QFETCH(int, withHeader);
-        QFETCH(bool, opened);
-        QFETCH(bool, typedInto);
-        QFETCH(QByteArray, header);
-        QFETCH(TypingState, state);
-        QFETCH(QString, title);
-        ViewInFrame f;
-        FixedClock clock(f.services);
-        f.session.SetEtalonFile(QStringLiteral("/texty/Diktat.txt")); // the title, no text
-        if (opened) {
-            OpenText(f, kTimedFile);
-        } else {
-            f.view->SetTextBytes(kBody);
-            f.session.SetElapsedMs(12300);
-        }
-        f.session.SetTypingState(typedInto || !opened ? TypingState::tsTyping : TypingState::tsEmpty);
-        f.session.SetTypingStarted(1);
-        QCOMPARE(f.view->PrepareTypedText(), 1);
-        f.session.SetTypingState(TypingState::tsEvaluated);
-
-        f.view->ShowTypedText(withHeader);
-
-        QCOMPARE(QByteArray::fromStdString(f.view->TextBytes()), header + QByteArray::fromStdString(kBody));
-        QCOMPARE(f.session.GetTypingState(), state);
-        QCOMPARE(f.doc->GetTitle(), title);
-        QVERIFY(f.view->isReadOnly());
-        if (!withHeader) {
-            QCOMPARE(int(int(f.session.TypedText().typingStarted)), 0);
-            QVERIFY(f.view->textCursor().atEnd());
-        }
-    }
-
-    void savedTypedTextCanBeEvaluatedLater_data() {
-        QTest::addColumn<bool>("typedInto");
-        QTest::addColumn<int>("timeMeasured");
-        QTest::newRow("opened_and_saved_again") << false << 1;
-        QTest::newRow("typed_into_and_saved") << true << 0;
-    }
-
-    // What the typed-text display shows, saved and opened again, reads back.
-    void savedTypedTextCanBeEvaluatedLater() {
-        QFETCH(bool, typedInto);
-        QFETCH(int, timeMeasured);
-        ViewInFrame f;
-        FixedClock clock(f.services);
-        OpenText(f, kTimedFile);
-        if (typedInto) {
-            f.session.SetTypingState(TypingState::tsTyping);
-        }
-        QCOMPARE(f.view->PrepareTypedText(), 1);
-        f.session.SetTypingState(TypingState::tsEvaluated);
-        f.view->ShowTypedTextWithHeader(1);
-        const std::string saved = f.view->TextBytes();
-
-        ViewInFrame later;
-        OpenText(later, saved);
-        QCOMPARE(later.view->PrepareTypedText(), 1);
-        QCOMPARE(later.session.TypedText().headerKind, int(hkTimed));
-        QCOMPARE(later.session.TypedText().timeMeasured, timeMeasured);
-        QCOMPARE(later.view->TextBytes(), kBody);
-        QVERIFY(later.messages.shown.empty());
     }
 };
 

@@ -1,5 +1,5 @@
-// The view's creation and per-document initialisation, resizing and
-// re-rendering, and the mouse.
+// The view's creation and per-document initialisation, resizing, and the
+// mouse.
 
 #include "support/etalon_files.h"
 #include "support/view_setting.h"
@@ -24,9 +24,7 @@ using zapis::testing::SetViewSetting;
 
 #include <memory>
 
-using zapis::testing::KeepTypedTextBehind;
 using zapis::testing::ResultLog;
-using zapis::testing::ShownDisplay;
 using zapis::testing::TypeText;
 using zapis::testing::ViewWithSeams;
 
@@ -160,38 +158,6 @@ class ViewTest : public QObject {
             QCOMPARE(f.view.TextBytes(), f.session.EvaluatedText()); // laid out again
             QCOMPARE(f.session.GetTypingState(), TypingState::tsEvaluated);
         }
-    }
-
-    void refreshByCategoryAndState_data() {
-        QTest::addColumn<int>("category");
-        QTest::addColumn<TypingState>("state");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("Etalón") << 0 << TypingState::tsTyping << QStringLiteral("etalon");
-        QTest::newRow("Výsledok, evaluated") << 2 << TypingState::tsEvaluated << QStringLiteral("evaluation");
-        QTest::newRow("Výsledok, typing") << 2 << TypingState::tsTyping << QString();
-        QTest::newRow("Editor, header") << 1 << TypingState::tsTypedWithHeader << QStringLiteral("header");
-        QTest::newRow("Editor, kept typed") << 1 << TypingState::tsTypedNotEvaluated << QStringLiteral("typed");
-        QTest::newRow("Editor, typing") << 1 << TypingState::tsTyping << QString();
-    }
-    void refreshByCategoryAndState() {
-        QFETCH(int, category);
-        QFETCH(TypingState, state);
-        QFETCH(QString, shown);
-        auto& f = *fixture_;
-        QTemporaryDir etalonFolder;
-        QVERIFY(zapis::testing::LoadEtalonBytes(f.session, etalonFolder.path(), "etalon"));
-        f.host.category = category;
-        f.session.SetTypingState(state);
-        KeepTypedTextBehind(f);
-        const ResultLog results(f.session);
-        f.view.RefreshText();
-        QString seen = ShownDisplay(f.view);
-        if (results.Count() == 1) {
-            seen = QStringLiteral("evaluation");
-        } else if (seen == QLatin1String(zapis::testing::kShownBefore)) {
-            seen.clear();
-        }
-        QCOMPARE(seen, shown);
     }
 
     void clickAfterAnEditStartsTyping() {

@@ -1,0 +1,123 @@
+// What the editor shows as the ribbon's category changes: the etalon in
+// Etalón, the typed text kept while another category is shown, an archived
+// text in Výsledok, and the same shown again after a change of line format or
+// profile.
+
+#include "exercise/editor_contents.h"
+
+#include "document/zapis_editor_doc.h"
+#include "session/exercise_session.h"
+#include "view/typing_view_host.h"
+#include "view/zapis_editor_view.h"
+
+namespace zapis {
+
+EditorContents::EditorContents(const ExerciseContext& context, ExerciseCommands& /*commands*/)
+    : m_context(context) {}
+
+void EditorContents::EmptyEditor() {
+    CZapisEditorView& editor = m_context.editor;
+    editor.ClearText();
+    editor.selectAll();
+    editor.ensureCursorVisible();
+}
+
+void EditorContents::ShowEtalonInView() {
+    if (!m_context.host || !m_context.host->IsEtalonCategoryActive()) {
+        return;
+    }
+    if (!m_context.session.EtalonText().empty()) {
+        m_context.editor.SetTextBytes(m_context.session.EtalonDisplay());
+    } else {
+        EmptyEditor();
+    }
+}
+
+void EditorContents::StashTypedText() {
+    const TypingState state = m_context.session.GetTypingState();
+    if (state == TypingState::tsEmpty || state == TypingState::tsTyping) {
+        m_strKeptTyped = m_context.editor.TextBytes();
+    }
+    EmptyEditor();
+    m_context.editor.setReadOnly(true);
+}
+
+void EditorContents::RestoreTypedText() {
+    CZapisEditorView& editor = m_context.editor;
+    const TypingState state = m_context.session.GetTypingState();
+    if (state >= TypingState::tsEvaluated) {
+        editor.UpdateLineMetrics();
+        ShowTypedTextWithHeader(editor.Settings().showHeader);
+        return;
+    }
+    if (!m_strKeptTyped.empty()) {
+        editor.SetTextBytes(m_strKeptTyped);
+        if (m_strKeptTyped.size() > 1) {
+            editor.moveCursor(QTextCursor::End);
+            editor.ensureCursorVisible();
+        }
+    }
+    editor.setReadOnly(false);
+}
+
+void EditorContents::LeaveResultCategory() {
+    m_context.editor.CloseArchive();
+    EmptyEditor();
+}
+
+void EditorContents::ShowArchiveText() {
+    if (!m_context.host || !m_context.host->IsResultCategoryActive()) {
+        return;
+    }
+    const std::string archived = m_context.session.ArchiveText();
+    if (!archived.empty()) {
+        m_context.editor.SetTextBytes(archived);
+    } else {
+        EmptyEditor();
+    }
+    m_context.editor.setReadOnly(true);
+}
+
+bool EditorContents::HasEvaluation() const {
+    if (!m_context.editor.GetDocument()) {
+        return false;
+    }
+    // A typed text shown with its header while evaluation was off has not
+    // been compared with anything: its lines would be another exercise's.
+    const TypingState state = m_context.session.GetTypingState();
+    return state == TypingState::tsEvaluated ||
+           (state > TypingState::tsTyping && m_context.session.TypedText().resultShown);
+}
+
+void EditorContents::RemeasureForCategory() {
+    m_context.editor.RemeasureAtWidth(0);
+}
+
+void EditorContents::RefreshText() {
+    TypingViewHost* host = m_context.host;
+    if (!host) {
+        return;
+    }
+    CZapisEditorView& editor = m_context.editor;
+    editor.UpdateLineMetrics();
+    const TypingState state = m_context.session.GetTypingState();
+    if (host->IsEtalonCategoryActive()) {
+        ShowEtalonInView();
+    } else if (host->IsResultCategoryActive()) {
+        if (state == TypingState::tsEvaluated) {
+            editor.RunEvaluation();
+        }
+    } else {
+        if (!m_context.session.EtalonText().empty()) {
+            host->FillEtalonPane();
+            editor.SyncEtalonSelection(0);
+        }
+        if (state == TypingState::tsTypedWithHeader) {
+            ShowTypedTextWithHeader(1);
+        } else if (state == TypingState::tsTypedNotEvaluated) {
+            ShowTypedText(0);
+        }
+    }
+}
+
+} // namespace zapis

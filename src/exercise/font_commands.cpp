@@ -1,0 +1,160 @@
+// The editor font: face, size, bold, italic and the font dialog, the ribbon's
+// font controls, and laying out again what the editor shows in a new font.
+
+#include "exercise/font_commands.h"
+
+#include "exercise/editor_contents.h"
+#include "exercise/exercise_commands.h"
+#include "platform/command_router.h"
+#include "platform/editor_font.h"
+#include "platform/font_chooser.h"
+#include "platform/text_codec.h"
+#include "resources/command_ids.h"
+#include "session/exercise_session.h"
+#include "view/typing_view_host.h"
+#include "view/zapis_editor_view.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+namespace zapis {
+
+namespace {
+
+constexpr std::int32_t kWeightNormal = 400;
+constexpr int kFontSizeWhenUnknown = 12;
+
+// A combo box of the ribbon that the user is not typing into. Its edit field
+// takes the focus with a click on the combo box too, so only text typed there
+// and not yet chosen counts as typing.
+template <class Combo> Combo* IdleCombo(const TypingViewHost* host, int id) {
+    auto* combo = host ? qobject_cast<Combo*>(host->RibbonControl(id)) : nullptr;
+    if (!combo) {
+        return nullptr;
+    }
+    const QLineEdit* edit = combo->lineEdit();
+    return edit && edit->hasFocus() && edit->isModified() ? nullptr : combo;
+}
+
+} // namespace
+
+FontCommands::FontCommands(const ExerciseContext& context, ExerciseCommands& commands)
+    : m_context(context), m_commands(commands) {}
+
+void FontCommands::ApplyFont() {
+    TypingViewHost* host = m_context.host;
+    if (!host) {
+        return;
+    }
+    CZapisEditorView& editor = m_context.editor;
+    editor.ApplyEditorFont(host->EditorFont());
+    const TypingState state = m_context.session.GetTypingState();
+    if (state == TypingState::tsEvaluated) {
+        editor.RunEvaluation();
+    } else {
+        editor.UpdateLineMetrics();
+        m_commands.Contents().ShowTypedTextWithHeader(state == TypingState::tsTypedWithHeader ? 1 : 0);
+    }
+    editor.UpdateLineMetrics();
+    if (!m_context.session.EtalonText().empty()) {
+        host->FillEtalonPane();
+        editor.SyncEtalonSelection(0);
+    }
+    editor.RemeasureResultAtNextResize();
+}
+
+void FontCommands::OnFontFace() {
+    auto* combo = IdleCombo<QComboBox>(m_context.host, cmd::FontFace);
+    if (!combo || combo->currentIndex() < 0) {
+        return;
+    }
+    LogFont font = m_context.host->EditorFont();
+    font.faceName = ToWindows1250(combo->itemText(combo->currentIndex())).substr(0, 31);
+    m_context.host->SetEditorFont(font);
+    ApplyFont();
+}
+
+void FontCommands::OnFontSize() {
+    auto* combo = IdleCombo<QComboBox>(m_context.host, cmd::FontSize);
+    if (!combo) {
+        return;
+    }
+    const std::optional<int> points = PointSizeOfItem(combo->currentText());
+    if (!points) {
+        return;
+    }
+    LogFont font = m_context.host->EditorFont();
+    font.height = FontHeightForPointSize(*points, m_context.editor.logicalDpiY());
+    m_context.host->SetEditorFont(font);
+    ApplyFont();
+}
+
+void FontCommands::OnFontBold() {
+    if (!m_context.host) {
+        return;
+    }
+    LogFont font = m_context.host->EditorFont();
+    font.weight = font.weight == kFontWeightBold ? kWeightNormal : kFontWeightBold;
+    m_context.host->SetEditorFont(font);
+    ApplyFont();
+}
+
+void FontCommands::OnFontItalic() {
+    if (!m_context.host) {
+        return;
+    }
+    LogFont font = m_context.host->EditorFont();
+    font.italic = font.italic == 0 ? 1 : 0;
+    m_context.host->SetEditorFont(font);
+    ApplyFont();
+}
+
+void FontCommands::OnFormatFont() {
+    TypingViewHost* host = m_context.host;
+    if (!host) {
+        return;
+    }
+    const std::optional<ChosenFont> chosen = m_context.services.fontChooser().Choose(
+        host->DialogParent(), host->EditorFont(), m_context.editor.logicalDpiY());
+    if (!chosen) {
+        return;
+    }
+    host->SetEditorFont(chosen->font);
+    host->SetFontSize(chosen->pointSizeTenths < 1 ? kFontSizeWhenUnknown : chosen->pointSizeTenths / 10);
+    SyncRibbonFontControls();
+    ApplyFont();
+}
+
+void FontCommands::SyncRibbonFontControls() {
+    TypingViewHost* host = m_context.host;
+    if (!host) {
+        return;
+    }
+    if (auto* sizes = IdleCombo<QComboBox>(host, cmd::FontSize)) {
+        const QSignalBlocker blocker(sizes);
+        sizes->setCurrentIndex(SizeItemOfFontSize(host->FontSize()));
+    }
+    if (auto* faces = IdleCombo<QComboBox>(host, cmd::FontFace)) {
+        const QSignalBlocker blocker(faces);
+        const QString face = FromWindows1250(host->EditorFont().faceName);
+        const int item = faces->findText(face, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (item >= 0) {
+            faces->setCurrentIndex(item);
+        } else {
+            // A face the system lists under another family (Courier New is drawn with
+            // Liberation Mono) still shows under the name the student chose.
+            faces->setEditText(face);
+        }
+    }
+}
+
+void FontCommands::Bind(CommandRouter& router) {
+    router.Bind(cmd::FontFace, [this] { OnFontFace(); });
+    router.Bind(cmd::FontSize, [this] { OnFontSize(); });
+    router.Bind(cmd::FontDialog, [this] { OnFormatFont(); });
+    router.Bind(cmd::FontBold, [this] { OnFontBold(); });
+    router.Bind(cmd::FontItalic, [this] { OnFontItalic(); });
+}
+
+} // namespace zapis
