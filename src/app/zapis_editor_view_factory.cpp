@@ -29,6 +29,7 @@ ExerciseCommands* WireZapisEditorView(const Services& services, CMainFrame& fram
     view.SetHost(host);
     view.SetDocument(doc);
     session.FollowDocument(doc);
+    session.SetShellOpener(&AppShellOpener());
     return new ExerciseCommands(ExerciseContext{services, session, view, host}, &view);
 }
 

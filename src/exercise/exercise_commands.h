@@ -11,7 +11,9 @@
 
 namespace zapis {
 
+class ArchiveCommands;
 class CommandRouter;
+class EtalonCommands;
 
 class ExerciseCommands final : public QObject {
     Q_OBJECT
@@ -26,8 +28,13 @@ class ExerciseCommands final : public QObject {
 
     const ExerciseContext& Context() const { return m_context; }
 
+    EtalonCommands& Etalon() { return *m_etalon; }
+    ArchiveCommands& Archive() { return *m_archive; }
+
   private:
     ExerciseContext m_context;
+    std::unique_ptr<EtalonCommands> m_etalon;
+    std::unique_ptr<ArchiveCommands> m_archive;
 };
 
 } // namespace zapis

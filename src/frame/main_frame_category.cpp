@@ -3,6 +3,8 @@
 
 #include <QDockWidget>
 
+#include "exercise/archive_commands.h"
+#include "exercise/exercise_commands.h"
 #include "view/zapis_editor_view.h"
 #include "platform/command_router.h"
 #include "frame/main_frame.h"
@@ -96,6 +98,9 @@ void CMainFrame::SwitchCategory(int newPosition) {
         m_panes.archive = archiveShown;
         if (archiveShown) {
             m_wndArchivePane->hide();
+        }
+        if (m_pExercise) {
+            m_pExercise->Archive().CloseArchive();
         }
         if (view) {
             view->LeaveResultCategory();

@@ -52,7 +52,6 @@ void CZapisEditorView::RestoreTypedText() {
 }
 
 void CZapisEditorView::LeaveResultCategory() {
-    CloseArchive();
     EmptyEditor();
 }
 

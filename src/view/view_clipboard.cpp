@@ -151,7 +151,6 @@ void CZapisEditorView::BindCommands(zapis::CommandRouter& router) {
     router.Bind(cmd::EditPaste, [this] { OnEditPaste(); });
     BindDisplayCommands(router);
     BindEvaluationCommands(router);
-    BindArchiveCommands(router);
     BindFindCommands(router);
     BindProfileCommands(router);
     if (m_pDocument) {

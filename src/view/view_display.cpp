@@ -48,7 +48,6 @@ CZapisEditorView::CZapisEditorView(zapis::Services& services, zapis::ExerciseSes
                                    zapis::TypingViewHost* host, QWidget* parent)
     : QPlainTextEdit(parent), m_services(services), m_pSession(&session), m_pHost(host) {
     connect(m_pSession, &zapis::ExerciseSession::etalonLoaded, this, [this] { SyncEtalonSelection(0); });
-    connect(m_pSession, &zapis::ExerciseSession::etalonClosed, this, &CZapisEditorView::OnEtalonClosed);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     viewport()->setMouseTracking(true);
     m_pChangedLines = new zapis::ChangedLinesRepaint(

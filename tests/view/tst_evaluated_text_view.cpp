@@ -61,8 +61,8 @@ std::string Normalised(std::string text) {
 // of "Diktat.txt", which is then forgotten, as after an etalon chosen for
 // this evaluation only.
 void FillResult(ViewInFrame& f) {
-    QCOMPARE(f.session.SetEtalonFile(f.Write(QStringLiteral("Diktat.txt"), "abc")), 1);
-    QCOMPARE(f.session.LoadEtalonText(), 1);
+    QCOMPARE(f.session.OpenEtalon(f.Write(QStringLiteral("Diktat.txt"), "abc"), zapis::EtalonUse::nextEvaluation),
+             zapis::EtalonOpening::opened);
     f.session.KeepTypedText("axc");
     f.session.PrepareTypedText();
     f.session.CompareWithReference();
@@ -411,7 +411,7 @@ class TestEvaluatedTextView : public QObject {
         QFETCH(QString, title);
         ViewInFrame f;
         FixedClock clock(f.services);
-        f.session.SetEtalonFile(QStringLiteral("/texty/Diktat.txt")); // the title, no text
+        f.session.OpenEtalon(f.Write(QStringLiteral("Diktat.txt"), "abc"), zapis::EtalonUse::nextEvaluation); // the title
         if (opened) {
             OpenText(f, kTimedFile);
         } else {
