@@ -1,6 +1,5 @@
 #include "app/zapis_editor_view_factory.h"
 
-#include "archive/pdf_file.h"
 #include "frame/frame_typing_view_host.h"
 #include "document/zapis_editor_doc.h"
 #include "exercise/exercise_commands.h"
@@ -24,8 +23,7 @@ ExerciseCommands* WireZapisEditorView(const Services& services, CMainFrame& fram
                          CZapisEditorView& view) {
     auto* host = new FrameTypingViewHost(frame, &view);
     auto* doc = new CZapisEditorDoc(services, &view);
-    doc->SetPdfWriter(&WriteEvaluatedPdf);
-    doc->SetShellOpener(&AppShellOpener());
+    doc->OfferPdf(true);
     view.SetHost(host);
     view.SetDocument(doc);
     session.FollowDocument(doc);

@@ -12,10 +12,21 @@
 #include "view/typing_view_host.h"
 #include "view/zapis_editor_view.h"
 
+#include <QApplication>
+
 namespace zapis {
 namespace {
 
 const QString kMsgInvalidSignature = QStringLiteral("Neplatný podpis - text bol upravený!");
+const QString kMsgCannotSave = QStringLiteral("Súbor nie je možné uložiť");
+
+class WaitCursor {
+  public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
 
 } // namespace
 
@@ -26,6 +37,9 @@ void ArchiveCommands::Bind(CommandRouter& router) {
     router.Bind(
         cmd::CloseArchive, [this] { OnCloseArchive(); },
         [this](CommandState& state) { OnUpdateCloseArchive(state); });
+    router.Bind(
+        cmd::SaveArchive, [this] { OnSaveArchive(); },
+        [this](CommandState& state) { OnUpdateSaveArchive(state); });
 }
 
 void ArchiveCommands::OpenArchive() {
@@ -82,6 +96,49 @@ void ArchiveCommands::CloseArchive() {
 
 void ArchiveCommands::OnUpdateCloseArchive(CommandState& state) const {
     state.Enable(m_context.session.IsArchiveShown());
+}
+
+// The file is chosen as the document names it; what is written is the
+// evaluated text the session composed, never the editor's text read back.
+void ArchiveCommands::OnSaveArchive() {
+    CZapisEditorDoc* doc = m_context.editor.GetDocument();
+    if (!doc) {
+        return;
+    }
+    bool pdf = false;
+    const QString path = doc->PromptSavePath(pdf);
+    if (path.isEmpty()) {
+        return;
+    }
+    if (pdf) {
+        // Whatever the title, a PDF name gets a PDF, never the text. A failure
+        // leaves any older file of that name as it was, and is reported.
+        if (m_context.session.SaveArchive(path, ArchiveType::pdf) != ArchiveSaving::saved) {
+            ShowError(m_context.services.messages(), DialogParent(), kMsgCannotSave);
+        }
+    } else {
+        WaitCursor wait;
+        if (m_context.session.SaveArchive(path, ArchiveType::text) == ArchiveSaving::saved) {
+            // The document then carries that path (not added to the recent
+            // files) and the file's title.
+            doc->SetModifiedFlag(false);
+            doc->SetPathName(path, false);
+        } else {
+            ShowError(m_context.services.messages(), DialogParent(), kMsgCannotSave);
+        }
+    }
+    if (m_context.host) {
+        m_context.host->RefillArchivePane();
+    }
+}
+
+void ArchiveCommands::OnUpdateSaveArchive(CommandState& state) const {
+    state.enabled = m_context.editor.GetDocument() && m_context.session.TypedText().resultShown;
+}
+
+QWidget* ArchiveCommands::DialogParent() const {
+    QWidget* parent = m_context.host ? m_context.host->DialogParent() : nullptr;
+    return parent ? parent : &m_context.editor;
 }
 
 } // namespace zapis

@@ -2,8 +2,8 @@
 // ArchiveCommands: archived results in the Výsledok category. Opening an
 // archived text (chosen in the dialog or in the archive pane) once the
 // application has prepared an empty Výsledok category, showing it read-only
-// under its title with its signature checked, and "Zatvoriť archív" (32832)
-// with its enable rule.
+// under its title with its signature checked, "Zatvoriť archív" (32832)
+// with its enable rule, and saving a result to the archive.
 
 #include "exercise/exercise_context.h"
 
@@ -33,6 +33,10 @@ class ArchiveCommands final : public QObject {
     void OpenArchiveByPath(const QString& path);
     void OnCloseArchive(); // 32832
     void OnUpdateCloseArchive(CommandState& state) const;
+    // "Uložiť archív" (32842): the evaluated text of the result shown, as text
+    // or PDF under the name chosen in the save dialog.
+    void OnSaveArchive();
+    void OnUpdateSaveArchive(CommandState& state) const;
     // The archived text is forgotten and the document loses its title; what
     // the editor shows is the caller's.
     void CloseArchive();
@@ -42,6 +46,7 @@ class ArchiveCommands final : public QObject {
 
   private:
     void ShowChosenArchive(ArchiveOpening opening);
+    QWidget* DialogParent() const;
 
     ExerciseContext m_context;
     ExerciseCommands& m_commands;

@@ -31,6 +31,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -257,9 +258,14 @@ class ExerciseSession final : public QObject {
     ArchiveOpening OpenArchive();
     ArchiveOpening OpenArchive(const QString& path);
     // Saves the evaluated text of the last result to `path`: its bytes as
-    // composed, or its PDF. The file is replaced whole or not at all; the
-    // caller tells the user of a failure.
+    // composed, or its PDF, which then goes to the shell opener. The file is
+    // replaced whole or not at all; the caller tells the user of a failure.
     ArchiveSaving SaveArchive(const QString& path, ArchiveType type);
+    // Writes the PDF of an evaluated text; above 0 on success (the program's
+    // own PDF file when none is set).
+    using PdfWriter =
+        std::function<int(const QString& path, const std::vector<std::string>& lines, const QString& title)>;
+    void SetPdfWriter(PdfWriter writer) { m_writePdf = std::move(writer); }
     // Hands PDF files to the desktop (not owned; without one a PDF is only
     // written, or chosen in vain).
     void SetShellOpener(ShellOpener* shell) { m_pShellOpener = shell; }
@@ -324,6 +330,7 @@ class ExerciseSession final : public QObject {
     QString m_strArchivePath;
     QString m_strArchiveTitle;
     ShellOpener* m_pShellOpener = nullptr;
+    PdfWriter m_writePdf;
 
     TimedWritingState m_timer;
 

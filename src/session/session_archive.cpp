@@ -109,10 +109,18 @@ bool ExerciseSession::LoadArchiveText() {
 }
 
 ArchiveSaving ExerciseSession::SaveArchive(const QString& path, ArchiveType type) {
-    const bool written = type == ArchiveType::pdf
-                             ? WriteEvaluatedPdf(path, m_evaluatedLines, m_strPdfTitle) > 0
-                             : WriteDocumentBytes(path, m_strEvaluatedText);
-    return written ? ArchiveSaving::saved : ArchiveSaving::failed;
+    if (type == ArchiveType::text) {
+        return WriteDocumentBytes(path, m_strEvaluatedText) ? ArchiveSaving::saved : ArchiveSaving::failed;
+    }
+    const PdfWriter& write = m_writePdf ? m_writePdf : PdfWriter(&WriteEvaluatedPdf);
+    // Only a PDF written whole is opened.
+    if (write(path, m_evaluatedLines, m_strPdfTitle) <= 0) {
+        return ArchiveSaving::failed;
+    }
+    if (m_pShellOpener) {
+        OpenOrTellWhere(*m_pShellOpener, m_services.messages(), m_pDialogParent, path);
+    }
+    return ArchiveSaving::saved;
 }
 
 SignatureCheck ExerciseSession::CheckArchiveSignature() const {

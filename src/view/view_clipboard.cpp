@@ -154,8 +154,6 @@ void CZapisEditorView::BindCommands(zapis::CommandRouter& router) {
     BindFindCommands(router);
     BindProfileCommands(router);
     if (m_pDocument) {
-        m_pDocument->BindCommands(
-            router, [this](zapis::CommandState& state) { OnUpdateFileSave(state); },
-            [this](zapis::CommandState& state) { OnUpdateSaveEvaluation(state); });
+        m_pDocument->BindCommands(router, [this](zapis::CommandState& state) { OnUpdateFileSave(state); });
     }
 }

@@ -85,11 +85,6 @@ void CZapisEditorView::SetDocument(CZapisEditorDoc* doc) {
     connect(doc, &CZapisEditorDoc::ContentLoaded, this,
             [this](const std::string& bytes) { SetTextBytes(bytes); });
     connect(doc, &CZapisEditorDoc::InitialUpdate, this, &CZapisEditorView::OnInitialUpdate);
-    connect(doc, &CZapisEditorDoc::ArchiveSaved, this, [this] {
-        if (m_pHost) {
-            m_pHost->RefillArchivePane();
-        }
-    });
     CZapisEditorDoc::Links links;
     links.contentBytes = [this] { return TextBytes(); };
     links.editorCategoryActive = [this] { return m_pHost && m_pHost->IsEditorCategoryActive(); };
@@ -97,8 +92,6 @@ void CZapisEditorView::SetDocument(CZapisEditorDoc* doc) {
         QWidget* parent = m_pHost ? m_pHost->DialogParent() : nullptr;
         return parent ? parent : this;
     };
-    links.pdfLines = [this] { return m_pSession->EvaluatedLines(); };
-    links.pdfTitle = [this] { return m_pSession->PdfTitle(); };
     doc->SetLinks(std::move(links));
 }
 
@@ -270,6 +263,3 @@ void CZapisEditorView::OnUpdateFileSave(zapis::CommandState& state) const {
     state.enabled = m_pHost && m_pHost->IsEditorCategoryActive();
 }
 
-void CZapisEditorView::OnUpdateSaveEvaluation(zapis::CommandState& state) const {
-    state.enabled = m_pDocument && m_pSession->TypedText().resultShown;
-}

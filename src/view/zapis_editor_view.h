@@ -103,9 +103,8 @@ class CZapisEditorView : public QPlainTextEdit {
     void OnEditCut();
     void OnEditCopy();
     void OnEditPaste();
-    // Update handlers of "Uložiť"/"Uložiť ako" and "Uložiť archív".
+    // Update handler of "Uložiť"/"Uložiť ako".
     void OnUpdateFileSave(zapis::CommandState& state) const;
-    void OnUpdateSaveEvaluation(zapis::CommandState& state) const;
     // Binds the view's commands and those of its document.
     void BindCommands(zapis::CommandRouter& router);
 

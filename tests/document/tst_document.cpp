@@ -7,6 +7,7 @@
 #include "document/document_files.h"
 #include "document/editor_text.h"
 #include "evaluation/clock.h"
+#include "exercise/archive_commands.h"
 #include "platform/command_router.h"
 #include "resources/command_ids.h"
 #include "settings/directory_settings.h"
@@ -54,6 +55,20 @@ void WriteAll(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
+}
+
+// "abc" typed as "axc" and evaluated: the session holds the evaluated text
+// "Uložiť archív" saves; its bytes.
+QByteArray EvaluateInSession(ViewWithSeams& f, const QString& folder) {
+    const QString etalon = QDir(folder).filePath(QStringLiteral("Diktat.txt"));
+    WriteAll(etalon, "abc");
+    f.session.OpenEtalon(etalon, zapis::EtalonUse::exercise);
+    f.session.KeepTypedText("axc");
+    f.session.PrepareTypedText();
+    f.session.CompareWithReference();
+    f.session.ComputeResult(0, false);
+    const std::string& text = f.session.ComposeEvaluatedText(zapis::EvaluatedTextSettings{});
+    return QByteArray(text.data(), qsizetype(text.size()));
 }
 
 const QByteArray kSlovakLines("\xd3"
@@ -265,8 +280,11 @@ class DocumentTest : public QObject {
         f.host.category = 1;
         f.view.SetTextBytes("text");
         f.doc.SetModifiedFlag(true);
+        const QByteArray written =
+            command == SaveCommand::SaveArchive ? EvaluateInSession(f, dir_->path()) : QByteArray("text");
         QString pdfWritten;
-        f.doc.SetPdfWriter([&](const QString& path, const std::vector<std::string>&, const QString&) {
+        f.doc.OfferPdf(true);
+        f.session.SetPdfWriter([&](const QString& path, const std::vector<std::string>&, const QString&) {
             pdfWritten = path;
             return 0;
         });
@@ -296,7 +314,7 @@ class DocumentTest : public QObject {
             f.doc.OnFileSaveDocument();
             break;
         case SaveCommand::SaveArchive:
-            f.doc.OnSaveEvaluation();
+            f.exercise.Archive().OnSaveArchive();
             break;
         }
         QCOMPARE(nameShown, offered);
@@ -304,7 +322,7 @@ class DocumentTest : public QObject {
         if (saved.endsWith(QStringLiteral(".pdf"))) {
             QCOMPARE(pdfWritten, path);
         } else {
-            QCOMPARE(ReadAll(path), QByteArray("text"));
+            QCOMPARE(ReadAll(path), written);
             QVERIFY(pdfWritten.isEmpty());
         }
     }
@@ -329,13 +347,14 @@ class DocumentTest : public QObject {
 
     void archiveSaveAsText() {
         auto& f = *fixture_;
-        f.view.SetTextBytes("vyhodnotenie\r\n\r\n  Podpis: abc");
+        const QByteArray evaluated = EvaluateInSession(f, dir_->path());
+        f.view.SetTextBytes("what the editor shows");
         SetDocumentTitle(QStringLiteral("cvicenie_vtx"), f.doc);
         QSignalSpy recent(&f.doc, &CZapisEditorDoc::RecentFileAdded);
         const QString path = ArchiveDir() + QStringLiteral("/cvicenie_vtx.txt");
         dialogs_->paths.push_back(path);
-        f.doc.OnSaveEvaluation();
-        QCOMPARE(ReadAll(path), QByteArray("vyhodnotenie\r\n\r\n  Podpis: abc"));
+        f.exercise.Archive().OnSaveArchive();
+        QCOMPARE(ReadAll(path), evaluated);
         QCOMPARE(f.doc.GetPathName(), path);
         QCOMPARE(f.doc.GetTitle(), QStringLiteral("cvicenie_vtx"));
         QCOMPARE(recent.count(), 0);
@@ -353,25 +372,21 @@ class DocumentTest : public QObject {
         QFETCH(QString, chosen);
         QFETCH(bool, pdf);
         auto& f = *fixture_;
-        CZapisEditorDoc::Links links;
-        links.contentBytes = [&f] { return f.view.TextBytes(); };
-        links.editorCategoryActive = [] { return true; };
-        links.dialogParent = [&f]() -> QWidget* { return &f.view; };
-        links.pdfLines = [] { return std::vector<std::string>{"line 1", "line 2"}; };
-        links.pdfTitle = [] { return QString(); };
-        f.doc.SetLinks(std::move(links));
+        EvaluateInSession(f, dir_->path());
+        const int lines = int(f.session.EvaluatedLines().size());
+        QVERIFY(lines > 0);
         int written = 0;
-        f.doc.SetPdfWriter([&](const QString&, const std::vector<std::string>& lines, const QString&) {
-            written = int(lines.size());
+        f.session.SetPdfWriter([&](const QString&, const std::vector<std::string>& pdfLines, const QString&) {
+            written = int(pdfLines.size());
             return 1;
         });
         zapis::testing::FakeShellOpener shell;
-        f.doc.SetShellOpener(&shell);
+        f.session.SetShellOpener(&shell);
         SetDocumentTitle(QStringLiteral("x_vtx"), f.doc);
         const QString path = ArchiveDir() + QLatin1Char('/') + chosen;
         dialogs_->paths.push_back(path);
-        f.doc.OnSaveEvaluation();
-        QCOMPARE(written, pdf ? 2 : 0);
+        f.exercise.Archive().OnSaveArchive();
+        QCOMPARE(written, pdf ? lines : 0);
         QCOMPARE(shell.opened, pdf ? QStringList{path} : QStringList{});
         QCOMPARE(QFile::exists(path), !pdf);
         QCOMPARE(f.host.archiveRefills, 1);
@@ -393,21 +408,21 @@ class DocumentTest : public QObject {
         QFETCH(QString, chosen);
         QFETCH(bool, pdf);
         auto& f = *fixture_;
-        f.view.SetTextBytes("vyhodnotenie");
+        const QByteArray evaluated = EvaluateInSession(f, dir_->path());
         QString written;
-        f.doc.SetPdfWriter([&](const QString& path, const std::vector<std::string>&, const QString&) {
+        f.session.SetPdfWriter([&](const QString& path, const std::vector<std::string>&, const QString&) {
             written = path;
             return 1;
         });
         zapis::testing::FakeShellOpener shell;
-        f.doc.SetShellOpener(&shell);
+        f.session.SetShellOpener(&shell);
         SetDocumentTitle(title, f.doc);
         const QString path = ArchiveDir() + QLatin1Char('/') + chosen;
         dialogs_->paths.push_back(path);
-        f.doc.OnSaveEvaluation();
+        f.exercise.Archive().OnSaveArchive();
         QCOMPARE(written, pdf ? path : QString());
         QCOMPARE(shell.opened, pdf ? QStringList{path} : QStringList{});
-        QCOMPARE(ReadAll(path), pdf ? QByteArray("<missing>") : QByteArray("vyhodnotenie"));
+        QCOMPARE(ReadAll(path), pdf ? QByteArray("<missing>") : evaluated);
         QVERIFY(f.messages.shown.empty());
     }
 
@@ -420,12 +435,12 @@ class DocumentTest : public QObject {
     void failedPdfIsReportedAndNothingOpened() {
         QFETCH(int, result);
         auto& f = *fixture_;
-        f.doc.SetPdfWriter([&](const QString&, const std::vector<std::string>&, const QString&) { return result; });
+        f.session.SetPdfWriter([&](const QString&, const std::vector<std::string>&, const QString&) { return result; });
         zapis::testing::FakeShellOpener shell;
-        f.doc.SetShellOpener(&shell);
+        f.session.SetShellOpener(&shell);
         SetDocumentTitle(QStringLiteral("x_vtx"), f.doc);
         dialogs_->paths.push_back(ArchiveDir() + QStringLiteral("/v.pdf"));
-        f.doc.OnSaveEvaluation();
+        f.exercise.Archive().OnSaveArchive();
         QVERIFY(shell.opened.isEmpty());
         QCOMPARE(f.messages.Texts(), QStringList{QStringLiteral("Súbor nie je možné uložiť")});
         QCOMPARE(f.messages.shown.front().title, QStringLiteral("ZAPIS: CHYBA"));
@@ -434,7 +449,7 @@ class DocumentTest : public QObject {
     void cancelledSaveChangesNothing() {
         auto& f = *fixture_;
         TypeText(&f.view, QStringLiteral("a"));
-        f.doc.OnSaveEvaluation();
+        f.exercise.Archive().OnSaveArchive();
         f.doc.OnFileSave();
         QVERIFY(f.doc.IsModified());
         QCOMPARE(f.host.archiveRefills, 0);
@@ -472,6 +487,7 @@ class DocumentTest : public QObject {
         auto& f = *fixture_;
         zapis::CommandRouter router;
         f.view.BindCommands(router);
+        f.exercise.Archive().Bind(router);
         f.host.category = category;
         f.session.SetResultShown(resultShown);
         router.RefreshAll();

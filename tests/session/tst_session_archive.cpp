@@ -1,7 +1,7 @@
 // The archived text through the session alone: opening one chosen in the
 // dialog or given by path, a PDF handed to the desktop, cancelled and
 // unreadable files; and "Uložiť archív": the evaluated text saved as its
-// bytes or as a PDF, whole or not at all.
+// bytes or as a PDF (then opened), whole or not at all.
 
 #include "session/exercise_session.h"
 #include "settings/directory_settings.h"
@@ -162,7 +162,7 @@ class TestSessionArchive : public QObject {
         QCOMPARE(f.session.SaveArchive(path, ArchiveType::pdf), ArchiveSaving::saved);
 
         QCOMPARE(ReadAll(path).left(5), QByteArray("%PDF-"));
-        QVERIFY(f.shell.opened.isEmpty()); // opening it is the caller's
+        QCOMPARE(f.shell.opened, QStringList{path});
     }
 
     // A write that fails half-way (the disk full) leaves the older file of
@@ -186,6 +186,7 @@ class TestSessionArchive : public QObject {
 
         QCOMPARE(saving, ArchiveSaving::failed);
         QCOMPARE(ReadAll(path), QByteArray("older"));
+        QVERIFY(f.shell.opened.isEmpty());
         QCOMPARE(QDir(f.folder.path()).entryList(QDir::Files),
                  QStringList({QStringLiteral("Diktat.txt"), QStringLiteral("vysledok.txt")}));
     }

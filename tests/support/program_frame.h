@@ -8,6 +8,7 @@
 #include "document/zapis_editor_doc.h"
 #include "view/zapis_editor_view.h"
 #include "app/zapis_editor_view_factory.h"
+#include "exercise/archive_commands.h"
 #include "exercise/etalon_commands.h"
 #include "exercise/exercise_commands.h"
 #include "frame/main_frame.h"

@@ -95,6 +95,7 @@ class Exercise : public ProgramFrame<> {
         services.Use(dialogs);
         if (Load()) {
             view->BindCommands(frame->Commands());
+            frame->Exercise()->Archive().Bind(frame->Commands());
             frame->resize(1000, 700);
             frame->show();
             doc->OpenDocumentFile(QString());
