@@ -1,6 +1,6 @@
 // The document: new and opened documents, saving and opening the exact bytes,
-// all-or-nothing saves, the save dialog's names, directories and types, the
-// enable rules of the save commands.
+// all-or-nothing saves, the save dialog's names, directories and types (also
+// of "Uložiť archív"), the enable rules of the save commands.
 
 #include "view/typing_test_support.h"
 
@@ -11,6 +11,7 @@
 #include "platform/command_router.h"
 #include "resources/command_ids.h"
 #include "settings/directory_settings.h"
+#include "support/evaluated_result.h"
 #include "support/fake_seams.h"
 #include "support/file_dialog_driver.h"
 #include "support/file_size_limit.h"
@@ -25,6 +26,7 @@
 #include <memory>
 
 using zapis::testing::ChooseFileType;
+using zapis::testing::EvaluateInSession;
 using zapis::testing::FakeFileDialogs;
 using zapis::testing::FileNameEdit;
 using zapis::testing::FileSizeLimit;
@@ -55,20 +57,6 @@ void WriteAll(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
-}
-
-// "abc" typed as "axc" and evaluated: the session holds the evaluated text
-// "Uložiť archív" saves; its bytes.
-QByteArray EvaluateInSession(ViewWithSeams& f, const QString& folder) {
-    const QString etalon = QDir(folder).filePath(QStringLiteral("Diktat.txt"));
-    WriteAll(etalon, "abc");
-    f.session.OpenEtalon(etalon, zapis::EtalonUse::exercise);
-    f.session.KeepTypedText("axc");
-    f.session.PrepareTypedText();
-    f.session.CompareWithReference();
-    f.session.ComputeResult(0, false);
-    const std::string& text = f.session.ComposeEvaluatedText(zapis::EvaluatedTextSettings{});
-    return QByteArray(text.data(), qsizetype(text.size()));
 }
 
 const QByteArray kSlovakLines("\xd3"
@@ -281,7 +269,7 @@ class DocumentTest : public QObject {
         f.view.SetTextBytes("text");
         f.doc.SetModifiedFlag(true);
         const QByteArray written =
-            command == SaveCommand::SaveArchive ? EvaluateInSession(f, dir_->path()) : QByteArray("text");
+            command == SaveCommand::SaveArchive ? EvaluateInSession(f.session, dir_->path()) : QByteArray("text");
         QString pdfWritten;
         f.doc.OfferPdf(true);
         f.session.SetPdfWriter([&](const QString& path, const std::vector<std::string>&, const QString&) {
@@ -343,107 +331,6 @@ class DocumentTest : public QObject {
         QVERIFY2(asked->question.contains(QStringLiteral("name.txt")), qPrintable(asked->question));
         QCOMPARE(ReadAll(existing), QByteArray("old"));
         QVERIFY(f.doc.GetPathName().isEmpty());
-    }
-
-    void archiveSaveAsText() {
-        auto& f = *fixture_;
-        const QByteArray evaluated = EvaluateInSession(f, dir_->path());
-        f.view.SetTextBytes("what the editor shows");
-        SetDocumentTitle(QStringLiteral("cvicenie_vtx"), f.doc);
-        QSignalSpy recent(&f.doc, &CZapisEditorDoc::RecentFileAdded);
-        const QString path = ArchiveDir() + QStringLiteral("/cvicenie_vtx.txt");
-        dialogs_->paths.push_back(path);
-        f.exercise.Archive().OnSaveArchive();
-        QCOMPARE(ReadAll(path), evaluated);
-        QCOMPARE(f.doc.GetPathName(), path);
-        QCOMPARE(f.doc.GetTitle(), QStringLiteral("cvicenie_vtx"));
-        QCOMPARE(recent.count(), 0);
-        QCOMPARE(f.host.archiveRefills, 1);
-    }
-
-    void archiveSaveAsPdf_data() {
-        QTest::addColumn<QString>("chosen");
-        QTest::addColumn<bool>("pdf");
-        QTest::newRow("pdf") << QStringLiteral("v.pdf") << true;
-        QTest::newRow("PDF") << QStringLiteral("v.PDF") << true;
-        QTest::newRow("Pdf is text") << QStringLiteral("v.Pdf") << false;
-    }
-    void archiveSaveAsPdf() {
-        QFETCH(QString, chosen);
-        QFETCH(bool, pdf);
-        auto& f = *fixture_;
-        EvaluateInSession(f, dir_->path());
-        const int lines = int(f.session.EvaluatedLines().size());
-        QVERIFY(lines > 0);
-        int written = 0;
-        f.session.SetPdfWriter([&](const QString&, const std::vector<std::string>& pdfLines, const QString&) {
-            written = int(pdfLines.size());
-            return 1;
-        });
-        zapis::testing::FakeShellOpener shell;
-        f.session.SetShellOpener(&shell);
-        SetDocumentTitle(QStringLiteral("x_vtx"), f.doc);
-        const QString path = ArchiveDir() + QLatin1Char('/') + chosen;
-        dialogs_->paths.push_back(path);
-        f.exercise.Archive().OnSaveArchive();
-        QCOMPARE(written, pdf ? lines : 0);
-        QCOMPARE(shell.opened, pdf ? QStringList{path} : QStringList{});
-        QCOMPARE(QFile::exists(path), !pdf);
-        QCOMPARE(f.host.archiveRefills, 1);
-    }
-
-    // A title without "_vtx" (a result saved as text under another name, a
-    // title cut at '#') takes the text dialog, but a PDF name still gets a PDF.
-    void pdfNameWritesAPdfWhateverTheTitle_data() {
-        QTest::addColumn<QString>("title");
-        QTest::addColumn<QString>("chosen");
-        QTest::addColumn<bool>("pdf");
-        QTest::newRow("evaluated title") << QStringLiteral("x_vtx") << QStringLiteral("v.pdf") << true;
-        QTest::newRow("saved under another name") << QStringLiteral("vysledok") << QStringLiteral("v.pdf") << true;
-        QTest::newRow("title cut at '#'") << QStringLiteral("c#x_vtx") << QStringLiteral("v.PDF") << true;
-        QTest::newRow("Pdf is text") << QStringLiteral("vysledok") << QStringLiteral("v.Pdf") << false;
-    }
-    void pdfNameWritesAPdfWhateverTheTitle() {
-        QFETCH(QString, title);
-        QFETCH(QString, chosen);
-        QFETCH(bool, pdf);
-        auto& f = *fixture_;
-        const QByteArray evaluated = EvaluateInSession(f, dir_->path());
-        QString written;
-        f.session.SetPdfWriter([&](const QString& path, const std::vector<std::string>&, const QString&) {
-            written = path;
-            return 1;
-        });
-        zapis::testing::FakeShellOpener shell;
-        f.session.SetShellOpener(&shell);
-        SetDocumentTitle(title, f.doc);
-        const QString path = ArchiveDir() + QLatin1Char('/') + chosen;
-        dialogs_->paths.push_back(path);
-        f.exercise.Archive().OnSaveArchive();
-        QCOMPARE(written, pdf ? path : QString());
-        QCOMPARE(shell.opened, pdf ? QStringList{path} : QStringList{});
-        QCOMPARE(ReadAll(path), pdf ? QByteArray("<missing>") : evaluated);
-        QVERIFY(f.messages.shown.empty());
-    }
-
-    void failedPdfIsReportedAndNothingOpened_data() {
-        QTest::addColumn<int>("result");
-        QTest::newRow("not_saved") << -3;
-        QTest::newRow("no_lines") << 0;
-        QTest::newRow("no_fixed_pitch_font") << -2;
-    }
-    void failedPdfIsReportedAndNothingOpened() {
-        QFETCH(int, result);
-        auto& f = *fixture_;
-        f.session.SetPdfWriter([&](const QString&, const std::vector<std::string>&, const QString&) { return result; });
-        zapis::testing::FakeShellOpener shell;
-        f.session.SetShellOpener(&shell);
-        SetDocumentTitle(QStringLiteral("x_vtx"), f.doc);
-        dialogs_->paths.push_back(ArchiveDir() + QStringLiteral("/v.pdf"));
-        f.exercise.Archive().OnSaveArchive();
-        QVERIFY(shell.opened.isEmpty());
-        QCOMPARE(f.messages.Texts(), QStringList{QStringLiteral("Súbor nie je možné uložiť")});
-        QCOMPARE(f.messages.shown.front().title, QStringLiteral("ZAPIS: CHYBA"));
     }
 
     void cancelledSaveChangesNothing() {
