@@ -4,11 +4,10 @@
 
 #include "app/zapis_editor_app.h"
 #include "document/zapis_editor_doc.h"
+#include "exercise/archive_commands.h"
+#include "exercise/exercise_commands.h"
 #include "frame/main_frame.h"
 #include "platform/command_router.h"
-#include "platform/file_dialogs.h"
-#include "platform/messages.h"
-#include "platform/shell_opener.h"
 #include "resources/command_ids.h"
 #include "view/zapis_editor_view.h"
 
@@ -22,8 +21,8 @@ void CZapisEditorApp::BindArchiveCommands(CommandRouter& commands) {
 }
 
 void CZapisEditorApp::OnOpenArchive() {
-    if (CZapisEditorView* view = PrepareArchiveDocument()) {
-        view->OpenArchive(m_services.fileDialogs(), AppShellOpener(), m_services.messages());
+    if (ArchiveCommands* archive = PrepareArchiveDocument()) {
+        archive->OpenArchive();
     }
 }
 
@@ -31,19 +30,19 @@ void CZapisEditorApp::OpenArchiveFile(QString path) {
     if (InPrintPreview()) {
         return;
     }
-    if (CZapisEditorView* view = PrepareArchiveDocument()) {
-        view->OpenArchiveByPath(path, m_services.messages());
+    if (ArchiveCommands* archive = PrepareArchiveDocument()) {
+        archive->OpenArchiveByPath(path);
     }
 }
 
-CZapisEditorView* CZapisEditorApp::PrepareArchiveDocument() {
+ArchiveCommands* CZapisEditorApp::PrepareArchiveDocument() {
     if (!ConfirmDiscardTyping()) {
         return nullptr;
     }
     CMainFrame* frame = MainFrame();
     CZapisEditorView* view = ActiveView();
     CZapisEditorDoc* doc = GetDocument();
-    if (!frame || !view || !doc) {
+    if (!frame || !view || !doc || !frame->Exercise()) {
         return nullptr;
     }
     doc->OpenDocumentFile(QString());
@@ -57,7 +56,7 @@ CZapisEditorView* CZapisEditorApp::PrepareArchiveDocument() {
         // The new document made the editor writable; a result never is.
         view->setReadOnly(true);
     }
-    return view;
+    return &frame->Exercise()->Archive();
 }
 
 } // namespace zapis

@@ -19,6 +19,8 @@ class CZapisEditorView;
 
 namespace zapis {
 
+class ArchiveCommands;
+
 class CZapisEditorApp final : public QObject {
     Q_OBJECT
 
@@ -96,7 +98,7 @@ class CZapisEditorApp final : public QObject {
     void ActivateEditorCategory();
     // The preparation of both archive commands; null when the document was
     // kept.
-    CZapisEditorView* PrepareArchiveDocument();
+    ArchiveCommands* PrepareArchiveDocument();
     void BindArchiveCommands(CommandRouter& commands);
 
     std::unique_ptr<ProgramServices> m_programServices; // null when the services were handed in

@@ -1,6 +1,5 @@
 #include "app/zapis_editor_view_factory.h"
 
-#include "archive/pdf_file.h"
 #include "frame/frame_typing_view_host.h"
 #include "document/zapis_editor_doc.h"
 #include "exercise/exercise_commands.h"
@@ -26,11 +25,11 @@ ExerciseCommands* WireZapisEditorView(Services& services, CMainFrame& frame, Exe
                          CZapisEditorView& view) {
     auto* host = new FrameTypingViewHost(frame, &view);
     auto* doc = new CZapisEditorDoc(services, &view);
-    doc->SetPdfWriter(&WriteEvaluatedPdf);
-    doc->SetShellOpener(&AppShellOpener());
+    doc->OfferPdf(true);
     view.SetHost(host);
     view.SetDocument(doc);
     session.FollowDocument(doc);
+    session.SetShellOpener(&AppShellOpener());
     return new ExerciseCommands(ExerciseContext{services, session, view, host}, &view);
 }
 

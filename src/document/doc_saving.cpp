@@ -1,14 +1,14 @@
-// The save commands of the document: "Uložiť", "Uložiť ako...", Ctrl+S and
-// "Uložiť archív", with the save dialog's names, directories and types. A
-// name typed without extension gets the chosen type's extension in the dialog
-// itself, so the dialog's overwrite question sees the name that is written.
+// The save commands of the document: "Uložiť", "Uložiť ako..." and Ctrl+S,
+// with the save dialog's names, directories and types (also those of
+// "Uložiť archív"). A name typed without extension gets the chosen type's
+// extension in the dialog itself, so the dialog's overwrite question sees the
+// name that is written.
 
 #include "document/document_files.h"
 #include "document/zapis_editor_doc.h"
 #include "platform/command_router.h"
 #include "platform/file_dialogs.h"
 #include "platform/messages.h"
-#include "platform/shell_opener.h"
 #include "platform/services.h"
 #include "resources/command_ids.h"
 
@@ -58,7 +58,7 @@ QString CZapisEditorDoc::PromptSavePath(bool& pdf) {
     const QString name = zapis::SaveNameFromTitle(m_strTitle);
 
     if (zapis::IsEvaluatedTextName(name)) {
-        const QString filter = m_writePdf ? kFilterArchive : kFilterArchiveText;
+        const QString filter = m_bOffersPdf ? kFilterArchive : kFilterArchiveText;
         const QString path = m_services.fileDialogs().SaveFileName(
             DialogParent(), kSaveDialogTitle, QDir(m_services.directories().archive).filePath(name), filter);
         pdf = IsPdfPath(path);
@@ -130,31 +130,6 @@ void CZapisEditorDoc::OnFileSaveDocument() {
     DoSave(path);
 }
 
-void CZapisEditorDoc::OnSaveEvaluation() {
-    bool pdf = false;
-    const QString path = PromptSavePath(pdf);
-    if (path.isEmpty()) {
-        return;
-    }
-    if (pdf) {
-        // Whatever the title, a PDF name gets a PDF, never the text. Only a
-        // PDF written whole is opened; a failure leaves any older file of
-        // that name as it was, and is reported.
-        const bool written = m_writePdf && m_links.pdfLines && m_links.pdfTitle &&
-                             m_writePdf(path, m_links.pdfLines(), m_links.pdfTitle()) > 0;
-        if (written) {
-            if (m_pShellOpener) {
-                zapis::OpenOrTellWhere(*m_pShellOpener, m_services.messages(), DialogParent(), path);
-            }
-        } else {
-            zapis::ShowError(m_services.messages(), DialogParent(), kFileCannotSave);
-        }
-    } else {
-        SaveTextDocument(path);
-    }
-    Q_EMIT ArchiveSaved();
-}
-
 bool CZapisEditorDoc::SaveTextDocument(const QString& path) {
     WaitCursor wait;
     if (!WriteDocument(path)) {
@@ -183,14 +158,11 @@ bool CZapisEditorDoc::WriteDocument(const QString& path) {
     return true;
 }
 
-void CZapisEditorDoc::BindCommands(zapis::CommandRouter& router, const UpdateHandler& updateSave,
-                                   const UpdateHandler& updateSaveArchive) {
+void CZapisEditorDoc::BindCommands(zapis::CommandRouter& router, const UpdateHandler& updateSave) {
     namespace cmd = zapis::cmd;
     router.Bind(
         cmd::Save, [this] { OnFileSave(); }, updateSave);
     router.Bind(
         cmd::SaveAs, [this] { OnFileSaveAs(); }, updateSave);
-    router.Bind(
-        cmd::SaveArchive, [this] { OnSaveEvaluation(); }, updateSaveArchive);
     router.Bind(cmd::FileSaveDocument, [this] { OnFileSaveDocument(); });
 }

@@ -1,10 +1,10 @@
 #pragma once
 // CZapisEditorDoc: the program's single document. Its content is the typing
 // view's text; the document holds the state of the current exercise and saves
-// the text ("Uložiť", "Uložiť ako...", Ctrl+S) and the evaluated text to the
-// archive ("Uložiť archív"). Saving replaces the target file whole or not at
-// all. It knows neither the view nor the frame: it saves the bytes its links
-// give it, and announces what it loaded, emptied or saved with signals.
+// the text ("Uložiť", "Uložiť ako...", Ctrl+S); it also names the file of
+// "Uložiť archív". Saving replaces the target file whole or not at all. It
+// knows neither the view nor the frame: it saves the bytes its links give
+// it, and announces what it loaded or emptied with signals.
 
 #include <QObject>
 #include <QString>
@@ -18,7 +18,6 @@ class QWidget;
 
 namespace zapis {
 class CommandRouter;
-class ShellOpener;
 struct CommandState;
 class Services;
 } // namespace zapis
@@ -36,8 +35,6 @@ class CZapisEditorDoc : public QObject {
         std::function<std::string()> contentBytes;   // the text that is saved
         std::function<bool()> editorCategoryActive;   // saves then go to the work-files directory
         std::function<QWidget*()> dialogParent;       // owner of the dialogs and messages
-        std::function<std::vector<std::string>()> pdfLines; // the evaluated text for a PDF
-        std::function<QString()> pdfTitle;
     };
     void SetLinks(Links links) { m_links = std::move(links); }
 
@@ -60,15 +57,14 @@ class CZapisEditorDoc : public QObject {
     // Commands.
     void OnFileSave();         // 32786 "Uložiť"
     void OnFileSaveAs();       // 32789 "Uložiť ako..."
-    void OnSaveEvaluation();   // 32842 "Uložiť archív"
     void OnFileSaveDocument(); // 57603 Ctrl+S
-    // Binds the save commands; their enable rules come from whoever shows
+    // Binds the save commands; their enable rule comes from whoever shows
     // the document.
     using UpdateHandler = std::function<void(zapis::CommandState&)>;
-    void BindCommands(zapis::CommandRouter& router, const UpdateHandler& updateSave,
-                      const UpdateHandler& updateSaveArchive);
+    void BindCommands(zapis::CommandRouter& router, const UpdateHandler& updateSave);
 
-    // The save dialog of the three save commands; empty when cancelled.
+    // The save dialog of the save commands and of "Uložiť archív"; empty when
+    // cancelled.
     // `pdf` becomes true when the chosen path ends in ".pdf" or ".PDF".
     QString PromptSavePath(bool& pdf);
     // Writes the editor text to `path`; the document then carries that path
@@ -84,14 +80,9 @@ class CZapisEditorDoc : public QObject {
     void SetPathName(const QString& path, bool addToRecentFiles = true);
     void ClearPathName() { m_strPathName.clear(); }
 
-    // Writes the PDF of the evaluated text; above 0 on success. Until the
-    // PDF writer is built none is set, and "Uložiť archív" offers text only.
-    using PdfWriter =
-        std::function<int(const QString& path, const std::vector<std::string>& lines, const QString& title)>;
-    void SetPdfWriter(PdfWriter writer) { m_writePdf = std::move(writer); }
-    // Opens a written PDF with its associated program (not owned; without
-    // one the PDF is written and not opened).
-    void SetShellOpener(zapis::ShellOpener* opener) { m_pShellOpener = opener; }
+    // Whether the save dialog of an evaluated text offers a PDF; without a
+    // PDF writer it offers text only.
+    void OfferPdf(bool offered) { m_bOffersPdf = offered; }
 
   Q_SIGNALS:
     void TitleChanged(const QString& title);
@@ -102,8 +93,6 @@ class CZapisEditorDoc : public QObject {
     void ContentLoaded(const std::string& bytes);
     // The end of every New and Open: whoever shows the document follows.
     void InitialUpdate();
-    // "Uložiť archív" wrote a file.
-    void ArchiveSaved();
     // A file to put at the top of the recent-file list.
     void RecentFileAdded(const QString& path);
 
@@ -120,8 +109,7 @@ class CZapisEditorDoc : public QObject {
     bool m_bModified = false;
     QString m_strTitle;
     QString m_strPathName;
-    PdfWriter m_writePdf;
-    zapis::ShellOpener* m_pShellOpener = nullptr;
+    bool m_bOffersPdf = false;
 };
 
 // Puts a display title on the document: a path name is dropped (so that a

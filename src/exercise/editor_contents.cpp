@@ -61,7 +61,6 @@ void EditorContents::RestoreTypedText() {
 }
 
 void EditorContents::LeaveResultCategory() {
-    m_context.editor.CloseArchive();
     EmptyEditor();
 }
 

@@ -11,7 +11,9 @@
 
 namespace zapis {
 
+class ArchiveCommands;
 class CommandRouter;
+class EtalonCommands;
 class ProfileCommands;
 class FindCommands;
 class OptionsCommands;
@@ -32,6 +34,8 @@ class ExerciseCommands final : public QObject {
 
     const ExerciseContext& Context() const { return m_context; }
 
+    EtalonCommands& Etalon() { return *m_etalon; }
+    ArchiveCommands& Archive() { return *m_archive; }
     ProfileCommands& Profiles() { return *m_profiles; }
     FindCommands& Find() { return *m_pFind; }
     OptionsCommands& Options() { return *m_pOptions; }
@@ -45,6 +49,8 @@ class ExerciseCommands final : public QObject {
     void ForwardEditorCalls();
 
     ExerciseContext m_context;
+    std::unique_ptr<EtalonCommands> m_etalon;
+    std::unique_ptr<ArchiveCommands> m_archive;
     std::unique_ptr<ProfileCommands> m_profiles;
     std::unique_ptr<FindCommands> m_pFind;
     std::unique_ptr<OptionsCommands> m_pOptions;

@@ -190,7 +190,6 @@ private:
     void BindFrameCommands();
     void BindPaneCommands();
     void BindPrintCommands();
-    void BindEtalonCommands();
     void FollowSession();
 
     // The ribbon (main_frame_ribbon*.cpp).

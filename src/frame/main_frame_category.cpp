@@ -4,6 +4,7 @@
 #include <QDockWidget>
 
 #include "exercise/editor_contents.h"
+#include "exercise/archive_commands.h"
 #include "exercise/exercise_commands.h"
 #include "view/zapis_editor_view.h"
 #include "platform/command_router.h"
@@ -99,6 +100,9 @@ void CMainFrame::SwitchCategory(int newPosition) {
         m_panes.archive = archiveShown;
         if (archiveShown) {
             m_wndArchivePane->hide();
+        }
+        if (m_pExercise) {
+            m_pExercise->Archive().CloseArchive();
         }
         if (contents) {
             contents->LeaveResultCategory();

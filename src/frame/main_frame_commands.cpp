@@ -133,7 +133,6 @@ void CMainFrame::BindCommands() {
     BindPaneCommands();
     BindFilePaneCommands();
     BindPrintCommands();
-    BindEtalonCommands();
     BindTimedWritingCommands();
     BindHelpSheetCommands();
 }

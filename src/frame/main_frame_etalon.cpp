@@ -1,11 +1,8 @@
-// The frame's part of the etalon: the commands of the Etalón category, and
-// what the window shows of the session's etalon (pane, caption).
+// The frame's part of the etalon: what the window shows of the session's
+// etalon (pane, caption).
 
 #include "frame/main_frame.h"
-#include "platform/command_router.h"
-#include "resources/command_ids.h"
 #include "session/exercise_session.h"
-#include "view/zapis_editor_view.h"
 
 #include <QDockWidget>
 
@@ -18,16 +15,4 @@ void CMainFrame::FollowSession() {
             m_wndEtalonPane->hide();
         }
     });
-}
-
-void CMainFrame::BindEtalonCommands() {
-    if (!m_pTypingView) {
-        return; // without the typing view the commands stay disabled
-    }
-    CZapisEditorView* view = m_pTypingView;
-    zapis::CommandRouter& commands = *m_pCommands;
-    commands.Bind(zapis::cmd::OpenEtalon, [view] { view->OnOpenEtalon(); });
-    commands.Bind(
-        zapis::cmd::CloseEtalon, [view] { view->OnCloseEtalon(); },
-        [view](zapis::CommandState& state) { view->OnUpdateCloseEtalon(state); });
 }

@@ -6,6 +6,8 @@
 #include <QDockWidget>
 #include <QMenu>
 
+#include "exercise/etalon_commands.h"
+#include "exercise/exercise_commands.h"
 #include "frame/command_menu.h"
 #include "frame/main_frame.h"
 #include "panes/file_view.h"
@@ -13,7 +15,6 @@
 #include "resources/command_ids.h"
 #include "platform/services.h"
 #include "platform/shell_opener.h"
-#include "view/zapis_editor_view.h"
 
 using namespace zapis;
 
@@ -26,13 +27,13 @@ const QString kMenuTitle = QStringLiteral("Průzkumník");
 FilePaneActions CMainFrame::FilePaneActionsOfFrame() {
     FilePaneActions actions;
     actions.openEtalon = [this](const QString& path) {
-        if (m_pTypingView) {
-            m_pTypingView->OpenEtalonByPath(path);
+        if (m_pExercise) {
+            m_pExercise->Etalon().OpenEtalonByPath(path);
         }
     };
     actions.closeEtalon = [this] {
-        if (m_pTypingView) {
-            m_pTypingView->OnCloseEtalon();
+        if (m_pExercise) {
+            m_pExercise->Etalon().OnCloseEtalon();
         }
     };
     actions.openWithShell = [this](const QString& path) {
@@ -80,8 +81,8 @@ void CMainFrame::BindFilePaneCommands() {
             }
         },
         [this](CommandState& state) {
-            if (m_pTypingView) {
-                m_pTypingView->OnUpdateCloseEtalon(state);
+            if (m_pExercise) {
+                m_pExercise->Etalon().OnUpdateCloseEtalon(state);
             } else {
                 state.Enable(false);
             }

@@ -31,6 +31,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,32 @@ enum class TypingState {
 };
 
 namespace zapis {
+
+// What an opened etalon is for.
+enum class EtalonUse {
+    exercise,       // "Otvoriť etalón" and the texts pane: the one "Zatvoriť" closes
+    nextEvaluation, // chosen anew before an evaluation: kept, "Zatvoriť" left as it was
+    thisEvaluation, // an evaluation without an etalon: nothing of it stays when it fails
+};
+
+// How an opening ended.
+enum class EtalonOpening {
+    opened,
+    cancelled,  // no file chosen: the etalon before stays
+    unreadable, // a text could not be read (the user was told why)
+};
+
+// How the opening of an archived text ended.
+enum class ArchiveOpening {
+    opened,
+    cancelled,      // no file chosen
+    handedToViewer, // a PDF, shown by the desktop's program
+    unreadable,     // nothing could be read (the user was told why)
+};
+
+// What "Uložiť archív" writes, and how it went.
+enum class ArchiveType { text, pdf };
+enum class ArchiveSaving { saved, failed };
 
 // The flags of the typed text that travel with it, reset whenever the
 // document is replaced.
@@ -181,21 +208,19 @@ class ExerciseSession final : public QObject {
     std::string TypedTextHeader(TypedTextHeaderSource source);
 
     // ---- the etalon (session_etalon.cpp) -------------------------------------
-    // Choosing: 2 an etalon with its answer file, 1 an etalon alone, -1
-    // cancelled or no path.
-    int ChooseEtalonFile();
-    int SetEtalonFile(const QString& path);
-    // Reading: 1 when read; an etalon that cannot be read is closed again.
-    int LoadEtalonText();
-    int LoadAnswerText();
-    // Chooses and reads an etalon with its answer; false, with nothing kept,
-    // when cancelled or unreadable.
-    bool OpenEtalon();
+    // Opens an etalon chosen in the file dialog, or the one at `path` (with
+    // the answer file of a grammar exercise beside it): both texts read, the
+    // caption its title. `use` says what stays of it; an etalon that cannot
+    // be read (the user was told why) leaves none behind.
+    EtalonOpening OpenEtalon(EtalonUse use);
+    EtalonOpening OpenEtalon(const QString& path, EtalonUse use);
     // Closes the etalon: texts, paths, title, caption and the loaded flag.
     void CloseEtalon();
     // Forgets an etalon chosen for one evaluation only: texts, paths and
     // title. The result it gave keeps its own title (ResultTitle).
     void ForgetEtalonTexts();
+    // Whether the etalon was opened for the exercise, so that "Zatvoriť" may
+    // close it.
     void MarkEtalonLoaded() { m_bEtalonLoaded = true; }
     bool IsEtalonLoaded() const { return m_bEtalonLoaded; }
     // Whether an evaluation has a text to compare with: the etalon's, and the
@@ -224,18 +249,26 @@ class ExerciseSession final : public QObject {
     void SetArchiveText(const QString& path, const QString& title, std::string text);
     // Forgets the archived text and its file; true when one was shown.
     bool CloseArchive();
-    // Choosing: 1 a text file was chosen, its path and title are kept; -1
-    // cancelled, or a PDF was chosen and handed to `shell` (nothing kept;
-    // `messages` tells where it is when no program shows it).
-    int ChooseArchiveFile(FileDialogs& dialogs, ShellOpener& shell, Messages& messages);
-    // 1 when `path` and its title are kept; -1 for an empty path.
-    int SetArchiveFile(const QString& path);
-    // Reads the chosen file: 1 when its bytes are the archived text (a file
-    // cut to the limit counts, the user told so); 0 when nothing could be
-    // read, the user told why and the archive closed.
-    int LoadArchiveText(Messages& messages);
-    // The text read is the archived text shown.
-    void MarkArchiveShown() { m_bArchiveShown = true; }
+    // Opens an archived text file chosen in the file dialog, or the one at
+    // `path`: its bytes are the archived text shown, its name the title (a
+    // file cut to the limit counts, the user was told so). A PDF chosen in
+    // the dialog goes to the shell opener instead and nothing is kept (the
+    // user is told where it is when no program shows it). A file that cannot
+    // be read closes the archive (the user was told why).
+    ArchiveOpening OpenArchive();
+    ArchiveOpening OpenArchive(const QString& path);
+    // Saves the evaluated text of the last result to `path`: its bytes as
+    // composed, or its PDF, which then goes to the shell opener. The file is
+    // replaced whole or not at all; the caller tells the user of a failure.
+    ArchiveSaving SaveArchive(const QString& path, ArchiveType type);
+    // Writes the PDF of an evaluated text; above 0 on success (the program's
+    // own PDF file when none is set).
+    using PdfWriter =
+        std::function<int(const QString& path, const std::vector<std::string>& lines, const QString& title)>;
+    void SetPdfWriter(PdfWriter writer) { m_writePdf = std::move(writer); }
+    // Hands PDF files to the desktop (not owned; without one a PDF is only
+    // written, or chosen in vain).
+    void SetShellOpener(ShellOpener* shell) { m_pShellOpener = shell; }
     // The signature check of the archived text, with the bytes to show.
     SignatureCheck CheckArchiveSignature() const;
 
@@ -264,6 +297,18 @@ class ExerciseSession final : public QObject {
     void resultReady();
 
   private:
+    ArchiveOpening ReadArchive(const QString& path);
+    bool LoadArchiveText();
+
+    // What a chosen path names: nothing, an etalon alone, or an etalon with
+    // its answer file.
+    enum class EtalonChoice { none, etalonAlone, withAnswer };
+    EtalonChoice ChooseEtalonFile();
+    EtalonChoice SetEtalonFile(const QString& path);
+    EtalonOpening OpenChosenEtalon(EtalonChoice choice, EtalonUse use);
+    // Reading: true when read; an etalon that cannot be read is closed again.
+    bool LoadEtalonText();
+    bool LoadAnswerText();
     void ClearEtalonTexts();
     void ResetArchive();
 
@@ -284,6 +329,8 @@ class ExerciseSession final : public QObject {
     std::string m_strArchiveText;
     QString m_strArchivePath;
     QString m_strArchiveTitle;
+    ShellOpener* m_pShellOpener = nullptr;
+    PdfWriter m_writePdf;
 
     TimedWritingState m_timer;
 

@@ -1,10 +1,12 @@
 // The archived text shown in the Výsledok category: choosing the archived
 // file (a PDF goes to its viewer), reading it, its signature check and
-// closing it.
+// closing it; saving the evaluated text to the archive.
 
 #include "session/exercise_session.h"
 
 #include "archive/archive_title.h"
+#include "archive/pdf_file.h"
+#include "document/document_files.h"
 #include "document/text_file_reader.h"
 #include "evaluation/signature_check.h"
 #include "platform/file_dialogs.h"
@@ -49,32 +51,41 @@ void ExerciseSession::ResetArchive() {
     m_bArchiveShown = false;
 }
 
-int ExerciseSession::ChooseArchiveFile(FileDialogs& dialogs, ShellOpener& shell, Messages& messages) {
-    const QString path = dialogs.OpenFileName(m_pDialogParent, kChooseArchiveCaption, m_services.directories().archive,
-                                              kArchiveFilter, kArchiveSuffix);
+ArchiveOpening ExerciseSession::OpenArchive() {
+    const QString path = m_services.fileDialogs().OpenFileName(m_pDialogParent, kChooseArchiveCaption,
+                                                               m_services.directories().archive,
+                                                               kArchiveFilter, kArchiveSuffix);
     if (path.isEmpty()) {
-        return -1;
+        return ArchiveOpening::cancelled;
     }
     if (IsPdfArchivePath(path)) {
-        OpenOrTellWhere(shell, messages, m_pDialogParent, path);
-        return -1;
+        if (m_pShellOpener) {
+            OpenOrTellWhere(*m_pShellOpener, m_services.messages(), m_pDialogParent, path);
+        }
+        return ArchiveOpening::handedToViewer;
     }
-    return SetArchiveFile(path);
+    return ReadArchive(path);
 }
 
-int ExerciseSession::SetArchiveFile(const QString& path) {
+ArchiveOpening ExerciseSession::OpenArchive(const QString& path) {
     if (path.isEmpty()) {
-        return -1;
+        return ArchiveOpening::cancelled;
     }
+    return ReadArchive(path);
+}
+
+ArchiveOpening ExerciseSession::ReadArchive(const QString& path) {
     m_strArchivePath = path;
     m_strArchiveTitle = ArchiveTitleOfPath(path);
-    return 1;
+    if (!LoadArchiveText()) {
+        return ArchiveOpening::unreadable;
+    }
+    m_bArchiveShown = true;
+    return ArchiveOpening::opened;
 }
 
-int ExerciseSession::LoadArchiveText(Messages& messages) {
-    if (m_strArchivePath.isEmpty()) {
-        return 0;
-    }
+bool ExerciseSession::LoadArchiveText() {
+    Messages& messages = m_services.messages();
     m_strArchiveText.clear();
     TextFileContents contents = ReadTextFile(m_strArchivePath, kArchiveTextLimit);
     switch (contents.status) {
@@ -89,12 +100,27 @@ int ExerciseSession::LoadArchiveText(Messages& messages) {
         [[fallthrough]];
     case TextFileStatus::loaded:
         m_strArchiveText = std::move(contents.bytes);
-        return 1;
+        return true;
     }
     // Nothing read: no archived text is shown any more, and none is half
     // remembered (the new file's path without its text).
     ResetArchive();
-    return 0;
+    return false;
+}
+
+ArchiveSaving ExerciseSession::SaveArchive(const QString& path, ArchiveType type) {
+    if (type == ArchiveType::text) {
+        return WriteDocumentBytes(path, m_strEvaluatedText) ? ArchiveSaving::saved : ArchiveSaving::failed;
+    }
+    const PdfWriter& write = m_writePdf ? m_writePdf : PdfWriter(&WriteEvaluatedPdf);
+    // Only a PDF written whole is opened.
+    if (write(path, m_evaluatedLines, m_strPdfTitle) <= 0) {
+        return ArchiveSaving::failed;
+    }
+    if (m_pShellOpener) {
+        OpenOrTellWhere(*m_pShellOpener, m_services.messages(), m_pDialogParent, path);
+    }
+    return ArchiveSaving::saved;
 }
 
 SignatureCheck ExerciseSession::CheckArchiveSignature() const {

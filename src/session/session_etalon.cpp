@@ -33,27 +33,57 @@ std::optional<std::string> ExerciseText(const std::string& bytes, Messages& mess
 
 } // namespace
 
-int ExerciseSession::ChooseEtalonFile() {
+EtalonOpening ExerciseSession::OpenEtalon(EtalonUse use) {
+    return OpenChosenEtalon(ChooseEtalonFile(), use);
+}
+
+EtalonOpening ExerciseSession::OpenEtalon(const QString& path, EtalonUse use) {
+    return OpenChosenEtalon(SetEtalonFile(path), use);
+}
+
+EtalonOpening ExerciseSession::OpenChosenEtalon(EtalonChoice choice, EtalonUse use) {
+    EtalonOpening opening = EtalonOpening::opened;
+    if (choice == EtalonChoice::none) {
+        opening = EtalonOpening::cancelled;
+    } else if (!LoadEtalonText()) {
+        opening = EtalonOpening::unreadable;
+    } else if (choice == EtalonChoice::withAnswer && !LoadAnswerText()) {
+        // An exercise without its answer cannot be evaluated.
+        CloseEtalon();
+        opening = EtalonOpening::unreadable;
+    }
+    if (opening != EtalonOpening::opened) {
+        if (use == EtalonUse::thisEvaluation) {
+            // The title stays when the texts are forgotten: it names the result.
+            ForgetEtalonTexts();
+        }
+        return opening;
+    }
+    SetEtalonCaption(m_etalonFiles.title);
+    if (use == EtalonUse::exercise) {
+        m_bEtalonLoaded = true;
+    }
+    return EtalonOpening::opened;
+}
+
+ExerciseSession::EtalonChoice ExerciseSession::ChooseEtalonFile() {
     const QString path = m_services.fileDialogs().OpenFileName(
         m_pDialogParent, kChooseEtalonCaption, m_services.directories().text, kTextFilter, kTextSuffix);
-    if (path.isEmpty()) {
-        return -1;
-    }
     return SetEtalonFile(path);
 }
 
-int ExerciseSession::SetEtalonFile(const QString& path) {
+ExerciseSession::EtalonChoice ExerciseSession::SetEtalonFile(const QString& path) {
     if (path.isEmpty()) {
-        return -1;
+        return EtalonChoice::none;
     }
     const zapis::EtalonFiles files = ResolveEtalonFiles(path);
     m_etalonFiles = {files.etalonPath, files.answerPath, files.title};
-    return files.Kind();
+    return files.answerPath.isEmpty() ? EtalonChoice::etalonAlone : EtalonChoice::withAnswer;
 }
 
-int ExerciseSession::LoadEtalonText() {
+bool ExerciseSession::LoadEtalonText() {
     if (m_etalonFiles.etalonPath.isEmpty()) {
-        return 0;
+        return false;
     }
     m_strEtalonText.clear();
     const std::optional<std::string> read =
@@ -65,18 +95,18 @@ int ExerciseSession::LoadEtalonText() {
         // evaluated against it, and the pane and status bar must not show
         // the one before it.
         CloseEtalon();
-        return 0;
+        return false;
     }
     m_strEtalonDisplay = *read;
     m_strEtalonText = *text;
     Q_EMIT etalonTextChanged();
     Q_EMIT etalonLoaded();
-    return 1;
+    return true;
 }
 
-int ExerciseSession::LoadAnswerText() {
+bool ExerciseSession::LoadAnswerText() {
     if (m_etalonFiles.answerPath.isEmpty()) {
-        return 0;
+        return false;
     }
     m_strAnswerText.clear();
     const std::optional<std::string> read =
@@ -84,21 +114,9 @@ int ExerciseSession::LoadAnswerText() {
     const std::optional<std::string> text =
         read ? ExerciseText(*read, m_services.messages(), m_pDialogParent) : std::nullopt;
     if (!text) {
-        return 0;
+        return false;
     }
     m_strAnswerText = *text;
-    return 1;
-}
-
-bool ExerciseSession::OpenEtalon() {
-    const int kind = ChooseEtalonFile();
-    if (kind < 0 || LoadEtalonText() < 1) {
-        return false;
-    }
-    if (kind == 2 && LoadAnswerText() < 1) {
-        CloseEtalon();
-        return false;
-    }
     return true;
 }
 

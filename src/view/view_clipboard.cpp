@@ -161,10 +161,7 @@ void CZapisEditorView::BindCommands(zapis::CommandRouter& router) {
     router.Bind(cmd::EditCopy, [this] { OnEditCopy(); });
     router.Bind(cmd::EditPaste, [this] { OnEditPaste(); });
     BindEvaluationCommands(router);
-    BindArchiveCommands(router);
     if (m_pDocument) {
-        m_pDocument->BindCommands(
-            router, [this](zapis::CommandState& state) { OnUpdateFileSave(state); },
-            [this](zapis::CommandState& state) { OnUpdateSaveEvaluation(state); });
+        m_pDocument->BindCommands(router, [this](zapis::CommandState& state) { OnUpdateFileSave(state); });
     }
 }

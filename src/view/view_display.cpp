@@ -43,7 +43,6 @@ CZapisEditorView::CZapisEditorView(zapis::Services& services, zapis::ExerciseSes
     m_settings.viewFont = CreationFont();
     ApplyEditorFont(m_settings.viewFont);
     connect(m_pSession, &zapis::ExerciseSession::etalonLoaded, this, [this] { SyncEtalonSelection(0); });
-    connect(m_pSession, &zapis::ExerciseSession::etalonClosed, this, &CZapisEditorView::OnEtalonClosed);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     viewport()->setMouseTracking(true);
     m_pChangedLines = new zapis::ChangedLinesRepaint(
@@ -81,11 +80,6 @@ void CZapisEditorView::SetDocument(CZapisEditorDoc* doc) {
     connect(doc, &CZapisEditorDoc::ContentLoaded, this,
             [this](const std::string& bytes) { SetTextBytes(bytes); });
     connect(doc, &CZapisEditorDoc::InitialUpdate, this, &CZapisEditorView::OnInitialUpdate);
-    connect(doc, &CZapisEditorDoc::ArchiveSaved, this, [this] {
-        if (m_pHost) {
-            m_pHost->RefillArchivePane();
-        }
-    });
     CZapisEditorDoc::Links links;
     links.contentBytes = [this] { return TextBytes(); };
     links.editorCategoryActive = [this] { return m_pHost && m_pHost->IsEditorCategoryActive(); };
@@ -93,8 +87,6 @@ void CZapisEditorView::SetDocument(CZapisEditorDoc* doc) {
         QWidget* parent = m_pHost ? m_pHost->DialogParent() : nullptr;
         return parent ? parent : this;
     };
-    links.pdfLines = [this] { return m_pSession->EvaluatedLines(); };
-    links.pdfTitle = [this] { return m_pSession->PdfTitle(); };
     doc->SetLinks(std::move(links));
 }
 
@@ -232,6 +224,3 @@ void CZapisEditorView::OnUpdateFileSave(zapis::CommandState& state) const {
     state.enabled = m_pHost && m_pHost->IsEditorCategoryActive();
 }
 
-void CZapisEditorView::OnUpdateSaveEvaluation(zapis::CommandState& state) const {
-    state.enabled = m_pDocument && m_pSession->TypedText().resultShown;
-}

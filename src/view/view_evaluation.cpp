@@ -23,18 +23,7 @@ namespace {
 // when the choice is cancelled or a text cannot be read.
 // The title stays when the texts are forgotten: it names the result.
 bool ChooseTemporaryEtalon(zapis::ExerciseSession& session) {
-    const int kind = session.ChooseEtalonFile();
-    if (kind < 0 || session.LoadEtalonText() < 1) {
-        session.ForgetEtalonTexts();
-        return false;
-    }
-    if (kind == 2 && session.LoadAnswerText() < 1) {
-        session.CloseEtalon();
-        session.ForgetEtalonTexts();
-        return false;
-    }
-    session.SetEtalonCaption(session.EtalonFiles().title);
-    return true;
+    return session.OpenEtalon(zapis::EtalonUse::thisEvaluation) == zapis::EtalonOpening::opened;
 }
 
 // "Kontrola etalónu": false when nothing is to be evaluated.
@@ -48,11 +37,7 @@ bool ConfirmLoadedEtalon(zapis::ModalDialogs& dialogs, zapis::ExerciseSession& s
     if (dialog.m_bChooseOther == 0) {
         return true;
     }
-    if (!session.OpenEtalon()) {
-        return false;
-    }
-    session.SetEtalonCaption(session.EtalonFiles().title);
-    return true;
+    return session.OpenEtalon(zapis::EtalonUse::nextEvaluation) == zapis::EtalonOpening::opened;
 }
 
 } // namespace

@@ -10,11 +10,9 @@
 // per-document initialisation, size, refresh, the etalon pane), view_triggers.cpp
 // (the first steps of the evaluation triggers), view_evaluation.cpp ("Vyhodnotiť"
 // and the shared evaluation sequence), view_result.cpp (counts, grade, the
-// result dialog and the first display), view_etalon.cpp (the etalon
-// commands), view_typed_text.cpp (line metrics, the typed text taken for an
-// evaluation), view_group_calls.cpp (calls forwarded to the command groups),
-// view_archive.cpp (archived results and their signature), view_new_etalon.cpp
-// (a new etalon while a result is shown).
+// result dialog and the first display), view_typed_text.cpp (line metrics, the
+// typed text taken for an evaluation), view_group_calls.cpp (calls forwarded
+// to the command groups).
 
 #include "platform/log_font.h"
 #include "view/view_settings.h"
@@ -96,9 +94,8 @@ class CZapisEditorView : public QPlainTextEdit {
     void OnEditCut();
     void OnEditCopy();
     void OnEditPaste();
-    // Update handlers of "Uložiť"/"Uložiť ako" and "Uložiť archív".
+    // Update handler of "Uložiť"/"Uložiť ako".
     void OnUpdateFileSave(zapis::CommandState& state) const;
-    void OnUpdateSaveEvaluation(zapis::CommandState& state) const;
     // Binds the view's commands and those of its document.
     void BindCommands(zapis::CommandRouter& router);
 
@@ -107,33 +104,7 @@ class CZapisEditorView : public QPlainTextEdit {
     void EvaluateOnTripleEnter();
     void EvaluateOnTimeout();
 
-    // ---- the etalon commands (view_etalon.cpp) ----------------------------
-    void OnOpenEtalon();                        // 32873
-    void OpenEtalonByPath(const QString& path); // a file of the texts pane
-    void OnCloseEtalon();                       // 32875
-    void OnEtalonClosed();
-    void OnUpdateCloseEtalon(zapis::CommandState& state) const;
-    // The host's question when a new etalon comes while a result is shown: 1
-    // the typed text was discarded, 0 evaluate it against the new etalon (also
-    // when there is no host to ask).
-    int ConfirmNewEtalon();
     void EvaluateAgainstEtalon();
-
-    // ---- archived results (view_archive.cpp) ---------------------------------
-    // "Otvoriť archív" once the application has prepared an empty Výsledok
-    // category: the chosen text file is shown read-only under its title with
-    // its signature checked; a chosen PDF goes to `shell`.
-    void OpenArchive(zapis::FileDialogs& dialogs, zapis::ShellOpener& shell, zapis::Messages& messages);
-    // The same for a text file of the archive pane.
-    void OpenArchiveByPath(const QString& path, zapis::Messages& messages);
-    void OnCloseArchive(); // 32832
-    void OnUpdateCloseArchive(zapis::CommandState& state) const;
-    // Shows the archived bytes as the signature check gives them back (with a
-    // note for a missing or wrong signature); a wrong one is also reported.
-    void VerifySignature(zapis::Messages& messages);
-    // The archived text is forgotten and the document loses its title; what
-    // the editor shows is the caller's.
-    void CloseArchive();
 
     // ---- preparing an evaluation (view_typed_text.cpp) -----------------------
     // 1 when the typed text is ready for the comparison, -1 refused (the user
@@ -272,18 +243,13 @@ class CZapisEditorView : public QPlainTextEdit {
     void OnSetCursor();
     void ShowEtalonLine(int line);
 
-    // view_etalon.cpp, view_typed_text.cpp
-    void OpenChosenEtalon(int kind);
+    // view_typed_text.cpp
     bool CheckOpenedTextHeader();
 
     // view_triggers.cpp
     void StopWritingTimer();
     bool RefuseEmptyExercise();
     void RemoveLineBreaksOfEnters();
-
-    // view_archive.cpp
-    void ShowChosenArchive(zapis::Messages& messages);
-    void BindArchiveCommands(zapis::CommandRouter& router);
 
     // view_evaluation.cpp
     void BindEvaluationCommands(zapis::CommandRouter& router);

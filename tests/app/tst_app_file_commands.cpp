@@ -5,6 +5,8 @@
 #include "app/app_in_frame_support.h"
 #include "settings/directory_settings.h"
 #include "app/dropped_files.h"
+#include "exercise/etalon_commands.h"
+#include "exercise/exercise_commands.h"
 #include "dialogs/check_after_new_dlgs.h"
 #include "exercise/editor_contents.h"
 #include "exercise/exercise_commands.h"
@@ -420,8 +422,8 @@ void TestAppFileCommands::newEtalonQuestion() {
     QCOMPARE(f.frame->Exercise()->Contents().KeptTypedText(), std::string("abc"));
     f.dialogs.answers = {answer};
 
-    // The view asks the application.
-    QCOMPARE(f.view->ConfirmNewEtalon(), result);
+    // The etalon commands ask the application.
+    QCOMPARE(f.frame->Exercise()->Etalon().ConfirmNewEtalon(), result);
 
     QCOMPARE(f.dialogs.asked, QStringList{QString::fromLatin1(kEtalonDlg)});
     QCOMPARE(f.dialogs.titles, QStringList{QStringLiteral("Nový etalón")});

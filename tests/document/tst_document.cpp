@@ -1,15 +1,17 @@
 // The document: new and opened documents, saving and opening the exact bytes,
-// all-or-nothing saves, the save dialog's names, directories and types, the
-// enable rules of the save commands.
+// all-or-nothing saves, the save dialog's names, directories and types (also
+// of "Uložiť archív"), the enable rules of the save commands.
 
 #include "view/typing_test_support.h"
 
 #include "document/document_files.h"
 #include "document/editor_text.h"
 #include "evaluation/clock.h"
+#include "exercise/archive_commands.h"
 #include "platform/command_router.h"
 #include "resources/command_ids.h"
 #include "settings/directory_settings.h"
+#include "support/evaluated_result.h"
 #include "support/fake_seams.h"
 #include "support/file_dialog_driver.h"
 #include "support/file_size_limit.h"
@@ -24,6 +26,7 @@
 #include <memory>
 
 using zapis::testing::ChooseFileType;
+using zapis::testing::EvaluateInSession;
 using zapis::testing::FakeFileDialogs;
 using zapis::testing::FileNameEdit;
 using zapis::testing::FileSizeLimit;
@@ -265,8 +268,11 @@ class DocumentTest : public QObject {
         f.host.category = 1;
         f.view.SetTextBytes("text");
         f.doc.SetModifiedFlag(true);
+        const QByteArray written =
+            command == SaveCommand::SaveArchive ? EvaluateInSession(f.session, dir_->path()) : QByteArray("text");
         QString pdfWritten;
-        f.doc.SetPdfWriter([&](const QString& path, const std::vector<std::string>&, const QString&) {
+        f.doc.OfferPdf(true);
+        f.session.SetPdfWriter([&](const QString& path, const std::vector<std::string>&, const QString&) {
             pdfWritten = path;
             return 0;
         });
@@ -296,7 +302,7 @@ class DocumentTest : public QObject {
             f.doc.OnFileSaveDocument();
             break;
         case SaveCommand::SaveArchive:
-            f.doc.OnSaveEvaluation();
+            f.exercise.Archive().OnSaveArchive();
             break;
         }
         QCOMPARE(nameShown, offered);
@@ -304,7 +310,7 @@ class DocumentTest : public QObject {
         if (saved.endsWith(QStringLiteral(".pdf"))) {
             QCOMPARE(pdfWritten, path);
         } else {
-            QCOMPARE(ReadAll(path), QByteArray("text"));
+            QCOMPARE(ReadAll(path), written);
             QVERIFY(pdfWritten.isEmpty());
         }
     }
@@ -327,114 +333,10 @@ class DocumentTest : public QObject {
         QVERIFY(f.doc.GetPathName().isEmpty());
     }
 
-    void archiveSaveAsText() {
-        auto& f = *fixture_;
-        f.view.SetTextBytes("vyhodnotenie\r\n\r\n  Podpis: abc");
-        SetDocumentTitle(QStringLiteral("cvicenie_vtx"), f.doc);
-        QSignalSpy recent(&f.doc, &CZapisEditorDoc::RecentFileAdded);
-        const QString path = ArchiveDir() + QStringLiteral("/cvicenie_vtx.txt");
-        dialogs_->paths.push_back(path);
-        f.doc.OnSaveEvaluation();
-        QCOMPARE(ReadAll(path), QByteArray("vyhodnotenie\r\n\r\n  Podpis: abc"));
-        QCOMPARE(f.doc.GetPathName(), path);
-        QCOMPARE(f.doc.GetTitle(), QStringLiteral("cvicenie_vtx"));
-        QCOMPARE(recent.count(), 0);
-        QCOMPARE(f.host.archiveRefills, 1);
-    }
-
-    void archiveSaveAsPdf_data() {
-        QTest::addColumn<QString>("chosen");
-        QTest::addColumn<bool>("pdf");
-        QTest::newRow("pdf") << QStringLiteral("v.pdf") << true;
-        QTest::newRow("PDF") << QStringLiteral("v.PDF") << true;
-        QTest::newRow("Pdf is text") << QStringLiteral("v.Pdf") << false;
-    }
-    void archiveSaveAsPdf() {
-        QFETCH(QString, chosen);
-        QFETCH(bool, pdf);
-        auto& f = *fixture_;
-        CZapisEditorDoc::Links links;
-        links.contentBytes = [&f] { return f.view.TextBytes(); };
-        links.editorCategoryActive = [] { return true; };
-        links.dialogParent = [&f]() -> QWidget* { return &f.view; };
-        links.pdfLines = [] { return std::vector<std::string>{"line 1", "line 2"}; };
-        links.pdfTitle = [] { return QString(); };
-        f.doc.SetLinks(std::move(links));
-        int written = 0;
-        f.doc.SetPdfWriter([&](const QString&, const std::vector<std::string>& lines, const QString&) {
-            written = int(lines.size());
-            return 1;
-        });
-        zapis::testing::FakeShellOpener shell;
-        f.doc.SetShellOpener(&shell);
-        SetDocumentTitle(QStringLiteral("x_vtx"), f.doc);
-        const QString path = ArchiveDir() + QLatin1Char('/') + chosen;
-        dialogs_->paths.push_back(path);
-        f.doc.OnSaveEvaluation();
-        QCOMPARE(written, pdf ? 2 : 0);
-        QCOMPARE(shell.opened, pdf ? QStringList{path} : QStringList{});
-        QCOMPARE(QFile::exists(path), !pdf);
-        QCOMPARE(f.host.archiveRefills, 1);
-    }
-
-    // A title without "_vtx" (a result saved as text under another name, a
-    // title cut at '#') takes the text dialog, but a PDF name still gets a PDF.
-    void pdfNameWritesAPdfWhateverTheTitle_data() {
-        QTest::addColumn<QString>("title");
-        QTest::addColumn<QString>("chosen");
-        QTest::addColumn<bool>("pdf");
-        QTest::newRow("evaluated title") << QStringLiteral("x_vtx") << QStringLiteral("v.pdf") << true;
-        QTest::newRow("saved under another name") << QStringLiteral("vysledok") << QStringLiteral("v.pdf") << true;
-        QTest::newRow("title cut at '#'") << QStringLiteral("c#x_vtx") << QStringLiteral("v.PDF") << true;
-        QTest::newRow("Pdf is text") << QStringLiteral("vysledok") << QStringLiteral("v.Pdf") << false;
-    }
-    void pdfNameWritesAPdfWhateverTheTitle() {
-        QFETCH(QString, title);
-        QFETCH(QString, chosen);
-        QFETCH(bool, pdf);
-        auto& f = *fixture_;
-        f.view.SetTextBytes("vyhodnotenie");
-        QString written;
-        f.doc.SetPdfWriter([&](const QString& path, const std::vector<std::string>&, const QString&) {
-            written = path;
-            return 1;
-        });
-        zapis::testing::FakeShellOpener shell;
-        f.doc.SetShellOpener(&shell);
-        SetDocumentTitle(title, f.doc);
-        const QString path = ArchiveDir() + QLatin1Char('/') + chosen;
-        dialogs_->paths.push_back(path);
-        f.doc.OnSaveEvaluation();
-        QCOMPARE(written, pdf ? path : QString());
-        QCOMPARE(shell.opened, pdf ? QStringList{path} : QStringList{});
-        QCOMPARE(ReadAll(path), pdf ? QByteArray("<missing>") : QByteArray("vyhodnotenie"));
-        QVERIFY(f.messages.shown.empty());
-    }
-
-    void failedPdfIsReportedAndNothingOpened_data() {
-        QTest::addColumn<int>("result");
-        QTest::newRow("not_saved") << -3;
-        QTest::newRow("no_lines") << 0;
-        QTest::newRow("no_fixed_pitch_font") << -2;
-    }
-    void failedPdfIsReportedAndNothingOpened() {
-        QFETCH(int, result);
-        auto& f = *fixture_;
-        f.doc.SetPdfWriter([&](const QString&, const std::vector<std::string>&, const QString&) { return result; });
-        zapis::testing::FakeShellOpener shell;
-        f.doc.SetShellOpener(&shell);
-        SetDocumentTitle(QStringLiteral("x_vtx"), f.doc);
-        dialogs_->paths.push_back(ArchiveDir() + QStringLiteral("/v.pdf"));
-        f.doc.OnSaveEvaluation();
-        QVERIFY(shell.opened.isEmpty());
-        QCOMPARE(f.messages.Texts(), QStringList{QStringLiteral("Súbor nie je možné uložiť")});
-        QCOMPARE(f.messages.shown.front().title, QStringLiteral("ZAPIS: CHYBA"));
-    }
-
     void cancelledSaveChangesNothing() {
         auto& f = *fixture_;
         TypeText(&f.view, QStringLiteral("a"));
-        f.doc.OnSaveEvaluation();
+        f.exercise.Archive().OnSaveArchive();
         f.doc.OnFileSave();
         QVERIFY(f.doc.IsModified());
         QCOMPARE(f.host.archiveRefills, 0);
@@ -472,6 +374,7 @@ class DocumentTest : public QObject {
         auto& f = *fixture_;
         zapis::CommandRouter router;
         f.view.BindCommands(router);
+        f.exercise.Archive().Bind(router);
         f.host.category = category;
         f.session.SetResultShown(resultShown);
         router.RefreshAll();

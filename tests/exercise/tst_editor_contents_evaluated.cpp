@@ -50,8 +50,8 @@ zapis::EditorContents& Contents(ViewInFrame& f) {
 // of "Diktat.txt", which is then forgotten, as after an etalon chosen for
 // this evaluation only.
 void FillResult(ViewInFrame& f) {
-    QCOMPARE(f.session.SetEtalonFile(f.Write(QStringLiteral("Diktat.txt"), "abc")), 1);
-    QCOMPARE(f.session.LoadEtalonText(), 1);
+    QCOMPARE(f.session.OpenEtalon(f.Write(QStringLiteral("Diktat.txt"), "abc"), zapis::EtalonUse::nextEvaluation),
+             zapis::EtalonOpening::opened);
     f.session.KeepTypedText("axc");
     f.session.PrepareTypedText();
     f.session.CompareWithReference();
@@ -192,7 +192,7 @@ class EvaluatedTextDisplayTest : public QObject {
         QFETCH(QString, title);
         ViewInFrame f;
         FixedClock clock(f.services);
-        f.session.SetEtalonFile(QStringLiteral("/texty/Diktat.txt")); // the title, no text
+        f.session.OpenEtalon(f.Write(QStringLiteral("Diktat.txt"), "abc"), zapis::EtalonUse::nextEvaluation); // the title
         if (opened) {
             OpenText(f, kTimedFile);
         } else {

@@ -188,13 +188,13 @@ class OptionsCommandTest : public QObject {
         const std::string etalon(200, 'a');
         std::string typed = etalon;
         typed[100] = 'b';
-        QCOMPARE(f.session.SetEtalonFile(QDir(f.root.path()).filePath(QStringLiteral("e.txt"))), 1);
+        const QString etalonPath = QDir(f.root.path()).filePath(QStringLiteral("e.txt"));
         auto evaluate = [&] {
-            QFile file(QDir(f.root.path()).filePath(QStringLiteral("e.txt")));
+            QFile file(etalonPath);
             file.open(QIODevice::WriteOnly);
             file.write(etalon.data(), qint64(etalon.size()));
             file.close();
-            f.session.LoadEtalonText();
+            f.session.OpenEtalon(etalonPath, zapis::EtalonUse::nextEvaluation);
             f.session.KeepTypedText(typed);
             f.session.PrepareTypedText();
             f.session.CompareWithReference();

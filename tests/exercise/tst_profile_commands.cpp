@@ -500,8 +500,8 @@ class ProfilesTest : public QObject {
 
     void closingAProfileLeavesAnEvaluatedResultAlone() {
         ProfileFrame f;
-        QCOMPARE(f.session.SetEtalonFile(f.Write(QStringLiteral("Diktat.txt"), "abc")), 1);
-        QCOMPARE(f.session.LoadEtalonText(), 1);
+        QCOMPARE(f.session.OpenEtalon(f.Write(QStringLiteral("Diktat.txt"), "abc"), zapis::EtalonUse::nextEvaluation),
+                 zapis::EtalonOpening::opened);
         f.session.KeepTypedText("axc");
         f.session.PrepareTypedText();
         f.session.CompareWithReference();

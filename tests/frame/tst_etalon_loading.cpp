@@ -6,6 +6,8 @@
 #include "support/frame_parts.h"
 #include "support/result_log.h"
 
+#include "exercise/etalon_commands.h"
+#include "exercise/exercise_commands.h"
 #include "settings/directory_settings.h"
 #include "document/text_file_reader.h"
 #include "evaluation/text_normalization.h"
@@ -31,6 +33,10 @@ std::string Normalised(std::string text) {
 
 const std::string kEtalon = "Dnes je\r\n\tpekn\xFD de\xF2.  \r\n";
 const std::string kAnswer = "Dnes je\r\n\tpekn\xFD de\xF2!\r\n";
+
+zapis::EtalonCommands& Etalon(ViewInFrame& f) {
+    return f.frame->Exercise()->Etalon();
+}
 
 bool CloseEnabled(ViewInFrame& f) {
     f.frame->Commands().RefreshAll();
@@ -72,14 +78,15 @@ class TestEtalonLoading : public QObject {
 
     void cancelledDialogKeepsTheEtalon() {
         ViewInFrame f;
-        f.view->OpenEtalonByPath(f.Write(QStringLiteral("Opis.txt"), kEtalon));
+        Etalon(f).OpenEtalonByPath(f.Write(QStringLiteral("Opis.txt"), kEtalon));
         f.dialogs.paths = {QString()};
-        QCOMPARE(f.session.ChooseEtalonFile(), -1);
-        f.view->OnOpenEtalon();
+        QCOMPARE(f.session.OpenEtalon(zapis::EtalonUse::exercise), zapis::EtalonOpening::cancelled);
+        f.dialogs.paths = {QString()};
+        Etalon(f).OnOpenEtalon();
         QCOMPARE(f.session.EtalonFiles().title, QStringLiteral("Opis"));
         QCOMPARE(f.session.EtalonText(), Normalised(kEtalon));
         QCOMPARE(int(f.session.IsEtalonLoaded()), 1);
-        QCOMPARE(f.session.SetEtalonFile(QString()), -1);
+        QCOMPARE(f.session.OpenEtalon(QString(), zapis::EtalonUse::exercise), zapis::EtalonOpening::cancelled);
         QCOMPARE(f.session.EtalonFiles().title, QStringLiteral("Opis"));
     }
 
@@ -87,7 +94,7 @@ class TestEtalonLoading : public QObject {
         ViewInFrame f;
         const QString etalon = f.Write(QStringLiteral("DIKTAT.TXT"), kEtalon);
         const QString answer = f.Write(QStringLiteral("Diktat_ok.txt"), kAnswer);
-        f.view->OpenEtalonByPath(answer);
+        Etalon(f).OpenEtalonByPath(answer);
         QCOMPARE(f.session.EtalonFiles().etalonPath, etalon);
         QCOMPARE(f.session.EtalonFiles().answerPath, answer);
         QCOMPARE(f.session.EtalonFiles().title, QStringLiteral("Diktat"));
@@ -124,7 +131,7 @@ class TestEtalonLoading : public QObject {
         QFETCH(QString, chosen);
         QFETCH(QString, message);
         ViewInFrame f;
-        f.view->OpenEtalonByPath(f.Write(QStringLiteral("Stary.txt"), kEtalon));
+        Etalon(f).OpenEtalonByPath(f.Write(QStringLiteral("Stary.txt"), kEtalon));
         QCOMPARE(int(f.session.IsEtalonLoaded()), 1);
         if (!etalonName.isEmpty()) {
             f.Write(etalonName, etalonBytes.toStdString());
@@ -133,7 +140,7 @@ class TestEtalonLoading : public QObject {
             f.Write(answerName, answerBytes.toStdString());
         }
 
-        f.view->OpenEtalonByPath(f.files.filePath(chosen));
+        Etalon(f).OpenEtalonByPath(f.files.filePath(chosen));
 
         const CMainFrame& frame = *f.frame;
         QCOMPARE(f.messages.Texts(), QStringList{message});
@@ -152,7 +159,7 @@ class TestEtalonLoading : public QObject {
 
     void tooLongEtalonLoadsItsStart() {
         ViewInFrame f;
-        f.view->OpenEtalonByPath(f.Write(QStringLiteral("Dlhy.txt"), std::string(14401, 'a')));
+        Etalon(f).OpenEtalonByPath(f.Write(QStringLiteral("Dlhy.txt"), std::string(14401, 'a')));
         QCOMPARE(f.messages.Texts(), QStringList{QStringLiteral("Súbor je príliš dlhý")});
         QCOMPARE(f.session.EtalonDisplay().size(), std::size_t{14400});
         QCOMPARE(int(f.session.IsEtalonLoaded()), 1);
@@ -161,7 +168,7 @@ class TestEtalonLoading : public QObject {
     void closeEmptiesTheStateHidesThePaneAndClearsTheEtalonCategory() {
         ViewInFrame f;
         CMainFrame& frame = *f.frame;
-        f.view->OpenEtalonByPath(f.Write(QStringLiteral("Opis.txt"), kEtalon));
+        Etalon(f).OpenEtalonByPath(f.Write(QStringLiteral("Opis.txt"), kEtalon));
         frame.ActivateCategory(rcEtalon);
         SetPaneSwitch(frame, &PaneSwitches::etalon, true);
         EtalonPane(frame)->show();
@@ -184,9 +191,9 @@ class TestEtalonLoading : public QObject {
 
     void closeInTheEditorCategoryKeepsTheTypedText() {
         ViewInFrame f;
-        f.view->OpenEtalonByPath(f.Write(QStringLiteral("Opis.txt"), kEtalon));
+        Etalon(f).OpenEtalonByPath(f.Write(QStringLiteral("Opis.txt"), kEtalon));
         f.view->SetTextBytes("typed");
-        f.view->OnCloseEtalon();
+        Etalon(f).OnCloseEtalon();
         QCOMPARE(f.view->TextBytes(), std::string("typed"));
         QVERIFY(f.session.EtalonFiles().etalonPath.isEmpty());
     }
@@ -212,7 +219,8 @@ class TestEtalonLoading : public QObject {
         QFETCH(bool, enabled);
         ViewInFrame f;
         if (pathSet) {
-            f.session.SetEtalonFile(QStringLiteral("/texty/Opis.txt"));
+            f.session.OpenEtalon(f.Write(QStringLiteral("Opis.txt"), kEtalon),
+                                 loaded ? zapis::EtalonUse::exercise : zapis::EtalonUse::nextEvaluation);
         }
         if (loaded) {
             f.session.MarkEtalonLoaded();
@@ -224,18 +232,18 @@ class TestEtalonLoading : public QObject {
     void driverOpeningLeavesTheCommandFlagAlone() {
         ViewInFrame f;
         f.dialogs.paths = {f.Write(QStringLiteral("Opis.txt"), kEtalon)};
-        QVERIFY(f.session.OpenEtalon());
+        QCOMPARE(f.session.OpenEtalon(zapis::EtalonUse::nextEvaluation), zapis::EtalonOpening::opened);
         QCOMPARE(f.session.EtalonText(), Normalised(kEtalon));
         QCOMPARE(int(f.session.IsEtalonLoaded()), 0);
         QVERIFY(!CloseEnabled(f));
 
         f.dialogs.paths = {QString()};
-        QVERIFY(!f.session.OpenEtalon());
+        QCOMPARE(f.session.OpenEtalon(zapis::EtalonUse::nextEvaluation), zapis::EtalonOpening::cancelled);
         QVERIFY(f.session.HasReferenceText());
 
         f.dialogs.paths = {f.files.filePath(QStringLiteral("Chyba_ok.txt"))};
         f.Write(QStringLiteral("Chyba_ok.txt"), "abc");
-        QVERIFY(!f.session.OpenEtalon());
+        QCOMPARE(f.session.OpenEtalon(zapis::EtalonUse::nextEvaluation), zapis::EtalonOpening::unreadable);
         QVERIFY(!f.session.HasReferenceText());
         QVERIFY(f.session.EtalonFiles().etalonPath.isEmpty());
     }
@@ -245,7 +253,7 @@ class TestEtalonLoading : public QObject {
         f.Write(QStringLiteral("Opis.txt"), kEtalon);
         f.Write(QStringLiteral("Opis_ok.txt"), "");
         f.dialogs.paths = {f.files.filePath(QStringLiteral("Opis.txt"))};
-        QVERIFY(!f.session.OpenEtalon());
+        QCOMPARE(f.session.OpenEtalon(zapis::EtalonUse::nextEvaluation), zapis::EtalonOpening::unreadable);
         QVERIFY(f.session.EtalonFiles().etalonPath.isEmpty());
         QVERIFY(f.session.EtalonFiles().answerPath.isEmpty());
         QCOMPARE(f.messages.Texts(), QStringList{zapis::kMsgFileEmpty});
@@ -273,7 +281,7 @@ class TestEtalonLoading : public QObject {
         f.session.SetTypingState(typingState);
         f.newEtalonAnswer = answer;
         const ResultLog results(f.session);
-        f.view->OpenEtalonByPath(f.Write(QStringLiteral("Opis.txt"), kEtalon));
+        Etalon(f).OpenEtalonByPath(f.Write(QStringLiteral("Opis.txt"), kEtalon));
         QCOMPARE(f.newEtalonQuestions, questions);
         QCOMPARE(results.Count(), evaluations);
         QCOMPARE(f.modalDialogs.asked,

@@ -294,11 +294,14 @@ class TestFilePanes : public QObject {
     }
 
     void archiveSaveRefillsTheArchivePane() {
+        testing::FakeFileDialogs dialogs; // outlives the frame's services
         PanesFrame f;
+        f.services.Use(dialogs);
         f.ShowArchivePane();
         const QString saved = PanesFrame::Make(f.archive, QStringLiteral("Jana_Nove_vtx.txt"), "Podpis: y");
         QVERIFY(!f.Archive().Tree()->FindItem(saved));
-        Q_EMIT f.doc->ArchiveSaved();
+        dialogs.paths = {saved};
+        f.frame->Exercise()->Archive().OnSaveArchive();
         QVERIFY(f.Archive().Tree()->FindItem(saved));
     }
 

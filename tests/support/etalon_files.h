@@ -21,11 +21,7 @@ inline bool LoadEtalonBytes(ExerciseSession& session, const QString& folder, con
         return false;
     }
     file.close();
-    if (session.SetEtalonFile(path) < 1 || session.LoadEtalonText() < 1) {
-        return false;
-    }
-    session.MarkEtalonLoaded();
-    return true;
+    return session.OpenEtalon(path, EtalonUse::exercise) == EtalonOpening::opened;
 }
 
 } // namespace zapis::testing

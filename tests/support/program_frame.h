@@ -8,6 +8,8 @@
 #include "document/zapis_editor_doc.h"
 #include "view/zapis_editor_view.h"
 #include "app/zapis_editor_view_factory.h"
+#include "exercise/archive_commands.h"
+#include "exercise/etalon_commands.h"
 #include "exercise/exercise_commands.h"
 #include "exercise/profile_commands.h"
 #include "frame/main_frame.h"
@@ -81,6 +83,10 @@ template <class View = CZapisEditorView> class ProgramFrame : public ProgramSand
         loaded = frame->LoadFrame([this](CMainFrame& shown, ExerciseSession& exercise) {
             return MakeProgramView<View>(services, shown, exercise);
         });
+        // The etalon commands, as the frame's own, are there from the start.
+        if (frame->Exercise()) {
+            frame->Exercise()->Etalon().Bind(frame->Commands());
+        }
         view = static_cast<View*>(frame->TypingView());
         doc = view ? view->GetDocument() : nullptr;
         return view != nullptr;

@@ -381,9 +381,9 @@ class TestEvaluationDrivers : public QObject {
 
         // A new etalon that matches the typed text, evaluated while the
         // Výsledok category is active: no dialog, and the report says 0 errors.
-        QCOMPARE(ex_->session.SetEtalonFile(ex_->Write(QStringLiteral("presne.txt"), ToWindows1250(kTyped))),
-                 1);
-        QVERIFY(ex_->session.LoadEtalonText() > 0);
+        QCOMPARE(ex_->session.OpenEtalon(ex_->Write(QStringLiteral("presne.txt"), ToWindows1250(kTyped)),
+                                         EtalonUse::nextEvaluation),
+                 EtalonOpening::opened);
         ex_->view->EvaluateAgainstEtalon();
 
         QVERIFY(ex_->dialogs.ClassNames().isEmpty());

@@ -1,0 +1,73 @@
+#include "exercise/etalon_commands.h"
+
+#include "exercise/exercise_commands.h"
+#include "platform/command_router.h"
+#include "resources/command_ids.h"
+#include "session/exercise_session.h"
+#include "view/typing_view_host.h"
+#include "view/zapis_editor_view.h"
+
+#include <QTextCursor>
+
+namespace zapis {
+
+EtalonCommands::EtalonCommands(const ExerciseContext& context, ExerciseCommands& commands)
+    : m_context(context), m_commands(commands) {
+    connect(&m_context.session, &ExerciseSession::etalonClosed, this, &EtalonCommands::OnEtalonClosed);
+}
+
+void EtalonCommands::Bind(CommandRouter& router) {
+    router.Bind(cmd::OpenEtalon, [this] { OnOpenEtalon(); });
+    router.Bind(
+        cmd::CloseEtalon, [this] { OnCloseEtalon(); },
+        [this](CommandState& state) { OnUpdateCloseEtalon(state); });
+}
+
+void EtalonCommands::OnOpenEtalon() {
+    if (m_context.host) {
+        ShowOpenedEtalon(m_context.session.OpenEtalon(EtalonUse::exercise));
+    }
+}
+
+void EtalonCommands::OpenEtalonByPath(const QString& path) {
+    if (m_context.host) {
+        ShowOpenedEtalon(m_context.session.OpenEtalon(path, EtalonUse::exercise));
+    }
+}
+
+void EtalonCommands::ShowOpenedEtalon(EtalonOpening opening) {
+    if (opening != EtalonOpening::opened) {
+        return;
+    }
+    CZapisEditorView& editor = m_context.editor;
+    if (editor.GetDocument() && m_context.session.GetTypingState() > TypingState::tsTyping &&
+        ConfirmNewEtalon() == 0) {
+        editor.EvaluateAgainstEtalon();
+    }
+    editor.ShowEtalonInView();
+}
+
+void EtalonCommands::OnCloseEtalon() {
+    m_context.session.CloseEtalon();
+}
+
+void EtalonCommands::OnEtalonClosed() {
+    if (m_context.host && m_context.host->IsEtalonCategoryActive()) {
+        CZapisEditorView& editor = m_context.editor;
+        editor.ClearText();
+        editor.moveCursor(QTextCursor::Start);
+        editor.ensureCursorVisible();
+    }
+}
+
+void EtalonCommands::OnUpdateCloseEtalon(CommandState& state) const {
+    const ExerciseSession& session = m_context.session;
+    state.Enable(m_context.host && !session.EtalonFiles().etalonPath.isEmpty() &&
+                 session.GetTypingState() <= TypingState::tsTyping && session.IsEtalonLoaded());
+}
+
+int EtalonCommands::ConfirmNewEtalon() {
+    return m_context.host ? m_context.host->ConfirmNewEtalon() : 0;
+}
+
+} // namespace zapis
