@@ -12,6 +12,7 @@
 namespace zapis {
 
 class CommandRouter;
+class EvaluationFlow;
 
 class ExerciseCommands final : public QObject {
     Q_OBJECT
@@ -26,8 +27,11 @@ class ExerciseCommands final : public QObject {
 
     const ExerciseContext& Context() const { return m_context; }
 
+    EvaluationFlow& Evaluation() { return *m_evaluation; }
+
   private:
     ExerciseContext m_context;
+    std::unique_ptr<EvaluationFlow> m_evaluation;
 };
 
 } // namespace zapis

@@ -150,7 +150,6 @@ void CZapisEditorView::BindCommands(zapis::CommandRouter& router) {
     router.Bind(cmd::EditCopy, [this] { OnEditCopy(); });
     router.Bind(cmd::EditPaste, [this] { OnEditPaste(); });
     BindDisplayCommands(router);
-    BindEvaluationCommands(router);
     BindArchiveCommands(router);
     BindFindCommands(router);
     BindProfileCommands(router);

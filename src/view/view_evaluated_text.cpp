@@ -35,7 +35,6 @@ void CZapisEditorView::ComposeEvaluatedText() {
     settings.evalType = m_settings.evalType;
     settings.showUntyped = m_settings.showUntyped;
     settings.signature = m_settings.signature;
-    settings.openedFromFile = m_pSession->TypedText().openedFromFile;
     settings.pasteOrigin = m_nPasteOrigin;
     ShowEvaluatedBytes(m_pSession->ComposeEvaluatedText(settings));
     ensureCursorVisible();

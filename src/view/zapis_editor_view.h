@@ -8,11 +8,9 @@
 // the Enter count, the layout guard), view_clipboard.cpp (cut, copy, paste
 // and every other way text is pasted or dropped), view_display.cpp (creation,
 // per-document initialisation, size, refresh, the etalon pane), view_triggers.cpp
-// (the first steps of the evaluation triggers), view_evaluation.cpp ("Vyhodnotiť"
-// and the shared evaluation sequence), view_result.cpp (counts, grade, the
-// result dialog and the first display), view_etalon.cpp (the etalon
-// commands), view_typed_text.cpp (line metrics, the typed text taken for an
-// evaluation), view_evaluated_text.cpp (the evaluated and typed-text
+// (what the evaluation triggers need of the editor), view_etalon.cpp (the
+// etalon commands), view_typed_text.cpp (line metrics, the author of the
+// typed text), view_evaluated_text.cpp (the evaluated and typed-text
 // displays), view_fonts.cpp (the editor font and the ribbon's font controls),
 // view_line_format.cpp (line format and display switches), view_categories.cpp
 // (the editor's content by ribbon category), view_archive.cpp (archived
@@ -86,7 +84,7 @@ class CZapisEditorView : public QPlainTextEdit {
     void OnInitialUpdate();
 
     // Every path that may change the text calls it; true when this call
-    // started the timing of the text.
+    // started the timing of the text (typingStarted was emitted).
     bool BeginTyping();
     // Moves the etalon pane's selection to the caret line; 0 forces it.
     void SyncEtalonSelection(int keyCode);
@@ -112,10 +110,13 @@ class CZapisEditorView : public QPlainTextEdit {
     // Binds the view's commands and those of its document.
     void BindCommands(zapis::CommandRouter& router);
 
-    // The first steps of two evaluation triggers: the third Enter in a row and
-    // the end of the writing time. Both end in EvaluateTypedText.
-    void EvaluateOnTripleEnter();
-    void EvaluateOnTimeout();
+    // What the evaluation triggers need of the editor: whether a key or an
+    // input-method event is being handled (a time-out waits for keyHandled),
+    // the line breaks of the three Enters taken out again, and the clipboard
+    // emptied as the view's own.
+    bool IsHandlingKey() const { return m_nTimeoutHold > 0; }
+    void RemoveLineBreaksOfEnters();
+    void EmptyClipboard();
 
     // ---- the etalon commands (view_etalon.cpp) ----------------------------
     void OnOpenEtalon();                        // 32873
@@ -127,6 +128,8 @@ class CZapisEditorView : public QPlainTextEdit {
     // the typed text was discarded, 0 evaluate it against the new etalon (also
     // when there is no host to ask).
     int ConfirmNewEtalon();
+    // Asks the evaluation for a comparison with the etalon just loaded
+    // (etalonEvaluationRequested).
     void EvaluateAgainstEtalon();
 
     // ---- archived results (view_archive.cpp) ---------------------------------
@@ -142,10 +145,7 @@ class CZapisEditorView : public QPlainTextEdit {
     // note for a missing or wrong signature); a wrong one is also reported.
     void VerifySignature(zapis::Messages& messages);
 
-    // ---- preparing an evaluation (view_typed_text.cpp) -----------------------
-    // 1 when the typed text is ready for the comparison, -1 refused (the user
-    // was told why).
-    int PrepareTypedText();
+    // ---- the typed text (view_typed_text.cpp) ---------------------------------
     // The author of the typed text: the name in the header it was opened
     // with, else the student of the open profile.
     QString TextAuthor() const;
@@ -153,11 +153,8 @@ class CZapisEditorView : public QPlainTextEdit {
     // ---- the evaluated text (view_evaluated_text.cpp) -------------------------
     void ComposeEvaluatedText();
 
-    // ---- the evaluation drivers (view_evaluation.cpp, view_result.cpp) -------
-    void OnEvaluate();                                       // 32775 "Vyhodnotiť"
-    void OnUpdateEditGoto(zapis::CommandState& state) const; // 32775 and 33014: the editor holds text
-    void EvaluateFromMenu();
-    void ShowResultDialog();
+    // 32775 "Vyhodnotiť" and 33014: enabled when the editor holds text.
+    void OnUpdateEditGoto(zapis::CommandState& state) const;
 
     // ---- fonts (view_fonts.cpp) ---------------------------------------------
     void OnFontFace();   // 32811
@@ -263,8 +260,9 @@ class CZapisEditorView : public QPlainTextEdit {
     void OnOptions(); // 32772
 
     // ---- operations that other parts of the view provide ------------------
-    void EvaluateTypedText();
     void UpdateLineMetrics();
+    // Asks the evaluation to lay the result out again, or to show it first
+    // (evaluationRunRequested).
     void RunEvaluation();
     void ShowEtalonInView();
     void ShowTypedTextWithHeader(int withHeader);
@@ -281,8 +279,6 @@ class CZapisEditorView : public QPlainTextEdit {
     int Exercise() const { return m_nExercise; }
     // Enters typed in a row (the third one evaluates).
     int EnterCount() const { return m_nEnterCount; }
-    // Whether "Náhľad" is waiting for the evaluation it asked for.
-    bool IsPreviewRequested() const { return m_bPreviewRequested == 1; }
     // The etalon line that matches the caret line, as last selected.
     int LastEtalonLine() const { return m_nLastEtalonLine; }
     // The widths at which the Editor and the Výsledok texts were last measured.
@@ -291,6 +287,19 @@ class CZapisEditorView : public QPlainTextEdit {
     // The typed text kept while Výsledok shows a result.
     const std::string& KeptTypedText() const { return m_strKeptTyped; }
     void ForgetKeptTypedText() { m_strKeptTyped.clear(); }
+
+  Q_SIGNALS:
+    // The first change of the text started its timing.
+    void typingStarted();
+    // The third Enter in a row; the first of them came at `firstEnterMs`
+    // (steady milliseconds of the program clock).
+    void threeEntersTyped(std::int64_t firstEnterMs);
+    // The student emptied the text.
+    void textEmptied();
+    // The outermost handler of a key or an input-method event is done.
+    void keyHandled();
+    void evaluationRunRequested();
+    void etalonEvaluationRequested();
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -332,7 +341,6 @@ class CZapisEditorView : public QPlainTextEdit {
     // view_clipboard.cpp
     bool ClipboardCommandAllowed();
     void ApplyPasteOrigin(const QMimeData* source);
-    void EmptyClipboard();
     void ShowReadOnly();
     void BeginTypingIfModified();
 
@@ -344,31 +352,21 @@ class CZapisEditorView : public QPlainTextEdit {
     void ShowEtalonLine(int line);
     void ApplyEditorFont(const zapis::LogFont& font);
 
-    // view_etalon.cpp, view_typed_text.cpp, view_evaluated_text.cpp
+    // view_etalon.cpp, view_evaluated_text.cpp
     void OpenChosenEtalon(int kind);
-    bool CheckOpenedTextHeader();
     QString DisplayTitle(std::string_view suffix) const;
     void ShowEvaluatedBytes(const std::string& bytes);
-
-    // view_triggers.cpp
-    void StopWritingTimer();
-    bool RefuseEmptyExercise();
-    void RemoveLineBreaksOfEnters();
 
     // view_archive.cpp
     void ShowChosenArchive(zapis::Messages& messages);
     void CloseArchive();
     void BindArchiveCommands(zapis::CommandRouter& router);
 
-    // view_evaluation.cpp
-    void BindEvaluationCommands(zapis::CommandRouter& router);
-
     // view_profile.cpp
     void BindProfileCommands(zapis::CommandRouter& router);
     int AskAfterFailedSave();
     int AskToSaveProfile();
     int SaveUnderChosenPath();
-    void ActivateEditorCategory();
 
     // view_find.cpp
     class FindSheetLink;
@@ -381,7 +379,6 @@ class CZapisEditorView : public QPlainTextEdit {
     QWidget* FindDialogOwner();
 
     zapis::ViewSettings m_settings;
-    std::uint8_t m_bPreviewRequested = 0;
     int m_nEnterCount = 0;
     std::int64_t m_tbFirstEnter = 0; // steady milliseconds of the program clock
     int m_nLastEtalonLine = 0;
@@ -390,7 +387,6 @@ class CZapisEditorView : public QPlainTextEdit {
     PasteOrigin m_nPasteOrigin = poNothing;
     int m_nExercise = 0;
     std::string m_strKeptTyped;
-    QString m_strTextAuthor; // the name in the header of an opened typed text
     zapis::Services& m_services;
     zapis::ExerciseSession* m_pSession;
     zapis::TypingViewHost* m_pHost = nullptr;
@@ -402,8 +398,7 @@ class CZapisEditorView : public QPlainTextEdit {
     std::string m_strShownEvaluated;       // the evaluated text as last put into the editor
     int m_nShownEvaluatedRevision = -1;    // the document's revision right after that
     char16_t m_deadKeyMark = 0;            // combining mark of a pending dead key
-    int m_nTimeoutHold = 0;
-    bool m_bTimeoutHeld = false;
+    int m_nTimeoutHold = 0; // key and input-method handlers running
     zapis::FindSettings m_find;           // survives the sheet; reset by each document
     FindSheetLink* m_pFindLink = nullptr; // a child object, made at the first opening
     // The open profile's file, held open and locked from a load or a first

@@ -7,6 +7,7 @@
 #include "dialogs/result_dlg.h"
 #include "evaluation/checksum.h"
 #include "evaluation/clock.h"
+#include "exercise/exercise_commands.h"
 #include "support/program_frame.h"
 
 #include <QCoreApplication>
@@ -95,6 +96,7 @@ class Exercise : public ProgramFrame<> {
         services.Use(dialogs);
         if (Load()) {
             view->BindCommands(frame->Commands());
+            frame->Exercise()->Bind(frame->Commands());
             frame->resize(1000, 700);
             frame->show();
             doc->OpenDocumentFile(QString());

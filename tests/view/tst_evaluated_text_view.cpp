@@ -4,6 +4,8 @@
 // without its header.
 
 #include "view_in_frame_support.h"
+#include "exercise/evaluation_flow.h"
+#include "exercise/exercise_commands.h"
 #include "support/view_setting.h"
 using zapis::ViewSettings;
 using zapis::testing::SetViewSetting;
@@ -24,9 +26,15 @@ using zapis::testing::SetViewSetting;
 
 #include <cmath>
 
+using zapis::TypedTextPrepared;
 using zapis::testing::ViewInFrame;
 
 namespace {
+
+// The typed text taken for an evaluation, as every trigger takes it.
+TypedTextPrepared PrepareTypedText(ViewInFrame& f) {
+    return f.frame->Exercise()->Evaluation().PrepareTypedText();
+}
 
 const std::string kRule = "----- xy: 2024/01/31 10:20:30 -----";
 const std::string kBody = "Ahoj svet\r\nDruhy riadok";
@@ -125,7 +133,7 @@ class TestEvaluatedTextView : public QObject {
 
     void emptyEditorIsRefused() {
         ViewInFrame f;
-        QCOMPARE(f.view->PrepareTypedText(), -1);
+        QVERIFY(PrepareTypedText(f) == TypedTextPrepared::refused);
         QCOMPARE(f.messages.Texts(), QStringList{QStringLiteral("Text na vyhodnotenie je prázdny")});
         QCOMPARE(f.messages.shown.front().title, QStringLiteral("ZAPIS: CHYBA"));
     }
@@ -134,7 +142,7 @@ class TestEvaluatedTextView : public QObject {
         ViewInFrame f;
         f.view->SetTextBytes("Doba: 12.3 [s]\r\n" + kRule + "\r\nabc \r\n");
         f.session.SetTypingState(TypingState::tsTyping);
-        QCOMPARE(f.view->PrepareTypedText(), 1);
+        QVERIFY(PrepareTypedText(f) == TypedTextPrepared::ready);
         QCOMPARE(f.session.TypedText().headerKind, int(hkNotExamined));
         QCOMPARE(f.session.DisplayLines().rawTypedText, f.view->TextBytes());
         QCOMPARE(f.session.TypedTextForComparison(), Normalised(f.view->TextBytes()));
@@ -143,7 +151,7 @@ class TestEvaluatedTextView : public QObject {
     void openedTextWithHeader() {
         ViewInFrame f;
         OpenText(f, kTimedFile);
-        QCOMPARE(f.view->PrepareTypedText(), 1);
+        QVERIFY(PrepareTypedText(f) == TypedTextPrepared::ready);
 
         QCOMPARE(f.session.TypedText().headerKind, int(hkTimed));
         QCOMPARE(f.session.TypedText().timeMeasured, 1);
@@ -199,7 +207,7 @@ class TestEvaluatedTextView : public QObject {
         if (typedInto) {
             f.session.SetTypingState(TypingState::tsTyping);
         }
-        QCOMPARE(f.view->PrepareTypedText(), 1);
+        QVERIFY(PrepareTypedText(f) == TypedTextPrepared::ready);
         QCOMPARE(f.session.TypedText().headerKind, kind);
         QCOMPARE(f.session.TypedText().timeMeasured, timeMeasured);
         QCOMPARE(f.session.KeyStats().elapsedMs, elapsedMs);
@@ -219,7 +227,7 @@ class TestEvaluatedTextView : public QObject {
         QFETCH(QByteArray, file);
         ViewInFrame f;
         OpenText(f, file.toStdString());
-        QCOMPARE(f.view->PrepareTypedText(), -1);
+        QVERIFY(PrepareTypedText(f) == TypedTextPrepared::refused);
         QCOMPARE(f.messages.Texts(), QStringList{kBadHeader});
         QCOMPARE(f.session.TypedText().headerKind, int(hkBad));
         QCOMPARE(QByteArray::fromStdString(f.view->TextBytes()), file);
@@ -233,7 +241,7 @@ class TestEvaluatedTextView : public QObject {
         OpenText(f, "Doba: 12.3 [s]\r\n" + longRule + "\r\n\r\n" + kBody);
         // The dashed line takes several lines on screen.
         QVERIFY(zapis::WrappedLineCount(*f.view->document()) > 5);
-        QCOMPARE(f.view->PrepareTypedText(), 1);
+        QVERIFY(PrepareTypedText(f) == TypedTextPrepared::ready);
         QCOMPARE(f.view->TextBytes(), kBody);
         QCOMPARE(f.session.DisplayLines().savedHeaderLine2, longRule);
     }
@@ -253,13 +261,13 @@ class TestEvaluatedTextView : public QObject {
         QFETCH(int, timeMeasured);
         ViewInFrame f;
         OpenText(f, kTimedFile);
-        QCOMPARE(f.view->PrepareTypedText(), 1);
+        QVERIFY(PrepareTypedText(f) == TypedTextPrepared::ready);
         QCOMPARE(f.session.GetTypingState(), TypingState::tsEmpty);
         if (typedIntoMeanwhile) {
             f.session.SetTypingState(TypingState::tsTyping);
         }
 
-        QCOMPARE(f.view->PrepareTypedText(), 1);
+        QVERIFY(PrepareTypedText(f) == TypedTextPrepared::ready);
         QCOMPARE(f.session.TypedText().headerKind, int(hkTimed));
         QCOMPARE(f.session.TypedText().timeMeasured, timeMeasured);
         QCOMPARE(int(f.session.TypedText().evaluatedLater), 1);
@@ -275,11 +283,11 @@ class TestEvaluatedTextView : public QObject {
     void reEvaluationUsesTheTextOfTheFirst() {
         ViewInFrame f;
         OpenText(f, kTimedFile);
-        QCOMPARE(f.view->PrepareTypedText(), 1);
+        QVERIFY(PrepareTypedText(f) == TypedTextPrepared::ready);
         f.session.SetTypingState(TypingState::tsEvaluated);
         f.view->SetTextBytes("the evaluated text");
         f.session.SetHeaderKind(hkTimed);
-        QCOMPARE(f.view->PrepareTypedText(), 1);
+        QVERIFY(PrepareTypedText(f) == TypedTextPrepared::ready);
         QCOMPARE(f.session.DisplayLines().rawTypedText, kBody);
         QCOMPARE(f.view->TextBytes(), std::string("the evaluated text"));
         QVERIFY(f.messages.shown.empty());
@@ -358,7 +366,7 @@ class TestEvaluatedTextView : public QObject {
         ViewInFrame f;
         FixedClock clock(f.services);
         OpenText(f, kTimedFile);
-        QCOMPARE(f.view->PrepareTypedText(), 1);
+        QVERIFY(PrepareTypedText(f) == TypedTextPrepared::ready);
         FillResult(f);
         f.view->ComposeEvaluatedText();
         QCOMPARE(f.doc->GetTitle(), QStringLiteral("xy_Diktat_vtx"));
@@ -420,7 +428,7 @@ class TestEvaluatedTextView : public QObject {
         }
         f.session.SetTypingState(typedInto || !opened ? TypingState::tsTyping : TypingState::tsEmpty);
         f.session.SetTypingStarted(1);
-        QCOMPARE(f.view->PrepareTypedText(), 1);
+        QVERIFY(PrepareTypedText(f) == TypedTextPrepared::ready);
         f.session.SetTypingState(TypingState::tsEvaluated);
 
         f.view->ShowTypedText(withHeader);
@@ -452,14 +460,14 @@ class TestEvaluatedTextView : public QObject {
         if (typedInto) {
             f.session.SetTypingState(TypingState::tsTyping);
         }
-        QCOMPARE(f.view->PrepareTypedText(), 1);
+        QVERIFY(PrepareTypedText(f) == TypedTextPrepared::ready);
         f.session.SetTypingState(TypingState::tsEvaluated);
         f.view->ShowTypedTextWithHeader(1);
         const std::string saved = f.view->TextBytes();
 
         ViewInFrame later;
         OpenText(later, saved);
-        QCOMPARE(later.view->PrepareTypedText(), 1);
+        QVERIFY(PrepareTypedText(later) == TypedTextPrepared::ready);
         QCOMPARE(later.session.TypedText().headerKind, int(hkTimed));
         QCOMPARE(later.session.TypedText().timeMeasured, timeMeasured);
         QCOMPARE(later.view->TextBytes(), kBody);
