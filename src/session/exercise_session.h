@@ -139,9 +139,6 @@ class ExerciseSession final : public QObject {
     void FollowDocument(CZapisEditorDoc* doc);
     void SetTypingStarted(bool started) { m_typed.typingStarted = started; }
     void SetResultShown(bool shown) { m_typed.resultShown = shown; }
-    void SetHeaderKind(int kind) { m_typed.headerKind = kind; }
-    void SetTimeMeasured(int measured) { m_typed.timeMeasured = measured; }
-    void SetEvaluatedLater(bool later) { m_typed.evaluatedLater = later; }
     // The name in the header of an opened typed text that has a timed one;
     // empty otherwise.
     QString HeaderAuthor() const;
@@ -175,11 +172,6 @@ class ExerciseSession final : public QObject {
     void RefuseNothingTyped();
 
     const CKeyStats& KeyStats() const { return m_keyStats; }
-    // Each start of the statistics begins a new run of the writing time.
-    void StartKeyStats() {
-        m_keyStats.Start();
-        ++m_nWritingRun;
-    }
     // The writing time going on now, counted from 1 over the session's life;
     // 0 while none runs (nothing typed yet, or the text was emptied).
     int WritingRun() const { return m_typed.typingStarted ? m_nWritingRun : 0; }

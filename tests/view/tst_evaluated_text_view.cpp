@@ -286,7 +286,7 @@ class TestEvaluatedTextView : public QObject {
         QVERIFY(PrepareTypedText(f) == TypedTextPrepared::ready);
         f.session.SetTypingState(TypingState::tsEvaluated);
         f.view->SetTextBytes("the evaluated text");
-        f.session.SetHeaderKind(hkTimed);
+        QCOMPARE(f.session.TypedText().headerKind, int(hkTimed)); // taken out at the first
         QVERIFY(PrepareTypedText(f) == TypedTextPrepared::ready);
         QCOMPARE(f.session.DisplayLines().rawTypedText, kBody);
         QCOMPARE(f.view->TextBytes(), std::string("the evaluated text"));
