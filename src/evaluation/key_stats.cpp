@@ -49,7 +49,11 @@ void CKeyStats::ClearErrors() {
 }
 
 void CKeyStats::Start() {
-    startTime = NowMs() - kStartLeadMs;
+    StartAt(NowMs());
+}
+
+void CKeyStats::StartAt(std::int64_t nowMs) {
+    startTime = nowMs - kStartLeadMs;
     prevKeyTime = startTime;
 }
 

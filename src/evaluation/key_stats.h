@@ -32,8 +32,10 @@ class CKeyStats {
     // Zero the error counts only (before a text is evaluated again).
     void ClearErrors();
 
-    // Starts the stopwatch, 2 ms early.
+    // Starts the stopwatch, 2 ms early (at `nowMs`, steady milliseconds, or
+    // now).
     void Start();
+    void StartAt(std::int64_t nowMs);
     // Records one typed byte (everything but Enter).
     void AddKey(unsigned char c);
     // Counts one error against the reference byte.

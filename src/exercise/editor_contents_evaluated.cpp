@@ -42,7 +42,6 @@ void EditorContents::ComposeEvaluatedText() {
     settings.evalType = shown.evalType;
     settings.showUntyped = shown.showUntyped;
     settings.signature = shown.signature;
-    settings.openedFromFile = session.TypedText().openedFromFile;
     settings.pasteOrigin = editor.GetPasteOrigin();
     ShowEvaluatedBytes(session.ComposeEvaluatedText(settings));
     editor.ensureCursorVisible();

@@ -3,6 +3,7 @@
 #include "exercise/archive_commands.h"
 #include "exercise/editor_contents.h"
 #include "exercise/etalon_commands.h"
+#include "exercise/evaluation_flow.h"
 #include "exercise/find_commands.h"
 #include "exercise/font_commands.h"
 #include "exercise/format_commands.h"
@@ -15,6 +16,7 @@ ExerciseCommands::ExerciseCommands(const ExerciseContext& context, QObject* pare
     : QObject(parent), m_context(context) {
     m_etalon = std::make_unique<EtalonCommands>(m_context, *this);
     m_archive = std::make_unique<ArchiveCommands>(m_context, *this);
+    m_evaluation = std::make_unique<EvaluationFlow>(m_context, *this);
     m_profiles = std::make_unique<ProfileCommands>(m_context, *this);
     m_pFind = std::make_unique<FindCommands>(m_context, *this);
     m_pOptions = std::make_unique<OptionsCommands>(m_context, *this);
@@ -29,6 +31,7 @@ ExerciseCommands::~ExerciseCommands() = default;
 void ExerciseCommands::Bind(CommandRouter& router) {
     m_etalon->Bind(router);
     m_archive->Bind(router);
+    m_evaluation->Bind(router);
     m_profiles->Bind(router);
     m_pFind->Bind(router);
     m_pOptions->Bind(router);

@@ -20,6 +20,7 @@ class OptionsCommands;
 class EditorContents;
 class FontCommands;
 class FormatCommands;
+class EvaluationFlow;
 
 class ExerciseCommands final : public QObject {
     Q_OBJECT
@@ -42,6 +43,7 @@ class ExerciseCommands final : public QObject {
     EditorContents& Contents() { return *m_contents; }
     FormatCommands& Format() { return *m_format; }
     FontCommands& Fonts() { return *m_fonts; }
+    EvaluationFlow& Evaluation() { return *m_evaluation; }
 
   private:
     // Until the code that calls them leaves the editor, the editor forwards
@@ -57,6 +59,7 @@ class ExerciseCommands final : public QObject {
     std::unique_ptr<EditorContents> m_contents;
     std::unique_ptr<FormatCommands> m_format;
     std::unique_ptr<FontCommands> m_fonts;
+    std::unique_ptr<EvaluationFlow> m_evaluation;
 };
 
 } // namespace zapis

@@ -6,6 +6,8 @@
 
 #include "evaluation/clock.h"
 #include "platform/command_router.h"
+#include "exercise/evaluation_flow.h"
+#include "exercise/exercise_commands.h"
 #include "frame/main_frame.h"
 #include "session/exercise_session.h"
 #include "view/zapis_editor_view.h"
@@ -68,7 +70,7 @@ void CMainFrame::OnWritingTimeOut() {
 // frame shows, such as the print preview).
 void CMainFrame::EvaluateOnTimeout() {
     StopWritingTimer();
-    if (m_pTypingView) {
-        m_pTypingView->EvaluateOnTimeout();
+    if (m_pTypingView && m_pExercise) {
+        m_pExercise->Evaluation().EvaluateOnTimeout();
     }
 }

@@ -13,8 +13,9 @@
 //
 // Implementation files: exercise_session.cpp (typing state, line metrics),
 // session_etalon.cpp (choosing, reading and closing the etalon),
-// session_archive.cpp (the archived text), session_evaluation.cpp (keystrokes,
-// the typed text, the comparison, the result and the evaluated text),
+// session_archive.cpp (the archived text), session_typing.cpp (the start and
+// end of the typing), session_evaluation.cpp (the typed text, the comparison,
+// the result and the evaluated text),
 // timed_writing.* (the clock of a timed exercise).
 
 #include "evaluation/evaluated_text.h"
@@ -32,6 +33,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,6 +83,33 @@ enum class ArchiveOpening {
 // What "Uložiť archív" writes, and how it went.
 enum class ArchiveType { text, pdf };
 enum class ArchiveSaving { saved, failed };
+// What taking the typed text for an evaluation gave.
+enum class TypedTextTaken {
+    ready,          // kept for the comparison
+    headerTakenOut, // kept; the saved header was taken out of the text, which is to be shown without it
+    empty,          // there is nothing to evaluate
+    badHeader,      // an opened text whose header is not one the program writes
+};
+
+// How an evaluation counts and reports: the error unit (EvalType) and where
+// pasted text came from (PasteOrigin).
+struct EvaluationOptions {
+    int evalType = 0;
+    int pasteOrigin = 0;
+};
+
+enum class EvaluationOutcome {
+    evaluated,
+    noReferenceText, // neither an etalon nor an answer to compare with
+};
+
+// One evaluation as it left the session: the result record with its report
+// lines and the texts of the result dialog.
+struct EvaluationResult {
+    EvaluationOutcome outcome = EvaluationOutcome::noReferenceText;
+    CResultRecord result;
+    ResultDialogTexts dialogTexts;
+};
 
 // The flags of the typed text that travel with it, reset whenever the
 // document is replaced.
@@ -136,9 +165,9 @@ class ExerciseSession final : public QObject {
     void FollowDocument(CZapisEditorDoc* doc);
     void SetTypingStarted(bool started) { m_typed.typingStarted = started; }
     void SetResultShown(bool shown) { m_typed.resultShown = shown; }
-    void SetHeaderKind(int kind) { m_typed.headerKind = kind; }
-    void SetTimeMeasured(int measured) { m_typed.timeMeasured = measured; }
-    void SetEvaluatedLater(bool later) { m_typed.evaluatedLater = later; }
+    // The name in the header of an opened typed text that has a timed one;
+    // empty otherwise.
+    QString HeaderAuthor() const;
     // Takes the keyboard layout in use (Czech QWERTZ when it is none the
     // program knows) and selects its stroke table.
     void CaptureKeyboardLayout();
@@ -151,35 +180,43 @@ class ExerciseSession final : public QObject {
     // Also the widths the display lines of the next evaluation are cut at.
     void SetLineMetrics(const LineMetricsState& metrics);
 
-    // ---- keystrokes (session_evaluation.cpp) -----------------------------------
+    // ---- typing and keystrokes (session_typing.cpp) ---------------------------
+    // Every change of the text by the student: the typing state becomes
+    // tsTyping, and the first change since the text was new, opened or emptied
+    // starts the timing at `nowMs` (steady milliseconds): the keyboard layout
+    // is captured, the keystroke statistics start and the typing time is
+    // measured again. True when this call started the timing.
+    bool BeginTyping(std::int64_t nowMs);
+    void RecordKey(unsigned char c) { m_keyStats.AddKey(c); }
+    // The text was emptied: the next change starts the timing anew.
+    void ForgetTypingStart() { m_typed.typingStarted = false; }
+    // Ends the typing going on (typing state tsTyping): the typing time ends at
+    // `firstEnterMs` (the first of the three Enters, steady milliseconds), or
+    // now; at least 1 ms. False, and nothing changed, when no typing was going on.
+    bool FinishTyping(std::optional<std::int64_t> firstEnterMs = std::nullopt);
+    // An evaluation asked for with nothing typed: no time was measured.
+    void RefuseNothingTyped();
+
     const CKeyStats& KeyStats() const { return m_keyStats; }
-    // Each start of the statistics begins a new run of the writing time.
-    void StartKeyStats() {
-        m_keyStats.Start();
-        ++m_nWritingRun;
-    }
     // The writing time going on now, counted from 1 over the session's life;
     // 0 while none runs (nothing typed yet, or the text was emptied).
     int WritingRun() const { return m_typed.typingStarted ? m_nWritingRun : 0; }
     void ClearKeyStats() { m_keyStats.Clear(); }
-    void RecordKey(unsigned char c) { m_keyStats.AddKey(c); }
-    void StopKeyStats() { m_keyStats.Stop(); }
-    // The errors counted by the previous evaluation are forgotten.
-    void ClearKeyErrors() { m_keyStats.ClearErrors(); }
     // The typing time; CKeyStats::kNotMeasured when none was measured.
     int ElapsedMs() const { return m_keyStats.elapsedMs; }
     void SetElapsedMs(int elapsedMs) { m_keyStats.elapsedMs = elapsedMs; }
-    // The typing time ends at `firstEnterMs` (steady milliseconds), at least 1.
-    void EndTypingAt(std::int64_t firstEnterMs);
 
     // ---- the typed text and the evaluation (session_evaluation.cpp) ------------
     // The typed text as taken for the evaluation (kept across re-evaluations).
     const std::string& RawTypedText() const { return m_lineWrapper.rawTypedText; }
     void KeepTypedText(std::string text) { m_lineWrapper.rawTypedText = std::move(text); }
-    // Takes the saved header out of `text`, keeping its two lines.
-    void CutSavedHeader(std::string& text);
-    // The two kept header lines joined by CR LF.
-    std::string SavedHeaderLines() const;
+    // Takes `text`, the editor's bytes, for the evaluation. Before the first
+    // evaluation of the text the header of an opened text is checked (its
+    // author, timing and kind are kept) and a saved header is taken out of
+    // `text`; the text is kept. On a re-evaluation the editor shows a
+    // display, so the text kept the first time is used. The kept text,
+    // trimmed and normalised, is what gets compared.
+    TypedTextTaken TakeTypedText(std::string& text);
     // The kept typed text, trimmed and normalised, is what gets compared.
     void PrepareTypedText();
     const std::string& TypedTextForComparison() const { return m_evaluator.typedText; }
@@ -193,13 +230,23 @@ class ExerciseSession final : public QObject {
     // Display lines, counts, keystrokes, speed and grade in the unit
     // `evalType`; `again` when the same result is laid out once more.
     void ComputeResult(int evalType, bool again);
+    // Compares the kept typed text with the reference text (the typing state
+    // becomes tsEvaluated; the errors of an earlier evaluation are forgotten),
+    // counts, grades and writes the report lines; announces resultReady.
+    // Refused, with nothing changed, without a reference text.
+    EvaluationResult Evaluate(const EvaluationOptions& options);
+    // Counts, grades and reports the last comparison once more, as at its
+    // first display; announces resultReady.
+    EvaluationResult CountResult(const EvaluationOptions& options);
+    // Lays the shown result out again at the present line metrics; its
+    // report lines stay. Announces resultReady.
+    const CResultRecord& LayOutResultAgain(int evalType);
     const CLineWrapper& DisplayLines() const { return m_lineWrapper; }
     const CResultRecord& Result() const { return m_result; }
     void SetGradeThresholds(const GradeThresholds& thresholds) { m_result.gradeThresholds = thresholds; }
-    // The report lines (and the result dialog's texts) of the last result.
-    void BuildReportLines(const ReportInputs& inputs, ResultDialogTexts& texts);
     // Composes the evaluated text of the last result; the author name, margins
-    // and switches come in `settings`, the typing time is the session's.
+    // and switches come in `settings`, the typing time and where the text came
+    // from are the session's.
     const std::string& ComposeEvaluatedText(EvaluatedTextSettings settings);
     const std::string& EvaluatedText() const { return m_strEvaluatedText; }
     const std::vector<std::string>& EvaluatedLines() const { return m_evaluatedLines; }
@@ -309,6 +356,9 @@ class ExerciseSession final : public QObject {
     // Reading: true when read; an etalon that cannot be read is closed again.
     bool LoadEtalonText();
     bool LoadAnswerText();
+    bool CheckOpenedTextHeader(const std::string& text);
+    // The two kept header lines joined by CR LF.
+    std::string SavedHeaderLines() const;
     void ClearEtalonTexts();
     void ResetArchive();
 
@@ -334,6 +384,7 @@ class ExerciseSession final : public QObject {
 
     TimedWritingState m_timer;
 
+    QString m_strHeaderAuthor; // the name in the header of an opened typed text
     QString m_strResultTitle;
     bool m_bCompared = false; // the typed text has a result of its own
 

@@ -11,17 +11,58 @@
 
 namespace zapis {
 
-void ExerciseSession::EndTypingAt(std::int64_t firstEnterMs) {
-    const auto elapsed = static_cast<std::int32_t>(firstEnterMs - m_keyStats.startTime);
-    m_keyStats.elapsedMs = elapsed <= 0 ? 1 : elapsed;
+namespace {
+
+bool BeforeFirstEvaluation(TypingState typingState) {
+    return typingState == TypingState::tsEmpty || typingState == TypingState::tsTyping;
 }
 
-void ExerciseSession::CutSavedHeader(std::string& text) {
-    CutTypedTextHeader(text, m_lineWrapper.savedHeaderLine1, m_lineWrapper.savedHeaderLine2);
-}
+} // namespace
 
 std::string ExerciseSession::SavedHeaderLines() const {
     return m_lineWrapper.savedHeaderLine1 + "\r\n" + m_lineWrapper.savedHeaderLine2;
+}
+
+QString ExerciseSession::HeaderAuthor() const {
+    return m_typed.headerKind == hkTimed ? m_strHeaderAuthor : QString();
+}
+
+TypedTextTaken ExerciseSession::TakeTypedText(std::string& text) {
+    if (text.empty()) {
+        return TypedTextTaken::empty;
+    }
+    // An earlier attempt that stopped before evaluating (the etalon choice was
+    // cancelled) has already taken the header out of the editor.
+    const bool headerRemoved = m_typed.headerKind == hkTimed;
+    const bool first = BeforeFirstEvaluation(m_typed.typingState);
+    if (m_typed.openedFromFile && first && !CheckOpenedTextHeader(text)) {
+        return TypedTextTaken::badHeader;
+    }
+    TypedTextTaken taken = TypedTextTaken::ready;
+    if (first) {
+        if (m_typed.headerKind == hkTimed && !headerRemoved) {
+            CutTypedTextHeader(text, m_lineWrapper.savedHeaderLine1, m_lineWrapper.savedHeaderLine2);
+            taken = TypedTextTaken::headerTakenOut;
+        }
+        m_lineWrapper.rawTypedText = text;
+    }
+    PrepareTypedText();
+    return taken;
+}
+
+bool ExerciseSession::CheckOpenedTextHeader(const std::string& text) {
+    OpenedTextTiming timing{m_typed.timeMeasured, m_typed.evaluatedLater, m_keyStats.elapsedMs};
+    // A header already taken out of the editor is read again from its kept lines.
+    const std::string checked = m_typed.headerKind == hkTimed ? SavedHeaderLines() : text;
+    const auto header =
+        zapis::CheckOpenedTextHeader(checked, m_typed.typingState == TypingState::tsTyping, timing);
+    m_typed.headerKind = header.kind;
+    m_typed.timeMeasured = timing.timeMeasured;
+    m_typed.evaluatedLater = timing.evaluatedLater != 0;
+    m_keyStats.elapsedMs = timing.elapsedMs;
+    // The header names the author of this text; the open profile stays as it is.
+    m_strHeaderAuthor = header.kind == hkTimed ? FromWindows1250(header.authorName) : QString();
+    return header.kind != hkBad;
 }
 
 void ExerciseSession::PrepareTypedText() {
@@ -53,12 +94,44 @@ void ExerciseSession::ComputeResult(int evalType, bool again) {
     Q_EMIT resultReady();
 }
 
-void ExerciseSession::BuildReportLines(const ReportInputs& inputs, ResultDialogTexts& texts) {
-    zapis::BuildReportLines(m_result, m_result.gradeThresholds, inputs, texts);
+EvaluationResult ExerciseSession::Evaluate(const EvaluationOptions& options) {
+    if (!HasReferenceText()) {
+        return {};
+    }
+    if (m_typed.typingState > TypingState::tsTyping) {
+        m_keyStats.ClearErrors(); // the errors of the previous evaluation
+    }
+    m_typed.resultShown = false;
+    SetTypingState(TypingState::tsEvaluated);
+    CompareWithReference();
+    return CountResult(options);
+}
+
+EvaluationResult ExerciseSession::CountResult(const EvaluationOptions& options) {
+    ComputeResult(options.evalType, false);
+    const std::string etalonPath = ToWindows1250(m_etalonFiles.etalonPath);
+    ReportInputs inputs;
+    inputs.etalonPath = etalonPath;
+    inputs.timeMeasured = m_typed.timeMeasured;
+    inputs.evaluatedLater = m_typed.evaluatedLater;
+    inputs.openedFromFile = m_typed.openedFromFile;
+    inputs.evalType = options.evalType;
+    inputs.pasteOrigin = options.pasteOrigin;
+    EvaluationResult evaluation;
+    evaluation.outcome = EvaluationOutcome::evaluated;
+    zapis::BuildReportLines(m_result, m_result.gradeThresholds, inputs, evaluation.dialogTexts);
+    evaluation.result = m_result;
+    return evaluation;
+}
+
+const CResultRecord& ExerciseSession::LayOutResultAgain(int evalType) {
+    ComputeResult(evalType, true);
+    return m_result;
 }
 
 const std::string& ExerciseSession::ComposeEvaluatedText(EvaluatedTextSettings settings) {
     settings.elapsedMs = m_keyStats.elapsedMs;
+    settings.openedFromFile = m_typed.openedFromFile;
     zapis::EvaluatedText composed = zapis::ComposeEvaluatedText(
         m_lineWrapper.textLines, m_lineWrapper.markLines, m_result, settings, m_services.clock());
     m_evaluatedLines = std::move(composed.pdfLines);

@@ -160,7 +160,6 @@ void CZapisEditorView::BindCommands(zapis::CommandRouter& router) {
     router.Bind(cmd::EditCut, [this] { OnEditCut(); });
     router.Bind(cmd::EditCopy, [this] { OnEditCopy(); });
     router.Bind(cmd::EditPaste, [this] { OnEditPaste(); });
-    BindEvaluationCommands(router);
     if (m_pDocument) {
         m_pDocument->BindCommands(router, [this](zapis::CommandState& state) { OnUpdateFileSave(state); });
     }

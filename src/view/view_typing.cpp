@@ -166,7 +166,7 @@ void CZapisEditorView::OnChar(const TypedChar& received, QKeyEvent* event) {
 
     if (typed.kind == TypedChar::enter) {
         if (m_nEnterCount >= 2 && LineBreaksOfEntersBeforeCaret()) {
-            EvaluateOnTripleEnter();
+            Q_EMIT threeEntersTyped(m_tbFirstEnter);
             m_nEnterCount = 0;
             return;
         }
@@ -292,20 +292,11 @@ bool CZapisEditorView::BeginTyping() {
     if (!m_pDocument) {
         return false;
     }
-    m_pSession->SetTypingState(TypingState::tsTyping);
-    if (m_pSession->TypedText().typingStarted) {
+    if (!m_pSession->BeginTyping(m_services.clock().SteadyMs())) {
         return false;
     }
-    m_pSession->CaptureKeyboardLayout();
-    m_pSession->SetTypingStarted(true);
-    if (!m_pSession->TypedText().openedFromFile) {
-        m_pSession->SetTimeMeasured(1); // a refused evaluation left "nothing typed" behind
-    }
-    m_pSession->StartKeyStats();
     m_nEnterCount = 0;
-    if (m_pHost) {
-        m_pHost->StartWritingTimer();
-    }
+    Q_EMIT typingStarted();
     return true;
 }
 
@@ -386,6 +377,5 @@ void CZapisEditorView::StopWhenEmptied() {
     }
     m_pDocument->SetModifiedFlag(false);
     document()->setModified(false);
-    m_pSession->SetTypingStarted(false);
-    StopWritingTimer();
+    Q_EMIT textEmptied();
 }

@@ -8,11 +8,9 @@
 // the Enter count, the layout guard), view_clipboard.cpp (cut, copy, paste
 // and every other way text is pasted or dropped), view_display.cpp (creation,
 // per-document initialisation, size, refresh, the etalon pane), view_triggers.cpp
-// (the first steps of the evaluation triggers), view_evaluation.cpp ("Vyhodnotiť"
-// and the shared evaluation sequence), view_result.cpp (counts, grade, the
-// result dialog and the first display), view_typed_text.cpp (line metrics, the
-// typed text taken for an evaluation), view_group_calls.cpp (calls forwarded
-// to the command groups).
+// (what the evaluation triggers need of the editor), view_typed_text.cpp (line
+// metrics, the author of the typed text), view_group_calls.cpp (calls
+// forwarded to the command groups).
 
 #include "platform/log_font.h"
 #include "view/view_settings.h"
@@ -76,7 +74,7 @@ class CZapisEditorView : public QPlainTextEdit {
     void OnInitialUpdate();
 
     // Every path that may change the text calls it; true when this call
-    // started the timing of the text.
+    // started the timing of the text (typingStarted was emitted).
     bool BeginTyping();
     // Moves the etalon pane's selection to the caret line; 0 forces it.
     void SyncEtalonSelection(int keyCode);
@@ -99,26 +97,25 @@ class CZapisEditorView : public QPlainTextEdit {
     // Binds the view's commands and those of its document.
     void BindCommands(zapis::CommandRouter& router);
 
-    // The first steps of two evaluation triggers: the third Enter in a row and
-    // the end of the writing time. Both end in EvaluateTypedText.
-    void EvaluateOnTripleEnter();
-    void EvaluateOnTimeout();
+    // What the evaluation triggers need of the editor: whether a key or an
+    // input-method event is being handled (a time-out waits for keyHandled),
+    // the line breaks of the three Enters taken out again, and the clipboard
+    // emptied as the view's own.
+    bool IsHandlingKey() const { return m_nTimeoutHold > 0; }
+    void RemoveLineBreaksOfEnters();
+    void EmptyClipboard();
 
+    // Asks the evaluation for a comparison with the etalon just loaded
+    // (etalonEvaluationRequested).
     void EvaluateAgainstEtalon();
 
-    // ---- preparing an evaluation (view_typed_text.cpp) -----------------------
-    // 1 when the typed text is ready for the comparison, -1 refused (the user
-    // was told why).
-    int PrepareTypedText();
+    // ---- the typed text (view_typed_text.cpp) ---------------------------------
     // The author of the typed text: the name in the header it was opened
     // with, else the student of the open profile.
     QString TextAuthor() const;
 
-    // ---- the evaluation drivers (view_evaluation.cpp, view_result.cpp) -------
-    void OnEvaluate();                                       // 32775 "Vyhodnotiť"
-    void OnUpdateEditGoto(zapis::CommandState& state) const; // 32775 and 33014: the editor holds text
-    void EvaluateFromMenu();
-    void ShowResultDialog();
+    // 32775 "Vyhodnotiť" and 33014: enabled when the editor holds text.
+    void OnUpdateEditGoto(zapis::CommandState& state) const;
 
     // ---- the editor font and its size (view_display.cpp) ----------------------
     // Sets the widget's font from `font`.
@@ -163,8 +160,9 @@ class CZapisEditorView : public QPlainTextEdit {
 
 
     // ---- operations that other parts of the view provide ------------------
-    void EvaluateTypedText();
     void UpdateLineMetrics();
+    // Asks the evaluation to lay the result out again, or to show it first
+    // (evaluationRunRequested).
     void RunEvaluation();
 
     // ---- the per-student settings and what the view keeps -------------------
@@ -177,8 +175,6 @@ class CZapisEditorView : public QPlainTextEdit {
     int Exercise() const { return m_nExercise; }
     // Enters typed in a row (the third one evaluates).
     int EnterCount() const { return m_nEnterCount; }
-    // Whether "Náhľad" is waiting for the evaluation it asked for.
-    bool IsPreviewRequested() const { return m_bPreviewRequested == 1; }
     // The etalon line that matches the caret line, as last selected.
     int LastEtalonLine() const { return m_nLastEtalonLine; }
     // The widths at which the Editor and the Výsledok texts were last measured.
@@ -194,6 +190,17 @@ class CZapisEditorView : public QPlainTextEdit {
     // A new or opened document is being shown: what was kept for the last one
     // starts afresh.
     void documentInitialized();
+    // The first change of the text started its timing.
+    void typingStarted();
+    // The third Enter in a row; the first of them came at `firstEnterMs`
+    // (steady milliseconds of the program clock).
+    void threeEntersTyped(std::int64_t firstEnterMs);
+    // The student emptied the text.
+    void textEmptied();
+    // The outermost handler of a key or an input-method event is done.
+    void keyHandled();
+    void evaluationRunRequested();
+    void etalonEvaluationRequested();
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -235,7 +242,6 @@ class CZapisEditorView : public QPlainTextEdit {
     // view_clipboard.cpp
     bool ClipboardCommandAllowed();
     void ApplyPasteOrigin(const QMimeData* source);
-    void EmptyClipboard();
     void ShowReadOnly();
     void BeginTypingIfModified();
 
@@ -243,20 +249,7 @@ class CZapisEditorView : public QPlainTextEdit {
     void OnSetCursor();
     void ShowEtalonLine(int line);
 
-    // view_typed_text.cpp
-    bool CheckOpenedTextHeader();
-
-    // view_triggers.cpp
-    void StopWritingTimer();
-    bool RefuseEmptyExercise();
-    void RemoveLineBreaksOfEnters();
-
-    // view_evaluation.cpp
-    void BindEvaluationCommands(zapis::CommandRouter& router);
-    void ActivateEditorCategory();
-
     zapis::ViewSettings m_settings;
-    std::uint8_t m_bPreviewRequested = 0;
     int m_nEnterCount = 0;
     std::int64_t m_tbFirstEnter = 0; // steady milliseconds of the program clock
     int m_nLastEtalonLine = 0;
@@ -264,7 +257,6 @@ class CZapisEditorView : public QPlainTextEdit {
     int m_nResultWidth = 0;
     PasteOrigin m_nPasteOrigin = poNothing;
     int m_nExercise = 0;
-    QString m_strTextAuthor; // the name in the header of an opened typed text
     zapis::Services& m_services;
     zapis::ExerciseSession* m_pSession;
     zapis::TypingViewHost* m_pHost = nullptr;
@@ -274,8 +266,7 @@ class CZapisEditorView : public QPlainTextEdit {
     bool m_bInsertingEnter = false;        // our own Enter is changing the text
     bool m_bShowingText = false;           // the program is setting the text
     char16_t m_deadKeyMark = 0;            // combining mark of a pending dead key
-    int m_nTimeoutHold = 0;
-    bool m_bTimeoutHeld = false;
+    int m_nTimeoutHold = 0; // key and input-method handlers running
     zapis::ChangedLinesRepaint* m_pChangedLines = nullptr; // a child object
     GroupCalls m_groupCalls;
 };

@@ -387,7 +387,7 @@ void TestAppFileCommands::newOnAnUntouchedDocumentAsksNothing() {
     f.view->SetTextBytes("stary");
     f.frame->ActivateCategory(rcResult); // keeps the text
     QCOMPARE(f.frame->Exercise()->Contents().KeptTypedText(), std::string("stary"));
-    f.session->StartKeyStats();
+    f.session->BeginTyping(0);
     f.session->RecordKey('x');
     f.session->RecordKey('x');
     QCOMPARE(f.RecordedStrokes(), 2);

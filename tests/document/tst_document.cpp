@@ -159,8 +159,12 @@ class DocumentTest : public QObject {
         auto& f = *fixture_;
         const QString path = dir_->filePath(QStringLiteral("a.txt"));
         WriteAll(path, "abc");
-        f.session.SetEvaluatedLater(1);
-        f.session.SetTimeMeasured(1);
+        // A text opened before, with a timed "Doba:" header, taken for an evaluation.
+        f.session.ResetTypedText(true);
+        std::string timed = "Doba: 12.3 [s]\r\n----- xy: 2024/01/31 10:20:30 -----\r\n\r\nabc";
+        QVERIFY(f.session.TakeTypedText(timed) == zapis::TypedTextTaken::headerTakenOut);
+        QCOMPARE(int(f.session.TypedText().evaluatedLater), 1);
+        QCOMPARE(f.session.TypedText().timeMeasured, 1);
         QVERIFY(f.doc.OpenDocumentFile(path));
         QCOMPARE(int(f.session.TypedText().evaluatedLater), 0);
         QCOMPARE(f.session.TypedText().timeMeasured, 0);

@@ -2,6 +2,7 @@
 // with or without its header.
 
 #include "exercise/editor_contents.h"
+#include "exercise/evaluation_flow.h"
 #include "exercise/exercise_commands.h"
 #include "support/view_setting.h"
 #include "view/view_in_frame_support.h"
@@ -138,7 +139,7 @@ class EvaluatedTextDisplayTest : public QObject {
         ViewInFrame f;
         FixedClock clock(f.services);
         OpenText(f, kTimedFile);
-        QCOMPARE(f.view->PrepareTypedText(), 1);
+        QVERIFY(f.frame->Exercise()->Evaluation().PrepareTypedText() == zapis::TypedTextPrepared::ready);
         FillResult(f);
         Contents(f).ComposeEvaluatedText();
         QCOMPARE(f.doc->GetTitle(), QStringLiteral("xy_Diktat_vtx"));
@@ -201,7 +202,7 @@ class EvaluatedTextDisplayTest : public QObject {
         }
         f.session.SetTypingState(typedInto || !opened ? TypingState::tsTyping : TypingState::tsEmpty);
         f.session.SetTypingStarted(1);
-        QCOMPARE(f.view->PrepareTypedText(), 1);
+        QVERIFY(f.frame->Exercise()->Evaluation().PrepareTypedText() == zapis::TypedTextPrepared::ready);
         f.session.SetTypingState(TypingState::tsEvaluated);
 
         Contents(f).ShowTypedText(withHeader);
@@ -233,14 +234,14 @@ class EvaluatedTextDisplayTest : public QObject {
         if (typedInto) {
             f.session.SetTypingState(TypingState::tsTyping);
         }
-        QCOMPARE(f.view->PrepareTypedText(), 1);
+        QVERIFY(f.frame->Exercise()->Evaluation().PrepareTypedText() == zapis::TypedTextPrepared::ready);
         f.session.SetTypingState(TypingState::tsEvaluated);
         Contents(f).ShowTypedTextWithHeader(1);
         const std::string saved = f.view->TextBytes();
 
         ViewInFrame later;
         OpenText(later, saved);
-        QCOMPARE(later.view->PrepareTypedText(), 1);
+        QVERIFY(later.frame->Exercise()->Evaluation().PrepareTypedText() == zapis::TypedTextPrepared::ready);
         QCOMPARE(later.session.TypedText().headerKind, int(hkTimed));
         QCOMPARE(later.session.TypedText().timeMeasured, timeMeasured);
         QCOMPARE(later.view->TextBytes(), kBody);

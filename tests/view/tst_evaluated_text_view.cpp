@@ -3,6 +3,8 @@
 // removed.
 
 #include "view_in_frame_support.h"
+#include "exercise/evaluation_flow.h"
+#include "exercise/exercise_commands.h"
 #include "support/view_setting.h"
 using zapis::ViewSettings;
 using zapis::testing::SetViewSetting;
@@ -23,9 +25,15 @@ using zapis::testing::SetViewSetting;
 
 #include <cmath>
 
+using zapis::TypedTextPrepared;
 using zapis::testing::ViewInFrame;
 
 namespace {
+
+// The typed text taken for an evaluation, as every trigger takes it.
+TypedTextPrepared PrepareTypedText(ViewInFrame& f) {
+    return f.frame->Exercise()->Evaluation().PrepareTypedText();
+}
 
 const std::string kRule = "----- xy: 2024/01/31 10:20:30 -----";
 const std::string kBody = "Ahoj svet\r\nDruhy riadok";
@@ -96,7 +104,7 @@ class TestEvaluatedTextView : public QObject {
 
     void emptyEditorIsRefused() {
         ViewInFrame f;
-        QCOMPARE(f.view->PrepareTypedText(), -1);
+        QVERIFY(PrepareTypedText(f) == TypedTextPrepared::refused);
         QCOMPARE(f.messages.Texts(), QStringList{QStringLiteral("Text na vyhodnotenie je prázdny")});
         QCOMPARE(f.messages.shown.front().title, QStringLiteral("ZAPIS: CHYBA"));
     }
@@ -105,7 +113,7 @@ class TestEvaluatedTextView : public QObject {
         ViewInFrame f;
         f.view->SetTextBytes("Doba: 12.3 [s]\r\n" + kRule + "\r\nabc \r\n");
         f.session.SetTypingState(TypingState::tsTyping);
-        QCOMPARE(f.view->PrepareTypedText(), 1);
+        QVERIFY(PrepareTypedText(f) == TypedTextPrepared::ready);
         QCOMPARE(f.session.TypedText().headerKind, int(hkNotExamined));
         QCOMPARE(f.session.DisplayLines().rawTypedText, f.view->TextBytes());
         QCOMPARE(f.session.TypedTextForComparison(), Normalised(f.view->TextBytes()));
@@ -114,7 +122,7 @@ class TestEvaluatedTextView : public QObject {
     void openedTextWithHeader() {
         ViewInFrame f;
         OpenText(f, kTimedFile);
-        QCOMPARE(f.view->PrepareTypedText(), 1);
+        QVERIFY(PrepareTypedText(f) == TypedTextPrepared::ready);
 
         QCOMPARE(f.session.TypedText().headerKind, int(hkTimed));
         QCOMPARE(f.session.TypedText().timeMeasured, 1);
@@ -170,7 +178,7 @@ class TestEvaluatedTextView : public QObject {
         if (typedInto) {
             f.session.SetTypingState(TypingState::tsTyping);
         }
-        QCOMPARE(f.view->PrepareTypedText(), 1);
+        QVERIFY(PrepareTypedText(f) == TypedTextPrepared::ready);
         QCOMPARE(f.session.TypedText().headerKind, kind);
         QCOMPARE(f.session.TypedText().timeMeasured, timeMeasured);
         QCOMPARE(f.session.KeyStats().elapsedMs, elapsedMs);
@@ -190,7 +198,7 @@ class TestEvaluatedTextView : public QObject {
         QFETCH(QByteArray, file);
         ViewInFrame f;
         OpenText(f, file.toStdString());
-        QCOMPARE(f.view->PrepareTypedText(), -1);
+        QVERIFY(PrepareTypedText(f) == TypedTextPrepared::refused);
         QCOMPARE(f.messages.Texts(), QStringList{kBadHeader});
         QCOMPARE(f.session.TypedText().headerKind, int(hkBad));
         QCOMPARE(QByteArray::fromStdString(f.view->TextBytes()), file);
@@ -204,7 +212,7 @@ class TestEvaluatedTextView : public QObject {
         OpenText(f, "Doba: 12.3 [s]\r\n" + longRule + "\r\n\r\n" + kBody);
         // The dashed line takes several lines on screen.
         QVERIFY(zapis::WrappedLineCount(*f.view->document()) > 5);
-        QCOMPARE(f.view->PrepareTypedText(), 1);
+        QVERIFY(PrepareTypedText(f) == TypedTextPrepared::ready);
         QCOMPARE(f.view->TextBytes(), kBody);
         QCOMPARE(f.session.DisplayLines().savedHeaderLine2, longRule);
     }
@@ -224,13 +232,13 @@ class TestEvaluatedTextView : public QObject {
         QFETCH(int, timeMeasured);
         ViewInFrame f;
         OpenText(f, kTimedFile);
-        QCOMPARE(f.view->PrepareTypedText(), 1);
+        QVERIFY(PrepareTypedText(f) == TypedTextPrepared::ready);
         QCOMPARE(f.session.GetTypingState(), TypingState::tsEmpty);
         if (typedIntoMeanwhile) {
             f.session.SetTypingState(TypingState::tsTyping);
         }
 
-        QCOMPARE(f.view->PrepareTypedText(), 1);
+        QVERIFY(PrepareTypedText(f) == TypedTextPrepared::ready);
         QCOMPARE(f.session.TypedText().headerKind, int(hkTimed));
         QCOMPARE(f.session.TypedText().timeMeasured, timeMeasured);
         QCOMPARE(int(f.session.TypedText().evaluatedLater), 1);
@@ -246,11 +254,11 @@ class TestEvaluatedTextView : public QObject {
     void reEvaluationUsesTheTextOfTheFirst() {
         ViewInFrame f;
         OpenText(f, kTimedFile);
-        QCOMPARE(f.view->PrepareTypedText(), 1);
+        QVERIFY(PrepareTypedText(f) == TypedTextPrepared::ready);
         f.session.SetTypingState(TypingState::tsEvaluated);
         f.view->SetTextBytes("the evaluated text");
-        f.session.SetHeaderKind(hkTimed);
-        QCOMPARE(f.view->PrepareTypedText(), 1);
+        QCOMPARE(f.session.TypedText().headerKind, int(hkTimed)); // taken out at the first
+        QVERIFY(PrepareTypedText(f) == TypedTextPrepared::ready);
         QCOMPARE(f.session.DisplayLines().rawTypedText, kBody);
         QCOMPARE(f.view->TextBytes(), std::string("the evaluated text"));
         QVERIFY(f.messages.shown.empty());

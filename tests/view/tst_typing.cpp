@@ -10,6 +10,7 @@ using zapis::ViewSettings;
 using zapis::testing::SetViewSetting;
 
 #include "dialogs/modeless_sheet.h"
+#include "exercise/evaluation_flow.h"
 #include "document/editor_text.h"
 #include "evaluation/clock.h"
 #include "evaluation/cp1250.h"
@@ -464,7 +465,7 @@ class TypingTest : public QObject {
         MessagesWithHook messages(f.services); // in place of the fixture's until the end of the test
         int evaluationsWhileOpen = -1;
         messages.whileOpen = [&] {
-            f.view.EvaluateOnTimeout();
+            f.exercise.Evaluation().EvaluateOnTimeout();
             evaluationsWhileOpen = results_->Count();
         };
         clock_->Advance(60000);
@@ -485,7 +486,7 @@ class TypingTest : public QObject {
         PressEnter(&f.view);
         PressEnter(&f.view);
         MessagesWithHook messages(f.services);
-        messages.whileOpen = [&] { f.view.EvaluateOnTimeout(); };
+        messages.whileOpen = [&] { f.exercise.Evaluation().EvaluateOnTimeout(); };
         f.layouts.activeId = "00000405";
         PressEnter(&f.view);
         QCOMPARE(messages.texts, QStringList{kLayoutRefused});
@@ -495,7 +496,7 @@ class TypingTest : public QObject {
 
     void timeoutWithNothingTypedIsRefused() {
         auto& f = *fixture_;
-        f.view.EvaluateOnTimeout();
+        f.exercise.Evaluation().EvaluateOnTimeout();
         QCOMPARE(f.messages.Texts(), QStringList{QStringLiteral("Nebol napísaný ani jeden znak")});
         QCOMPARE(results_->Count(), 0);
         QCOMPARE(f.session.KeyStats().elapsedMs, CKeyStats::kNotMeasured);

@@ -8,6 +8,8 @@
 #include "support/frame_parts.h"
 #include "view/typing_test_support.h"
 #include "evaluation/key_stats.h"
+#include "exercise/evaluation_flow.h"
+#include "exercise/exercise_commands.h"
 #include "platform/command_router.h"
 #include "ribbon/ribbon_controls.h"
 #include "platform/text_codec.h"
@@ -61,6 +63,8 @@ class TestEvaluationDrivers : public QObject {
 
   private:
     std::unique_ptr<Exercise> ex_;
+
+    EvaluationFlow& Flow() { return ex_->frame->Exercise()->Evaluation(); }
 
     void OpenEtalon(const QString& text = kEtalon) {
         ex_->fileDialogs.paths.push_back(ex_->Write(QStringLiteral("lekcia.txt"), ToWindows1250(text)));
@@ -133,7 +137,7 @@ class TestEvaluationDrivers : public QObject {
         QCOMPARE(ex_->session.DisplayLines().rawTypedText, ToWindows1250(kTyped)); // no line break left
         VerifyResultDialog(150);
         VerifyEvaluatedTextShown(QStringLiteral("lekcia"));
-        QCOMPARE(ex_->view->IsPreviewRequested(), true);
+        QCOMPARE(Flow().IsPreviewRequested(), true);
         QCOMPARE(int(ex_->session.TypedText().resultShown), 1);
         QVERIFY(ex_->messages.shown.empty());
         // The evaluation came from keys, not a command: the ribbon still learns
@@ -182,7 +186,7 @@ class TestEvaluationDrivers : public QObject {
         QCOMPARE(ex_->doc->GetTitle(), QStringLiteral("ZapisEditor_lekcia_ntx"));
         QCOMPARE(Shown(*ex_->view), kTyped);
         QVERIFY(ex_->view->isReadOnly());
-        QCOMPARE(ex_->view->IsPreviewRequested(), false);
+        QCOMPARE(Flow().IsPreviewRequested(), false);
     }
 
     void theTimeOutEvaluatesTheTypedText_data() {
@@ -235,7 +239,7 @@ class TestEvaluationDrivers : public QObject {
 
         // Laid out again (a wider window, another font) or shown again after
         // a visit to the Editor category: the result keeps its name.
-        ex_->view->RunEvaluation();
+        Flow().RunEvaluation();
         VerifyEvaluatedTextShown(QStringLiteral("lekcia"));
         ex_->frame->ActivateCategory(rcEditor);
         ex_->frame->ActivateCategory(rcResult);
@@ -335,7 +339,7 @@ class TestEvaluationDrivers : public QObject {
     void nothingTypedIsRefusedAndTheNextExerciseIsTimedAgain() {
         OpenEtalon();
         ProgressBar(*ex_->frame)->SetPos(40);
-        ex_->view->EvaluateFromMenu();
+        Flow().EvaluateFromMenu();
         QCOMPARE(ex_->messages.Texts(), QStringList({QStringLiteral("Nebol napísaný ani jeden znak")}));
         QCOMPARE(ex_->messages.shown.front().title, QStringLiteral("ZAPIS: CHYBA"));
         QCOMPARE(ex_->messages.shown.front().icon, QMessageBox::Critical);
@@ -364,7 +368,7 @@ class TestEvaluationDrivers : public QObject {
 
         for (const RibbonCategory category : {rcEtalon, rcResult}) {
             ex_->frame->ActivateCategory(category);
-            ex_->view->OnEvaluate();
+            Flow().OnEvaluate();
             QVERIFY(ex_->dialogs.ClassNames().isEmpty());
             QCOMPARE(ex_->session.GetTypingState(), TypingState::tsTyping);
             QVERIFY(ex_->session.TimedWriting().timerRunning);
@@ -384,7 +388,7 @@ class TestEvaluationDrivers : public QObject {
         QCOMPARE(ex_->session.OpenEtalon(ex_->Write(QStringLiteral("presne.txt"), ToWindows1250(kTyped)),
                                          EtalonUse::nextEvaluation),
                  EtalonOpening::opened);
-        ex_->view->EvaluateAgainstEtalon();
+        Flow().EvaluateAgainstEtalon();
 
         QVERIFY(ex_->dialogs.ClassNames().isEmpty());
         const QString shown = Shown(*ex_->view);
@@ -404,8 +408,8 @@ class TestEvaluationDrivers : public QObject {
         };
         QCOMPARE(errorsOf('u'), 1);
         QCOMPARE(errorsOf('e'), 1);
-        ex_->view->RunEvaluation();
-        ex_->view->RunEvaluation();
+        Flow().RunEvaluation();
+        Flow().RunEvaluation();
         QCOMPARE(errorsOf('u'), 1);
         QCOMPARE(errorsOf('e'), 1);
         QCOMPARE(ex_->session.Result().countedErrors, 2);

@@ -1,0 +1,60 @@
+// The result of an evaluation: the result dialog at its first display, and
+// then the evaluated text ("Náhľad") or the typed text. While a result is
+// shown the same pass lays the evaluated text out again, without the dialog.
+
+#include "exercise/evaluation_flow.h"
+
+#include "dialogs/result_dlg.h"
+#include "platform/modal_dialogs.h"
+#include "session/exercise_session.h"
+#include "view/typing_view_host.h"
+#include "view/zapis_editor_view.h"
+
+namespace zapis {
+
+void EvaluationFlow::RunEvaluation() {
+    CZapisEditorView& editor = m_context.editor;
+    ExerciseSession& session = m_context.session;
+    if (!editor.GetDocument()) {
+        return;
+    }
+    editor.UpdateLineMetrics();
+    if (session.TypedText().resultShown) {
+        session.LayOutResultAgain(editor.Settings().evalType);
+        editor.ComposeEvaluatedText();
+        return;
+    }
+    ShowResult(session.CountResult({editor.Settings().evalType, static_cast<int>(editor.GetPasteOrigin())}));
+}
+
+void EvaluationFlow::ShowResult(const EvaluationResult& evaluation) {
+    ShowResultDialog(evaluation);
+    if (m_bPreviewRequested) {
+        m_context.editor.ComposeEvaluatedText();
+    } else {
+        m_context.editor.ShowTypedTextWithHeader(0);
+    }
+    m_context.session.SetResultShown(true);
+}
+
+void EvaluationFlow::ShowResultDialog(const EvaluationResult& evaluation) {
+    // In the Výsledok category there is no dialog; the evaluated text shown
+    // there carries the report lines of this evaluation.
+    if (!m_context.host || !m_context.editor.GetDocument() || m_context.host->IsResultCategoryActive()) {
+        return;
+    }
+    bool preview = false;
+    {
+        CResultDlg dialog(m_context.services.messages(), &m_context.editor);
+        dialog.results = evaluation.dialogTexts;
+        dialog.previewRequested = false;
+        ExecModal(m_context.services.modalDialogs(), dialog);
+        preview = dialog.previewRequested;
+    }
+    m_bPreviewRequested = preview;
+    if (preview) {
+        m_context.host->ActivateResultCategory();
+    }
+}
+
+} // namespace zapis
