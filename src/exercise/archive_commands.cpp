@@ -9,6 +9,7 @@
 #include "platform/services.h"
 #include "resources/command_ids.h"
 #include "session/exercise_session.h"
+#include "exercise/editor_contents.h"
 #include "view/typing_view_host.h"
 #include "view/zapis_editor_view.h"
 
@@ -55,7 +56,7 @@ void ArchiveCommands::ShowChosenArchive(ArchiveOpening opening) {
         return;
     }
     CZapisEditorView& editor = m_context.editor;
-    editor.ShowArchiveText();
+    m_commands.Contents().ShowArchiveText();
     if (CZapisEditorDoc* doc = editor.GetDocument()) {
         SetDocumentTitle(m_context.session.ArchiveTitle(), *doc);
     }
@@ -82,7 +83,7 @@ void ArchiveCommands::VerifySignature() {
 
 void ArchiveCommands::OnCloseArchive() {
     if (m_context.host && m_context.host->IsResultCategoryActive()) {
-        m_context.editor.EmptyEditor();
+        m_commands.Contents().EmptyEditor();
     }
     CloseArchive();
 }

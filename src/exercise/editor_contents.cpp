@@ -7,13 +7,15 @@
 
 #include "document/zapis_editor_doc.h"
 #include "session/exercise_session.h"
+#include "exercise/evaluation_flow.h"
+#include "exercise/exercise_commands.h"
 #include "view/typing_view_host.h"
 #include "view/zapis_editor_view.h"
 
 namespace zapis {
 
-EditorContents::EditorContents(const ExerciseContext& context, ExerciseCommands& /*commands*/)
-    : m_context(context) {}
+EditorContents::EditorContents(const ExerciseContext& context, ExerciseCommands& commands)
+    : m_context(context), m_commands(commands) {}
 
 void EditorContents::EmptyEditor() {
     CZapisEditorView& editor = m_context.editor;
@@ -104,7 +106,7 @@ void EditorContents::RefreshText() {
         ShowEtalonInView();
     } else if (host->IsResultCategoryActive()) {
         if (state == TypingState::tsEvaluated) {
-            editor.RunEvaluation();
+            m_commands.Evaluation().RunEvaluation();
         }
     } else {
         if (!m_context.session.EtalonText().empty()) {

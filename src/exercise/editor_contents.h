@@ -59,6 +59,7 @@ class EditorContents final {
     void ShowEvaluatedBytes(const std::string& bytes);
 
     ExerciseContext m_context;
+    ExerciseCommands& m_commands;
     std::string m_strKeptTyped;
     std::string m_strShownEvaluated;    // the evaluated text as last put into the editor
     int m_nShownEvaluatedRevision = -1; // the editor document's revision right after that

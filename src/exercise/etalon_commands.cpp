@@ -4,6 +4,8 @@
 #include "platform/command_router.h"
 #include "resources/command_ids.h"
 #include "session/exercise_session.h"
+#include "exercise/editor_contents.h"
+#include "exercise/evaluation_flow.h"
 #include "view/typing_view_host.h"
 #include "view/zapis_editor_view.h"
 
@@ -42,9 +44,9 @@ void EtalonCommands::ShowOpenedEtalon(EtalonOpening opening) {
     CZapisEditorView& editor = m_context.editor;
     if (editor.GetDocument() && m_context.session.GetTypingState() > TypingState::tsTyping &&
         ConfirmNewEtalon() == 0) {
-        editor.EvaluateAgainstEtalon();
+        m_commands.Evaluation().EvaluateAgainstEtalon();
     }
-    editor.ShowEtalonInView();
+    m_commands.Contents().ShowEtalonInView();
 }
 
 void EtalonCommands::OnCloseEtalon() {

@@ -11,6 +11,8 @@
 #include "platform/messages.h"
 #include "platform/modal_dialogs.h"
 #include "session/exercise_session.h"
+#include "exercise/editor_contents.h"
+#include "exercise/exercise_commands.h"
 #include "view/typing_view_host.h"
 #include "view/zapis_editor_view.h"
 
@@ -58,7 +60,7 @@ void EvaluationFlow::EvaluateTypedText() {
     }
     editor.UpdateLineMetrics();
     m_context.session.SetTypingState(TypingState::tsTypedWithHeader);
-    editor.ShowTypedTextWithHeader(1);
+    m_commands.Contents().ShowTypedTextWithHeader(1);
 }
 
 TypedTextPrepared EvaluationFlow::PrepareTypedText() {

@@ -7,6 +7,8 @@
 #include "dialogs/result_dlg.h"
 #include "platform/modal_dialogs.h"
 #include "session/exercise_session.h"
+#include "exercise/editor_contents.h"
+#include "exercise/exercise_commands.h"
 #include "view/typing_view_host.h"
 #include "view/zapis_editor_view.h"
 
@@ -21,7 +23,7 @@ void EvaluationFlow::RunEvaluation() {
     editor.UpdateLineMetrics();
     if (session.TypedText().resultShown) {
         session.LayOutResultAgain(editor.Settings().evalType);
-        editor.ComposeEvaluatedText();
+        m_commands.Contents().ComposeEvaluatedText();
         return;
     }
     ShowResult(session.CountResult({editor.Settings().evalType, static_cast<int>(editor.GetPasteOrigin())}));
@@ -30,9 +32,9 @@ void EvaluationFlow::RunEvaluation() {
 void EvaluationFlow::ShowResult(const EvaluationResult& evaluation) {
     ShowResultDialog(evaluation);
     if (m_bPreviewRequested) {
-        m_context.editor.ComposeEvaluatedText();
+        m_commands.Contents().ComposeEvaluatedText();
     } else {
-        m_context.editor.ShowTypedTextWithHeader(0);
+        m_commands.Contents().ShowTypedTextWithHeader(0);
     }
     m_context.session.SetResultShown(true);
 }

@@ -23,7 +23,6 @@ ExerciseCommands::ExerciseCommands(const ExerciseContext& context, QObject* pare
     m_contents = std::make_unique<EditorContents>(m_context, *this);
     m_format = std::make_unique<FormatCommands>(m_context, *this);
     m_fonts = std::make_unique<FontCommands>(m_context, *this);
-    ForwardEditorCalls();
 }
 
 ExerciseCommands::~ExerciseCommands() = default;

@@ -46,10 +46,6 @@ class ExerciseCommands final : public QObject {
     EvaluationFlow& Evaluation() { return *m_evaluation; }
 
   private:
-    // Until the code that calls them leaves the editor, the editor forwards
-    // some calls to the content, line-format and font groups.
-    void ForwardEditorCalls();
-
     ExerciseContext m_context;
     std::unique_ptr<EtalonCommands> m_etalon;
     std::unique_ptr<ArchiveCommands> m_archive;

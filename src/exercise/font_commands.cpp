@@ -11,6 +11,7 @@
 #include "platform/text_codec.h"
 #include "resources/command_ids.h"
 #include "session/exercise_session.h"
+#include "exercise/evaluation_flow.h"
 #include "view/typing_view_host.h"
 #include "view/zapis_editor_view.h"
 
@@ -40,7 +41,11 @@ template <class Combo> Combo* IdleCombo(const TypingViewHost* host, int id) {
 } // namespace
 
 FontCommands::FontCommands(const ExerciseContext& context, ExerciseCommands& commands)
-    : m_context(context), m_commands(commands) {}
+    : m_context(context), m_commands(commands) {
+    // Each new or opened document shows the ribbon's font boxes as they are.
+    QObject::connect(&m_context.editor, &CZapisEditorView::documentInitialized, &m_context.editor,
+                     [this] { SyncRibbonFontControls(); });
+}
 
 void FontCommands::ApplyFont() {
     TypingViewHost* host = m_context.host;
@@ -51,7 +56,7 @@ void FontCommands::ApplyFont() {
     editor.ApplyEditorFont(host->EditorFont());
     const TypingState state = m_context.session.GetTypingState();
     if (state == TypingState::tsEvaluated) {
-        editor.RunEvaluation();
+        m_commands.Evaluation().RunEvaluation();
     } else {
         editor.UpdateLineMetrics();
         m_commands.Contents().ShowTypedTextWithHeader(state == TypingState::tsTypedWithHeader ? 1 : 0);

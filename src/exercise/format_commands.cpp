@@ -12,6 +12,7 @@
 #include "platform/editor_font.h"
 #include "resources/command_ids.h"
 #include "session/exercise_session.h"
+#include "exercise/evaluation_flow.h"
 #include "view/typing_view_host.h"
 #include "view/zapis_editor_view.h"
 
@@ -132,7 +133,7 @@ void FormatCommands::OnEtalonSync() {
 
 void FormatCommands::EvaluateAgainIfEvaluated() {
     if (m_context.editor.GetDocument() && m_context.session.GetTypingState() == TypingState::tsEvaluated) {
-        m_context.editor.RunEvaluation();
+        m_commands.Evaluation().RunEvaluation();
     }
 }
 

@@ -17,6 +17,10 @@
 #include "resources/command_ids.h"
 #include "session/exercise_session.h"
 #include "settings/directory_settings.h"
+#include "exercise/editor_contents.h"
+#include "exercise/exercise_commands.h"
+#include "exercise/font_commands.h"
+#include "exercise/format_commands.h"
 #include "view/typing_view_host.h"
 #include "view/zapis_editor_view.h"
 
@@ -132,7 +136,7 @@ void ProfileCommands::OnOpenProfile() {
     }
     SetProfileFile(path);
     if (TypingViewHost* host = m_context.host) {
-        m_context.editor.SyncRibbonFontControls();
+        m_commands.Fonts().SyncRibbonFontControls();
         const int look = m_context.editor.Settings().look;
         if (look != host->AppLook()) {
             host->ApplyLook(look);
@@ -187,9 +191,9 @@ void ProfileCommands::ApplyProfile() {
     }
     CZapisEditorView& editor = m_context.editor;
     m_context.host->SetStudentCaption(editor.Settings().studentName);
-    editor.UpdateLineLengthEdit();
-    editor.ApplyFont();
-    editor.RefreshText();
+    m_commands.Format().UpdateLineLengthEdit();
+    m_commands.Fonts().ApplyFont();
+    m_commands.Contents().RefreshText();
 }
 
 StudentProfile ProfileCommands::LiveRecord() const {

@@ -100,7 +100,7 @@ bool CZapisEditorView::PreCreateWindow() {
 }
 
 void CZapisEditorView::OnInitialUpdate() {
-    SyncRibbonFontControls();
+    Q_EMIT documentInitialized();
     if (m_pHost && m_pHost->AppLook() != m_settings.look) {
         m_pHost->ApplyLook(m_settings.look);
     }
@@ -110,7 +110,6 @@ void CZapisEditorView::OnInitialUpdate() {
     UpdateLineMetrics();
     // The typing limit holds on every input path (editor_text.h).
     setReadOnly(false);
-    Q_EMIT documentInitialized();
     m_pSession->SetElapsedMs(CKeyStats::kNotMeasured);
     m_nPasteOrigin = poNothing;
     m_nEnterCount = 0;

@@ -9,8 +9,7 @@
 // and every other way text is pasted or dropped), view_display.cpp (creation,
 // per-document initialisation, size, refresh, the etalon pane), view_triggers.cpp
 // (what the evaluation triggers need of the editor), view_typed_text.cpp (line
-// metrics, the author of the typed text), view_group_calls.cpp (calls
-// forwarded to the command groups).
+// metrics, the author of the typed text).
 
 #include "platform/log_font.h"
 #include "view/view_settings.h"
@@ -126,31 +125,6 @@ class CZapisEditorView : public QPlainTextEdit {
     // The Výsledok text is measured again at the next resize.
     void RemeasureResultAtNextResize() { m_nResultWidth = 0; }
 
-    // ---- calls forwarded to the command groups (view_group_calls.cpp) ---------
-    // Code still on the view reaches the content, line-format and font groups
-    // through these; the groups set them when they are made. With nothing set
-    // (a view without its groups) a call does nothing.
-    struct GroupCalls {
-        std::function<void()> composeEvaluatedText;
-        std::function<void(int)> showTypedTextWithHeader;
-        std::function<void()> showArchiveText;
-        std::function<void()> emptyEditor;
-        std::function<void()> showEtalonInView;
-        std::function<void()> refreshText;
-        std::function<void()> applyFont;
-        std::function<void()> updateLineLengthEdit;
-        std::function<void()> syncRibbonFontControls;
-    };
-    void SetGroupCalls(GroupCalls calls) { m_groupCalls = std::move(calls); }
-    void ComposeEvaluatedText();
-    void ShowTypedTextWithHeader(int withHeader);
-    void ShowArchiveText();
-    void EmptyEditor();
-    void ShowEtalonInView();
-    void RefreshText();
-    void ApplyFont();
-    void UpdateLineLengthEdit();
-    void SyncRibbonFontControls();
 
     // A replacement made the find commands' way is an edit of the student's
     // text as typing and pasting are: it notes where the replacement came from
@@ -268,5 +242,4 @@ class CZapisEditorView : public QPlainTextEdit {
     char16_t m_deadKeyMark = 0;            // combining mark of a pending dead key
     int m_nTimeoutHold = 0; // key and input-method handlers running
     zapis::ChangedLinesRepaint* m_pChangedLines = nullptr; // a child object
-    GroupCalls m_groupCalls;
 };
