@@ -48,6 +48,9 @@ class EditorContents final {
     // ---- after an evaluation (editor_contents_evaluated.cpp) ---------------------
     // The evaluated text as the session composes it, read-only ("_vtx").
     void ComposeEvaluatedText();
+    // The author of the typed text: the name in the header it was opened
+    // with, else the student of the open profile.
+    QString TextAuthor() const;
     // The typed text with ("_htx") or without ("_ntx") its header, read-only;
     // nothing while the student is typing.
     void ShowTypedTextWithHeader(int withHeader);

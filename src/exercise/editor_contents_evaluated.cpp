@@ -15,6 +15,12 @@
 
 namespace zapis {
 
+QString EditorContents::TextAuthor() const {
+    const QString headerAuthor = m_context.session.HeaderAuthor();
+    return m_context.editor.GetDocument() && !headerAuthor.isEmpty() ? headerAuthor
+                                                                      : m_context.editor.Settings().studentName;
+}
+
 namespace {
 
 QString Suffix(std::string_view suffix) {
@@ -24,7 +30,7 @@ QString Suffix(std::string_view suffix) {
 } // namespace
 
 QString EditorContents::DisplayTitle(std::string_view suffix) const {
-    return m_context.editor.TextAuthor() + u'_' + m_context.session.ShownTitle() + Suffix(suffix);
+    return TextAuthor() + u'_' + m_context.session.ShownTitle() + Suffix(suffix);
 }
 
 void EditorContents::ComposeEvaluatedText() {
@@ -35,7 +41,7 @@ void EditorContents::ComposeEvaluatedText() {
         return;
     }
     const ViewSettings& shown = editor.Settings();
-    const std::string author = ToWindows1250(editor.TextAuthor());
+    const std::string author = ToWindows1250(TextAuthor());
     EvaluatedTextSettings settings;
     settings.authorName = author;
     settings.leftMargin = shown.leftMargin;
@@ -76,7 +82,7 @@ void EditorContents::ShowTypedTextWithHeader(int withHeader) {
     }
     std::string shown;
     if (withHeader) {
-        const std::string author = ToWindows1250(editor.TextAuthor());
+        const std::string author = ToWindows1250(TextAuthor());
         TypedTextHeaderSource source;
         source.headerKind = session.TypedText().headerKind;
         // An opened text typed into, or saved without a time, has no time of its own.

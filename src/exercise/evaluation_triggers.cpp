@@ -38,8 +38,6 @@ EvaluationFlow::EvaluationFlow(const ExerciseContext& context, ExerciseCommands&
         }
     });
     connect(&editor, &CZapisEditorView::evaluationRunRequested, this, &EvaluationFlow::RunEvaluation);
-    connect(&editor, &CZapisEditorView::etalonEvaluationRequested, this,
-            &EvaluationFlow::EvaluateAgainstEtalon);
 }
 
 EvaluationFlow::~EvaluationFlow() = default;
@@ -47,7 +45,7 @@ EvaluationFlow::~EvaluationFlow() = default;
 void EvaluationFlow::Bind(CommandRouter& router) {
     router.Bind(
         cmd::Evaluate, [this] { OnEvaluate(); },
-        [this](CommandState& state) { m_context.editor.OnUpdateEditGoto(state); });
+        [this](CommandState& state) { state.Enable(!m_context.editor.document()->isEmpty()); });
 }
 
 void EvaluationFlow::StopWritingTimer() {

@@ -45,7 +45,7 @@ void FindCommands::Bind(CommandRouter& router) {
         [this](CommandState& state) { OnUpdateEditReplace(state); });
     router.Bind(
         cmd::GoTo, [this] { OnEditGoto(); },
-        [this](CommandState& state) { m_context.editor.OnUpdateEditGoto(state); });
+        [this](CommandState& state) { state.Enable(!m_context.editor.document()->isEmpty()); });
 }
 
 // ---- the sheet ---------------------------------------------------------------------

@@ -156,7 +156,7 @@ void CZapisEditorView::RemeasureAtWidth(int width) {
         if (width != m_nResultWidth) {
             UpdateLineMetrics();
             if (m_settings.lineLengthMode == 0 && m_pDocument && m_pSession->GetTypingState() == TypingState::tsEvaluated) {
-                RunEvaluation();
+                Q_EMIT evaluationRunRequested();
             }
         }
         m_nResultWidth = width;

@@ -25,14 +25,3 @@ void CZapisEditorView::RemoveLineBreaksOfEnters() {
     OnSetCursor(); // the etalon pane follows the caret back to its line
 }
 
-void CZapisEditorView::OnUpdateEditGoto(zapis::CommandState& state) const {
-    state.Enable(!document()->isEmpty());
-}
-
-void CZapisEditorView::RunEvaluation() {
-    Q_EMIT evaluationRunRequested();
-}
-
-void CZapisEditorView::EvaluateAgainstEtalon() {
-    Q_EMIT etalonEvaluationRequested();
-}

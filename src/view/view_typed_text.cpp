@@ -30,7 +30,3 @@ void CZapisEditorView::UpdateLineMetrics() {
     m_pSession->SetLineMetrics({result.editorLineChars, result.charWidth, metrics.height(), result.lineWidth});
 }
 
-QString CZapisEditorView::TextAuthor() const {
-    const QString headerAuthor = m_pSession->HeaderAuthor();
-    return m_pDocument && !headerAuthor.isEmpty() ? headerAuthor : m_settings.studentName;
-}

@@ -104,18 +104,6 @@ class CZapisEditorView : public QPlainTextEdit {
     void RemoveLineBreaksOfEnters();
     void EmptyClipboard();
 
-    // Asks the evaluation for a comparison with the etalon just loaded
-    // (etalonEvaluationRequested).
-    void EvaluateAgainstEtalon();
-
-    // ---- the typed text (view_typed_text.cpp) ---------------------------------
-    // The author of the typed text: the name in the header it was opened
-    // with, else the student of the open profile.
-    QString TextAuthor() const;
-
-    // 32775 "Vyhodnotiť" and 33014: enabled when the editor holds text.
-    void OnUpdateEditGoto(zapis::CommandState& state) const;
-
     // ---- the editor font and its size (view_display.cpp) ----------------------
     // Sets the widget's font from `font`.
     void ApplyEditorFont(const zapis::LogFont& font);
@@ -135,9 +123,7 @@ class CZapisEditorView : public QPlainTextEdit {
 
     // ---- operations that other parts of the view provide ------------------
     void UpdateLineMetrics();
-    // Asks the evaluation to lay the result out again, or to show it first
-    // (evaluationRunRequested).
-    void RunEvaluation();
+
 
     // ---- the per-student settings and what the view keeps -------------------
     const zapis::ViewSettings& Settings() const { return m_settings; }
@@ -173,8 +159,8 @@ class CZapisEditorView : public QPlainTextEdit {
     void textEmptied();
     // The outermost handler of a key or an input-method event is done.
     void keyHandled();
+    // The line metrics changed while a result is shown: lay it out again.
     void evaluationRunRequested();
-    void etalonEvaluationRequested();
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;

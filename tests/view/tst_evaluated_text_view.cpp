@@ -3,6 +3,7 @@
 // removed.
 
 #include "view_in_frame_support.h"
+#include "exercise/editor_contents.h"
 #include "exercise/evaluation_flow.h"
 #include "exercise/exercise_commands.h"
 #include "support/view_setting.h"
@@ -134,7 +135,7 @@ class TestEvaluatedTextView : public QObject {
         QCOMPARE(f.session.DisplayLines().savedHeaderLine2, kRule);
         QCOMPARE(f.session.TypedTextForComparison(), Normalised(kBody));
         // The header names the author of the text; the open profile stays.
-        QCOMPARE(f.view->TextAuthor(), QStringLiteral("xy"));
+        QCOMPARE(f.frame->Exercise()->Contents().TextAuthor(), QStringLiteral("xy"));
         QCOMPARE(f.view->Settings().studentName, QStringLiteral("ZapisEditor"));
         QVERIFY(f.messages.shown.empty());
     }
@@ -183,7 +184,7 @@ class TestEvaluatedTextView : public QObject {
         QCOMPARE(f.session.TypedText().timeMeasured, timeMeasured);
         QCOMPARE(f.session.KeyStats().elapsedMs, elapsedMs);
         QCOMPARE(QByteArray::fromStdString(f.view->TextBytes()), left);
-        QCOMPARE(f.view->TextAuthor(), author);
+        QCOMPARE(f.frame->Exercise()->Contents().TextAuthor(), author);
     }
 
     void badHeaderIsRefusedAndLeftInTheEditor_data() {
@@ -243,7 +244,7 @@ class TestEvaluatedTextView : public QObject {
         QCOMPARE(f.session.TypedText().timeMeasured, timeMeasured);
         QCOMPARE(int(f.session.TypedText().evaluatedLater), 1);
         QCOMPARE(f.session.KeyStats().elapsedMs, 12300);
-        QCOMPARE(f.view->TextAuthor(), QStringLiteral("xy"));
+        QCOMPARE(f.frame->Exercise()->Contents().TextAuthor(), QStringLiteral("xy"));
         QCOMPARE(f.view->TextBytes(), kBody);
         QCOMPARE(f.session.DisplayLines().rawTypedText, kBody);
         QCOMPARE(f.session.DisplayLines().savedHeaderLine1, std::string("Doba: 12.3 [s]"));
