@@ -13,10 +13,7 @@ namespace zapis {
 TypingViewParts MakeZapisEditorView(Services& services, CMainFrame& frame, ExerciseSession& session) {
     auto* view = new CZapisEditorView(services, session, nullptr, &frame);
     ExerciseCommands* exercise = WireZapisEditorView(services, frame, session, *view);
-    if (!view->PreCreateWindow()) {
-        delete view;
-        return {};
-    }
+    view->PreCreateWindow();
     return {view, view, exercise};
 }
 

@@ -2,7 +2,6 @@
 // refresh, the etalon pane following the caret line, the text as bytes and
 // the update handlers of the save commands.
 
-#include "settings/directory_settings.h"
 #include "platform/editor_font.h"
 #include "document/editor_text.h"
 #include "session/exercise_session.h"
@@ -13,7 +12,6 @@
 #include "platform/command_router.h"
 #include "platform/text_codec.h"
 
-#include <QCoreApplication>
 #include <QFont>
 #include <QMouseEvent>
 #include <QResizeEvent>
@@ -103,14 +101,10 @@ void CZapisEditorView::SetDocument(CZapisEditorDoc* doc) {
     doc->SetLinks(std::move(links));
 }
 
-bool CZapisEditorView::PreCreateWindow() {
+void CZapisEditorView::PreCreateWindow() {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    if (!zapis::RunDirectoryStartup(m_services, QCoreApplication::applicationFilePath(), window())) {
-        return false;
-    }
     SetStudentDefaults();
-    return true;
 }
 
 void CZapisEditorView::SetStudentDefaults() {

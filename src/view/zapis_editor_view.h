@@ -78,9 +78,8 @@ class CZapisEditorView : public QPlainTextEdit {
     void SetDocument(CZapisEditorDoc* doc);
     CZapisEditorDoc* GetDocument() const { return m_pDocument; }
 
-    // Creation: word wrap, the directory start-up (false when the program
-    // cannot start; the user was told), the settings of no profile.
-    bool PreCreateWindow();
+    // Creation: word wrap and the settings of no profile.
+    void PreCreateWindow();
     void SetStudentDefaults();
     // For every new and opened document.
     void OnInitialUpdate();
