@@ -8,6 +8,7 @@
 #include "platform/command_router.h"
 #include "platform/file_dialogs.h"
 #include "platform/messages.h"
+#include "platform/services.h"
 #include "platform/shell_opener.h"
 #include "resources/command_ids.h"
 #include "view/zapis_editor_view.h"
@@ -23,7 +24,7 @@ void CZapisEditorApp::BindArchiveCommands(CommandRouter& commands) {
 
 void CZapisEditorApp::OnOpenArchive() {
     if (CZapisEditorView* view = PrepareArchiveDocument()) {
-        view->OpenArchive(m_services.fileDialogs(), AppShellOpener(), m_services.messages());
+        view->OpenArchive(m_services.fileDialogs(), m_services.shellOpener(), m_services.messages());
     }
 }
 

@@ -4,7 +4,6 @@
 #include "frame/frame_typing_view_host.h"
 #include "document/zapis_editor_doc.h"
 #include "exercise/exercise_commands.h"
-#include "platform/shell_opener.h"
 #include "session/exercise_session.h"
 #include "view/zapis_editor_view.h"
 
@@ -22,7 +21,6 @@ ExerciseCommands* WireZapisEditorView(const Services& services, CMainFrame& fram
     auto* host = new FrameTypingViewHost(frame, &view);
     auto* doc = new CZapisEditorDoc(services, &view);
     doc->SetPdfWriter(&WriteEvaluatedPdf);
-    doc->SetShellOpener(&AppShellOpener());
     view.SetHost(host);
     view.SetDocument(doc);
     session.FollowDocument(doc);

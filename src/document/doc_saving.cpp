@@ -143,9 +143,7 @@ void CZapisEditorDoc::OnSaveEvaluation() {
         const bool written = m_writePdf && m_links.pdfLines && m_links.pdfTitle &&
                              m_writePdf(path, m_links.pdfLines(), m_links.pdfTitle()) > 0;
         if (written) {
-            if (m_pShellOpener) {
-                zapis::OpenOrTellWhere(*m_pShellOpener, m_services.messages(), DialogParent(), path);
-            }
+            zapis::OpenOrTellWhere(m_services.shellOpener(), m_services.messages(), DialogParent(), path);
         } else {
             zapis::ShowError(m_services.messages(), DialogParent(), kFileCannotSave);
         }

@@ -18,7 +18,6 @@ class QWidget;
 
 namespace zapis {
 class CommandRouter;
-class ShellOpener;
 struct CommandState;
 class Services;
 } // namespace zapis
@@ -89,9 +88,6 @@ class CZapisEditorDoc : public QObject {
     using PdfWriter =
         std::function<int(const QString& path, const std::vector<std::string>& lines, const QString& title)>;
     void SetPdfWriter(PdfWriter writer) { m_writePdf = std::move(writer); }
-    // Opens a written PDF with its associated program (not owned; without
-    // one the PDF is written and not opened).
-    void SetShellOpener(zapis::ShellOpener* opener) { m_pShellOpener = opener; }
 
   Q_SIGNALS:
     void TitleChanged(const QString& title);
@@ -121,7 +117,6 @@ class CZapisEditorDoc : public QObject {
     QString m_strTitle;
     QString m_strPathName;
     PdfWriter m_writePdf;
-    zapis::ShellOpener* m_pShellOpener = nullptr;
 };
 
 // Puts a display title on the document: a path name is dropped (so that a

@@ -365,8 +365,7 @@ class DocumentTest : public QObject {
             written = int(lines.size());
             return 1;
         });
-        zapis::testing::FakeShellOpener shell;
-        f.doc.SetShellOpener(&shell);
+        const zapis::testing::FakeShellOpener& shell = f.services.shell;
         SetDocumentTitle(QStringLiteral("x_vtx"), f.doc);
         const QString path = ArchiveDir() + QLatin1Char('/') + chosen;
         dialogs_->paths.push_back(path);
@@ -399,8 +398,7 @@ class DocumentTest : public QObject {
             written = path;
             return 1;
         });
-        zapis::testing::FakeShellOpener shell;
-        f.doc.SetShellOpener(&shell);
+        const zapis::testing::FakeShellOpener& shell = f.services.shell;
         SetDocumentTitle(title, f.doc);
         const QString path = ArchiveDir() + QLatin1Char('/') + chosen;
         dialogs_->paths.push_back(path);
@@ -421,8 +419,7 @@ class DocumentTest : public QObject {
         QFETCH(int, result);
         auto& f = *fixture_;
         f.doc.SetPdfWriter([&](const QString&, const std::vector<std::string>&, const QString&) { return result; });
-        zapis::testing::FakeShellOpener shell;
-        f.doc.SetShellOpener(&shell);
+        const zapis::testing::FakeShellOpener& shell = f.services.shell;
         SetDocumentTitle(QStringLiteral("x_vtx"), f.doc);
         dialogs_->paths.push_back(ArchiveDir() + QStringLiteral("/v.pdf"));
         f.doc.OnSaveEvaluation();
