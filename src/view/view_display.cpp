@@ -53,14 +53,19 @@ CZapisEditorView::CZapisEditorView(zapis::Services& services, zapis::ExerciseSes
         *this, [this](const QTextBlock& block) { return blockBoundingGeometry(block).translated(contentOffset()); });
 
     // Any caret move or edit other than the Enter being inserted ends the run
-    // of Enters; any edit by the student marks the document modified.
+    // of Enters; any edit by the student marks the document modified (the
+    // editor text's own flag, which an undo then leaves set).
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] { ResetEnterRun(); });
     connect(document(), &QTextDocument::contentsChange, this, [this](int, int removed, int added) {
         if (removed == 0 && added == 0) {
             return;
         }
         ResetEnterRun();
-        if (!m_bShowingText && m_pDocument) {
+        if (m_bShowingText) {
+            return;
+        }
+        m_bEditedSinceShown = true;
+        if (m_pDocument) {
             m_pDocument->SetModifiedFlag(true);
         }
     });
@@ -98,6 +103,7 @@ void CZapisEditorView::SetDocument(CZapisEditorDoc* doc) {
     };
     links.pdfLines = [this] { return m_pSession->EvaluatedLines(); };
     links.pdfTitle = [this] { return m_pSession->PdfTitle(); };
+    links.text = document();
     doc->SetLinks(std::move(links));
 }
 
@@ -248,10 +254,15 @@ std::string CZapisEditorView::TextBytes() const {
     return zapis::EditorBytes(*document());
 }
 
+// A text the program puts in leaves the document as modified as it was: the
+// typed text shown again after the etalon or the result is still the
+// document's text.
 void CZapisEditorView::SetTextBytes(std::string_view bytes) {
     m_bShowingText = true;
+    const bool modified = document()->isModified();
     setPlainText(zapis::EditorTextFromBytes(bytes));
-    document()->setModified(false);
+    document()->setModified(modified);
+    m_bEditedSinceShown = false;
     m_bShowingText = false;
 }
 

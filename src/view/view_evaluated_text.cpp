@@ -51,7 +51,7 @@ void CZapisEditorView::ComposeEvaluatedText() {
 void CZapisEditorView::ShowEvaluatedBytes(const std::string& bytes) {
     if (document()->revision() == m_nShownEvaluatedRevision && bytes == m_strShownEvaluated) {
         moveCursor(QTextCursor::Start);
-        document()->setModified(false);
+        m_bEditedSinceShown = false;
         return;
     }
     SetTextBytes(bytes);

@@ -385,7 +385,7 @@ void CZapisEditorView::StopWhenEmptied() {
         return;
     }
     m_pDocument->SetModifiedFlag(false);
-    document()->setModified(false);
+    m_bEditedSinceShown = false;
     m_pSession->SetTypingStarted(false);
     StopWritingTimer();
 }

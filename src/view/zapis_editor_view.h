@@ -333,6 +333,8 @@ class CZapisEditorView : public QPlainTextEdit {
     void ApplyPasteOrigin(const QMimeData* source);
     void EmptyClipboard();
     void ShowReadOnly();
+    // After a mouse action: the typing begins when the text was edited since
+    // the program put it in.
     void BeginTypingIfModified();
 
     // view_display.cpp
@@ -398,6 +400,7 @@ class CZapisEditorView : public QPlainTextEdit {
     int m_nEnterBreaks = 0;                // how many breaks they inserted (the limit may refuse them)
     bool m_bInsertingEnter = false;        // our own Enter is changing the text
     bool m_bShowingText = false;           // the program is setting the text
+    bool m_bEditedSinceShown = false;      // an edit since the program put the text in
     std::string m_strShownEvaluated;       // the evaluated text as last put into the editor
     int m_nShownEvaluatedRevision = -1;    // the document's revision right after that
     char16_t m_deadKeyMark = 0;            // combining mark of a pending dead key

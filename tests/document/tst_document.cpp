@@ -359,6 +359,7 @@ class DocumentTest : public QObject {
         links.dialogParent = [&f]() -> QWidget* { return &f.view; };
         links.pdfLines = [] { return std::vector<std::string>{"line 1", "line 2"}; };
         links.pdfTitle = [] { return QString(); };
+        links.text = f.view.document();
         f.doc.SetLinks(std::move(links));
         int written = 0;
         f.doc.SetPdfWriter([&](const QString&, const std::vector<std::string>& lines, const QString&) {
@@ -487,6 +488,32 @@ class DocumentTest : public QObject {
         QVERIFY(f.doc.GetPathName().isEmpty());
         QCOMPARE(f.doc.GetTitle(), QStringLiteral("a_htx"));
         QVERIFY(!f.doc.IsModified());
+    }
+
+    // The document and the editor keep one record of a change: a save makes
+    // the editor's text count as unchanged too, and an undo back to the
+    // saved text still counts as a change.
+    void modifiedIsTheEditorTextsOneFlag() {
+        auto& f = *fixture_;
+        const QString path = dir_->filePath(QStringLiteral("a.txt"));
+        WriteAll(path, "abc");
+        QVERIFY(f.doc.OpenDocumentFile(path));
+        QVERIFY(!f.view.document()->isModified());
+        TypeText(&f.view, QStringLiteral("x"));
+        QVERIFY(f.doc.IsModified());
+        QVERIFY(f.view.document()->isModified());
+
+        f.doc.OnFileSave();
+        QCOMPARE(ReadAll(path), QByteArray("xabc"));
+        QVERIFY(!f.doc.IsModified());
+        QVERIFY(!f.view.document()->isModified());
+
+        f.view.moveCursor(QTextCursor::End);
+        TypeText(&f.view, QStringLiteral("y"));
+        f.view.undo();
+        QCOMPARE(f.view.TextBytes(), std::string("xabc"));
+        QVERIFY(f.doc.IsModified());
+        QVERIFY(f.view.document()->isModified());
     }
 
   private:
