@@ -146,8 +146,8 @@ TEST_F(ExerciseSessionTest, TimedWritingCountsWholeSecondsUpToTheLimit) {
         int elapsedMs;
     };
     const Tick ticks[] = {
-        {11'100, 0, false, 1'000},    // the second changed: one whole second
-        {70'999, 50, false, 60'000},  // half of the limit
+        {11'100, 0, false, 1'000},   // the second changed: one whole second
+        {70'999, 50, false, 60'000}, // half of the limit
         {129'999, 99, false, 119'000},
         {130'000, 100, true, 120'000}, // the limit reached
     };
