@@ -9,8 +9,6 @@
 
 namespace zapis {
 
-// Creating the frame creates the typing view, whose creation runs the
-// directory start-up: when that fails, no window is made.
 MainFrameParts CreateMainFrame(Services& services, ExerciseSession& session) {
     return CreateMainFrameWith(services, session, [&services](CMainFrame& frame, ExerciseSession& shown) {
         return MakeZapisEditorView(services, frame, shown);

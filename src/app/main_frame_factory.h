@@ -41,8 +41,7 @@ struct MainFrameParts {
 // Makes the main window that shows `session`, on the program's `services`.
 using MainFrameFactory = std::function<MainFrameParts(Services& services, ExerciseSession& session)>;
 
-// The program's main window with its view and document. Creating the view
-// runs the directory start-up, so nothing is made when that fails.
+// The program's main window with its view and document.
 MainFrameParts CreateMainFrame(Services& services, ExerciseSession& session);
 
 // The same window with the typing view that `makeView` makes in it, wired to

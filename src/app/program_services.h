@@ -1,10 +1,11 @@
 #pragma once
 // The program's real services, owned by the application object: the system
-// clock, Qt's message boxes and dialogs, the platform's keyboard layouts and
-// the INI machine store.
+// clock, Qt's message boxes and dialogs, the platform's keyboard layouts, the
+// INI machine store and the desktop's file opener.
 
 #include "dialogs/font_chooser.h"
 #include "dialogs/modal_dialogs.h"
+#include "dialogs/print_dialogs.h"
 #include "evaluation/clock.h"
 #include "platform/file_dialogs.h"
 #include "platform/keyboard_layout_service.h"
@@ -12,6 +13,7 @@
 #include "platform/messages.h"
 #include "platform/services.h"
 #include "platform/settings_store.h"
+#include "platform/shell_opener.h"
 
 #include <memory>
 
@@ -36,6 +38,8 @@ class ProgramServices {
     std::unique_ptr<KeyboardLayoutService> layoutService_;
     KeyboardLayouts keyboardLayouts_;
     IniSettingsStore machineSettings_;
+    DesktopShellOpener shellOpener_;
+    QtPrintDialogs printDialogs_;
     Services services_;
 };
 

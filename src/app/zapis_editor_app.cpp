@@ -5,6 +5,7 @@
 #include "dialogs/about_dialog.h"
 #include "platform/command_router.h"
 #include "platform/modal_dialogs.h"
+#include "settings/directory_settings.h"
 #include "resources/command_ids.h"
 
 #include <QCoreApplication>
@@ -22,12 +23,19 @@ const QString kApplicationTitle = QStringLiteral("ZapisEditor");
 
 } // namespace
 
+bool RunProgramDirectoryStartup(Services& services) {
+    return RunDirectoryStartup(services, QCoreApplication::applicationFilePath());
+}
+
 CZapisEditorApp::CZapisEditorApp(MainFrameFactory makeFrame, QObject* parent)
     : QObject(parent), m_programServices(std::make_unique<ProgramServices>()),
-      m_services(m_programServices->Context()), m_makeFrame(std::move(makeFrame)) {}
+      m_services(m_programServices->Context()), m_makeFrame(std::move(makeFrame)),
+      m_directoryStartup(RunProgramDirectoryStartup) {}
 
-CZapisEditorApp::CZapisEditorApp(Services& services, MainFrameFactory makeFrame, QObject* parent)
-    : QObject(parent), m_services(services), m_makeFrame(std::move(makeFrame)) {}
+CZapisEditorApp::CZapisEditorApp(Services& services, MainFrameFactory makeFrame, DirectoryStartup directoryStartup,
+                                 QObject* parent)
+    : QObject(parent), m_services(services), m_makeFrame(std::move(makeFrame)),
+      m_directoryStartup(std::move(directoryStartup)) {}
 
 CZapisEditorApp::~CZapisEditorApp() {
     m_pMainWnd.reset();
@@ -45,6 +53,9 @@ bool CZapisEditorApp::InitInstance(const QStringList& arguments) {
     if (!info.m_strFileName.isEmpty()) {
         info.m_strFileName = QFileInfo(info.m_strFileName).absoluteFilePath();
     }
+    if (m_directoryStartup && !m_directoryStartup(m_services)) {
+        return false; // nothing is made
+    }
     if (!ProcessShellCommand(info)) {
         m_openDocument = nullptr;
         m_showRecentFiles = nullptr;
@@ -56,8 +67,7 @@ bool CZapisEditorApp::InitInstance(const QStringList& arguments) {
     return true;
 }
 
-// The window (whose view runs the directory start-up), then the file of the
-// command line opened in it.
+// The window, then the file of the command line opened in it.
 bool CZapisEditorApp::ProcessShellCommand(const CommandLineInfo& info) {
     MainFrameParts frame = m_makeFrame(m_services, m_session);
     if (!frame.window) {

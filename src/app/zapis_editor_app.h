@@ -11,6 +11,7 @@
 
 #include <QObject>
 
+#include <functional>
 #include <memory>
 
 class CMainFrame;
@@ -20,6 +21,14 @@ class CZapisEditorView;
 namespace zapis {
 
 class ArchiveCommands;
+
+// Finds the program's directories before the main window is made; false when
+// the program must not start (the user was told why). An empty one leaves the
+// directories as the services hold them.
+using DirectoryStartup = std::function<bool(Services& services)>;
+
+// The directory start-up from the running program's own file.
+bool RunProgramDirectoryStartup(Services& services);
 
 class CZapisEditorApp final : public QObject {
     Q_OBJECT
@@ -32,11 +41,13 @@ class CZapisEditorApp final : public QObject {
     explicit CZapisEditorApp(MainFrameFactory makeFrame = CreateMainFrame, QObject* parent = nullptr);
     // With `services` (not owned; tests hand in fakes), which outlive the application.
     explicit CZapisEditorApp(Services& services, MainFrameFactory makeFrame = CreateMainFrame,
+                             DirectoryStartup directoryStartup = RunProgramDirectoryStartup,
                              QObject* parent = nullptr);
     ~CZapisEditorApp() override;
 
-    // Start-up. `arguments` are the command line without the program. False
-    // when the program must end without a main window.
+    // Start-up: the directory start-up, then the main window. `arguments`
+    // are the command line without the program. False when the program must
+    // end without a main window.
     bool InitInstance(const QStringList& arguments);
 
     QMainWindow* MainWindow() const { return m_pMainWnd.get(); }
@@ -104,6 +115,7 @@ class CZapisEditorApp final : public QObject {
     std::unique_ptr<ProgramServices> m_programServices; // null when the services were handed in
     Services& m_services;
     MainFrameFactory m_makeFrame;
+    DirectoryStartup m_directoryStartup;
     RecentFileList m_recentFiles{kRecentFileCount};
     ExerciseSession m_session{m_services}; // outlives the window that shows it
     std::unique_ptr<QMainWindow> m_pMainWnd;

@@ -4,7 +4,6 @@
 #include "document/zapis_editor_doc.h"
 #include "exercise/exercise_commands.h"
 #include "exercise/profile_commands.h"
-#include "platform/shell_opener.h"
 #include "session/exercise_session.h"
 #include "view/zapis_editor_view.h"
 
@@ -13,10 +12,7 @@ namespace zapis {
 TypingViewParts MakeZapisEditorView(Services& services, CMainFrame& frame, ExerciseSession& session) {
     auto* view = new CZapisEditorView(services, session, nullptr, &frame);
     ExerciseCommands* exercise = WireZapisEditorView(services, frame, session, *view);
-    if (!view->PreCreateWindow()) {
-        delete view;
-        return {};
-    }
+    view->PreCreateWindow();
     exercise->Profiles().SetStudentDefaults();
     return {view, view, exercise};
 }
@@ -29,7 +25,6 @@ ExerciseCommands* WireZapisEditorView(Services& services, CMainFrame& frame, Exe
     view.SetHost(host);
     view.SetDocument(doc);
     session.FollowDocument(doc);
-    session.SetShellOpener(&AppShellOpener());
     return new ExerciseCommands(ExerciseContext{services, session, view, host}, &view);
 }
 

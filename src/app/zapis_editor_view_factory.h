@@ -1,7 +1,6 @@
 #pragma once
 // Makes the document and the typing view for the main frame: the frame's
-// central widget. The view's creation runs the directory start-up; when that
-// fails nothing is made and both parts of the answer are null.
+// central widget.
 
 #include "frame/main_frame.h"
 

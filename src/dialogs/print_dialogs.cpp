@@ -22,17 +22,4 @@ bool QtPrintDialogs::HasDefaultPrinter() {
     return !QPrinterInfo::defaultPrinter().isNull();
 }
 
-namespace {
-QtPrintDialogs qtPrintDialogs;
-PrintDialogs* installedDialogs = nullptr;
-} // namespace
-
-PrintDialogs& AppPrintDialogs() {
-    return installedDialogs ? *installedDialogs : qtPrintDialogs;
-}
-
-void SetAppPrintDialogs(PrintDialogs* dialogs) {
-    installedDialogs = dialogs;
-}
-
 } // namespace zapis

@@ -1,24 +1,9 @@
 #pragma once
-// The standard print dialogs behind one seam, so that tests can answer them:
-// the page set-up ("Vzhľad stránky...") and the choice of the printer.
+// Qt's page set-up and print dialogs behind the print-dialog seam.
 
-class QPrinter;
-class QWidget;
+#include "platform/print_dialogs.h"
 
 namespace zapis {
-
-class PrintDialogs {
-  public:
-    virtual ~PrintDialogs() = default;
-    // Lets the user change the page layout of `printer`; false when cancelled
-    // (the printer is left as it was).
-    virtual bool SetUpPage(QPrinter& printer, QWidget* parent) = 0;
-    // Lets the user choose the printer and its settings; `selection` offers
-    // printing only the selected text. False when cancelled.
-    virtual bool ChoosePrinter(QPrinter& printer, bool selection, QWidget* parent) = 0;
-    // Whether a default printer exists for quick printing.
-    virtual bool HasDefaultPrinter() = 0;
-};
 
 class QtPrintDialogs final : public PrintDialogs {
   public:
@@ -26,9 +11,5 @@ class QtPrintDialogs final : public PrintDialogs {
     bool ChoosePrinter(QPrinter& printer, bool selection, QWidget* parent) override;
     bool HasDefaultPrinter() override;
 };
-
-// The seam in use; tests install their own for their lifetime.
-PrintDialogs& AppPrintDialogs();
-void SetAppPrintDialogs(PrintDialogs* dialogs); // nullptr restores the real one
 
 } // namespace zapis

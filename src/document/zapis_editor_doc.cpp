@@ -6,6 +6,7 @@
 #include "platform/services.h"
 
 #include <QFileInfo>
+#include <QTextDocument>
 
 namespace {
 
@@ -31,7 +32,6 @@ bool CZapisEditorDoc::OpenDocumentFile(const QString& path) {
         return created;
     }
 
-    const bool wasModified = IsModified();
     const zapis::DocumentReadStatus status = [&] {
         std::string bytes;
         const auto read = zapis::ReadDocumentBytes(path, bytes);
@@ -44,7 +44,6 @@ bool CZapisEditorDoc::OpenDocumentFile(const QString& path) {
     if (status == zapis::DocumentReadStatus::cannotOpen) {
         // Nothing was loaded: the document stays as it was.
         zapis::ShowError(m_services.messages(), DialogParent(), kFileCannotOpen);
-        SetModifiedFlag(wasModified);
         return false;
     }
     if (status == zapis::DocumentReadStatus::tooLong) {
@@ -77,8 +76,14 @@ bool CZapisEditorDoc::OnOpenDocument(const QString&) {
     return true;
 }
 
+bool CZapisEditorDoc::IsModified() const {
+    return m_links.text && m_links.text->isModified();
+}
+
 void CZapisEditorDoc::SetModifiedFlag(bool modified) {
-    m_bModified = modified;
+    if (m_links.text) {
+        m_links.text->setModified(modified);
+    }
 }
 
 void CZapisEditorDoc::SetTitle(const QString& title) {

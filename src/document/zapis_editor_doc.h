@@ -7,6 +7,7 @@
 // it, and announces what it loaded or emptied with signals.
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+class QTextDocument;
 class QWidget;
 
 namespace zapis {
@@ -35,6 +37,9 @@ class CZapisEditorDoc : public QObject {
         std::function<std::string()> contentBytes;   // the text that is saved
         std::function<bool()> editorCategoryActive;   // saves then go to the work-files directory
         std::function<QWidget*()> dialogParent;       // owner of the dialogs and messages
+        // The editor's text, whose modified flag is the document's; without
+        // it the document counts as unmodified.
+        QPointer<QTextDocument> text;
     };
     void SetLinks(Links links) { m_links = std::move(links); }
 
@@ -71,7 +76,11 @@ class CZapisEditorDoc : public QObject {
     // (not added to the recent files) and the file's title.
     bool SaveTextDocument(const QString& path);
 
-    bool IsModified() const { return m_bModified; }
+    // The one record of whether the text changed since it was new, opened or
+    // saved: the editor text's modified flag. A change by the student sets
+    // it through SetModifiedFlag, so that undoing the change does not clear
+    // it; only a new or opened text, a save or an emptied editor does.
+    bool IsModified() const;
     void SetModifiedFlag(bool modified = true);
 
     const QString& GetTitle() const { return m_strTitle; }
@@ -106,7 +115,6 @@ class CZapisEditorDoc : public QObject {
 
     const zapis::Services& m_services;
     Links m_links;
-    bool m_bModified = false;
     QString m_strTitle;
     QString m_strPathName;
     bool m_bOffersPdf = false;

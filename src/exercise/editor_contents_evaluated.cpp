@@ -65,7 +65,7 @@ void EditorContents::ShowEvaluatedBytes(const std::string& bytes) {
     QTextDocument& text = *editor.document();
     if (text.revision() == m_nShownEvaluatedRevision && bytes == m_strShownEvaluated) {
         editor.moveCursor(QTextCursor::Start);
-        text.setModified(false);
+        editor.MarkTextAsShown();
         return;
     }
     editor.SetTextBytes(bytes);

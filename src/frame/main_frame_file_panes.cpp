@@ -37,7 +37,7 @@ FilePaneActions CMainFrame::FilePaneActionsOfFrame() {
         }
     };
     actions.openWithShell = [this](const QString& path) {
-        OpenOrTellWhere(AppShellOpener(), m_services.messages(), this, path);
+        OpenOrTellWhere(m_services.shellOpener(), m_services.messages(), this, path);
     };
     actions.directorySetting = [this](FileViewMode mode) {
         return mode == fvmTexts ? m_services.directories().text : m_services.directories().archive;

@@ -6,8 +6,9 @@
 #include <QStackedWidget>
 #include <QTimer>
 
-#include "dialogs/print_dialogs.h"
 #include "platform/command_router.h"
+#include "platform/print_dialogs.h"
+#include "platform/services.h"
 #include "frame/editor_text_printer.h"
 #include "frame/main_frame.h"
 #include "frame/print_preview_pane.h"
@@ -18,8 +19,8 @@ using namespace zapis;
 namespace {
 
 // Asks for the printer and its settings; false when the user cancels.
-bool ChoosePrinter(QPrinter& printer, const QPlainTextEdit* editor, QWidget* parent) {
-    return AppPrintDialogs().ChoosePrinter(printer, editor->textCursor().hasSelection(), parent);
+bool ChoosePrinter(PrintDialogs& dialogs, QPrinter& printer, const QPlainTextEdit* editor, QWidget* parent) {
+    return dialogs.ChoosePrinter(printer, editor->textCursor().hasSelection(), parent);
 }
 
 } // namespace
@@ -68,7 +69,7 @@ void CMainFrame::OnFilePrint(bool withDialog) {
 void CMainFrame::OnFilePrintSetup() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(PageLayout());
-    if (AppPrintDialogs().SetUpPage(printer, this)) {
+    if (m_services.printDialogs().SetUpPage(printer, this)) {
         m_pageLayout = printer.pageLayout();
     }
 }
@@ -95,8 +96,8 @@ void CMainFrame::PrintEditor(bool withDialog) {
     printer.setDocName(windowTitle());
     printer.setPageLayout(PageLayout());
     // Quick print goes to the default printer; without one the user chooses.
-    if (withDialog || !AppPrintDialogs().HasDefaultPrinter()) {
-        if (!ChoosePrinter(printer, m_pEditor, this)) {
+    if (withDialog || !m_services.printDialogs().HasDefaultPrinter()) {
+        if (!ChoosePrinter(m_services.printDialogs(), printer, m_pEditor, this)) {
             return;
         }
     }
@@ -131,7 +132,7 @@ void CMainFrame::PrintFromPreview() {
         return;
     }
     QPrinter* printer = m_pPrintPreview->Printer();
-    if (ChoosePrinter(*printer, m_pEditor, this)) {
+    if (ChoosePrinter(m_services.printDialogs(), *printer, m_pEditor, this)) {
         PrintEditorText(*printer);
     }
     ClosePrintPreview();

@@ -1,7 +1,8 @@
 #pragma once
 // What the program reaches outside itself, in one place: the clock, message
-// boxes, file and modal dialogs, the font chooser, the keyboard layouts, the
-// machine settings and the directories. The application object makes one
+// boxes, file, modal and print dialogs, the font chooser, the keyboard
+// layouts, the machine settings, the desktop's file opener and the
+// directories. The application object makes one
 // with the real services and hands it down by reference; tests make one with
 // fakes. The services are not owned and must outlive the context.
 
@@ -17,7 +18,9 @@ class FontChooser;
 class KeyboardLayouts;
 class Messages;
 class ModalDialogs;
+class PrintDialogs;
 class SettingsStore;
+class ShellOpener;
 
 struct ServiceSeams {
     Clock& clock;
@@ -27,6 +30,8 @@ struct ServiceSeams {
     FontChooser& fontChooser;
     KeyboardLayouts& keyboardLayouts;
     SettingsStore& machineSettings;
+    ShellOpener& shellOpener;
+    PrintDialogs& printDialogs;
 };
 
 class Services {
@@ -43,6 +48,8 @@ class Services {
     FontChooser& fontChooser() const { return seams_.fontChooser; }
     KeyboardLayouts& keyboardLayouts() const { return seams_.keyboardLayouts; }
     SettingsStore& machineSettings() const { return seams_.machineSettings; }
+    ShellOpener& shellOpener() const { return seams_.shellOpener; }
+    PrintDialogs& printDialogs() const { return seams_.printDialogs; }
 
     const Directories& directories() const { return directories_; }
     // Replaced as a whole by the code that reads or changes the settings.

@@ -28,17 +28,4 @@ void OpenOrTellWhere(ShellOpener& shell, Messages& messages, QWidget* parent, co
     }
 }
 
-namespace {
-DesktopShellOpener desktopShellOpener;
-ShellOpener* installedOpener = nullptr;
-} // namespace
-
-ShellOpener& AppShellOpener() {
-    return installedOpener ? *installedOpener : desktopShellOpener;
-}
-
-void SetAppShellOpener(ShellOpener* opener) {
-    installedOpener = opener;
-}
-
 } // namespace zapis

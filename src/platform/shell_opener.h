@@ -34,9 +34,4 @@ class Messages;
 // that a saved result is never lost from sight.
 void OpenOrTellWhere(ShellOpener& shell, Messages& messages, QWidget* parent, const QString& path);
 
-// The seam in use; tests install their own for their lifetime. Program code
-// takes it at the top and hands it down.
-ShellOpener& AppShellOpener();
-void SetAppShellOpener(ShellOpener* opener); // nullptr restores the real one
-
 } // namespace zapis

@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
-#include <QPointer>
 #include <QStyle>
 #include <QStyleOption>
 #include <QSvgRenderer>
@@ -87,7 +86,10 @@ class SvgIconEngine final : public QIconEngine {
 };
 
 // The icons live no longer than the application, as pixmaps must.
+// The icons made so far, kept by the application object.
 class IconCache final : public QObject {
+    Q_OBJECT
+
   public:
     using QObject::QObject;
     QIcon Icon(const QString& path) {
@@ -105,11 +107,17 @@ class IconCache final : public QObject {
 } // namespace
 
 QIcon SvgIcon(const QString& path) {
-    static QPointer<IconCache> cache;
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application) {
+        return QIcon(new SvgIconEngine(path));
+    }
+    auto* cache = application->findChild<IconCache*>(QString(), Qt::FindDirectChildrenOnly);
     if (!cache) {
-        cache = new IconCache(QCoreApplication::instance());
+        cache = new IconCache(application);
     }
     return cache->Icon(path);
 }
 
 } // namespace zapis
+
+#include "svg_icon.moc"

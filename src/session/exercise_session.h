@@ -313,9 +313,6 @@ class ExerciseSession final : public QObject {
     using PdfWriter =
         std::function<int(const QString& path, const std::vector<std::string>& lines, const QString& title)>;
     void SetPdfWriter(PdfWriter writer) { m_writePdf = std::move(writer); }
-    // Hands PDF files to the desktop (not owned; without one a PDF is only
-    // written, or chosen in vain).
-    void SetShellOpener(ShellOpener* shell) { m_pShellOpener = shell; }
     // The signature check of the archived text, with the bytes to show.
     SignatureCheck CheckArchiveSignature() const;
 
@@ -379,7 +376,6 @@ class ExerciseSession final : public QObject {
     std::string m_strArchiveText;
     QString m_strArchivePath;
     QString m_strArchiveTitle;
-    ShellOpener* m_pShellOpener = nullptr;
     PdfWriter m_writePdf;
 
     TimedWritingState m_timer;

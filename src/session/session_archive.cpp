@@ -59,9 +59,7 @@ ArchiveOpening ExerciseSession::OpenArchive() {
         return ArchiveOpening::cancelled;
     }
     if (IsPdfArchivePath(path)) {
-        if (m_pShellOpener) {
-            OpenOrTellWhere(*m_pShellOpener, m_services.messages(), m_pDialogParent, path);
-        }
+        OpenOrTellWhere(m_services.shellOpener(), m_services.messages(), m_pDialogParent, path);
         return ArchiveOpening::handedToViewer;
     }
     return ReadArchive(path);
@@ -117,9 +115,7 @@ ArchiveSaving ExerciseSession::SaveArchive(const QString& path, ArchiveType type
     if (write(path, m_evaluatedLines, m_strPdfTitle) <= 0) {
         return ArchiveSaving::failed;
     }
-    if (m_pShellOpener) {
-        OpenOrTellWhere(*m_pShellOpener, m_services.messages(), m_pDialogParent, path);
-    }
+    OpenOrTellWhere(m_services.shellOpener(), m_services.messages(), m_pDialogParent, path);
     return ArchiveSaving::saved;
 }
 

@@ -136,7 +136,7 @@ void CZapisEditorView::ShowReadOnly() {
 }
 
 void CZapisEditorView::BeginTypingIfModified() {
-    if (document()->isModified()) {
+    if (m_bEditedSinceShown) {
         BeginTyping();
     }
 }

@@ -2,7 +2,6 @@
 // refresh, the etalon pane following the caret line, the text as bytes and
 // the update handlers of the save commands.
 
-#include "settings/directory_settings.h"
 #include "platform/editor_font.h"
 #include "document/editor_text.h"
 #include "session/exercise_session.h"
@@ -13,7 +12,6 @@
 #include "platform/command_router.h"
 #include "platform/text_codec.h"
 
-#include <QCoreApplication>
 #include <QFont>
 #include <QMouseEvent>
 #include <QResizeEvent>
@@ -49,14 +47,19 @@ CZapisEditorView::CZapisEditorView(zapis::Services& services, zapis::ExerciseSes
         *this, [this](const QTextBlock& block) { return blockBoundingGeometry(block).translated(contentOffset()); });
 
     // Any caret move or edit other than the Enter being inserted ends the run
-    // of Enters; any edit by the student marks the document modified.
+    // of Enters; any edit by the student marks the document modified (the
+    // editor text's own flag, which an undo then leaves set).
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] { ResetEnterRun(); });
     connect(document(), &QTextDocument::contentsChange, this, [this](int, int removed, int added) {
         if (removed == 0 && added == 0) {
             return;
         }
         ResetEnterRun();
-        if (!m_bShowingText && m_pDocument) {
+        if (m_bShowingText) {
+            return;
+        }
+        m_bEditedSinceShown = true;
+        if (m_pDocument) {
             m_pDocument->SetModifiedFlag(true);
         }
     });
@@ -87,16 +90,13 @@ void CZapisEditorView::SetDocument(CZapisEditorDoc* doc) {
         QWidget* parent = m_pHost ? m_pHost->DialogParent() : nullptr;
         return parent ? parent : this;
     };
+    links.text = document();
     doc->SetLinks(std::move(links));
 }
 
-bool CZapisEditorView::PreCreateWindow() {
+void CZapisEditorView::PreCreateWindow() {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    if (!zapis::RunDirectoryStartup(m_services, QCoreApplication::applicationFilePath(), window())) {
-        return false;
-    }
-    return true;
 }
 
 void CZapisEditorView::OnInitialUpdate() {
@@ -206,10 +206,15 @@ std::string CZapisEditorView::TextBytes() const {
     return zapis::EditorBytes(*document());
 }
 
+// A text the program puts in leaves the document as modified as it was: the
+// typed text shown again after the etalon or the result is still the
+// document's text.
 void CZapisEditorView::SetTextBytes(std::string_view bytes) {
     m_bShowingText = true;
+    const bool modified = document()->isModified();
     setPlainText(zapis::EditorTextFromBytes(bytes));
-    document()->setModified(false);
+    document()->setModified(modified);
+    m_bEditedSinceShown = false;
     m_bShowingText = false;
 }
 

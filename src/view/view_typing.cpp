@@ -376,6 +376,6 @@ void CZapisEditorView::StopWhenEmptied() {
         return;
     }
     m_pDocument->SetModifiedFlag(false);
-    document()->setModified(false);
+    m_bEditedSinceShown = false;
     Q_EMIT textEmptied();
 }

@@ -66,9 +66,8 @@ class CZapisEditorView : public QPlainTextEdit {
     void SetDocument(CZapisEditorDoc* doc);
     CZapisEditorDoc* GetDocument() const { return m_pDocument; }
 
-    // Creation: word wrap and the directory start-up (false when the program
-    // cannot start; the user was told).
-    bool PreCreateWindow();
+    // Creation: word wrap.
+    void PreCreateWindow();
     // For every new and opened document.
     void OnInitialUpdate();
 
@@ -82,6 +81,9 @@ class CZapisEditorView : public QPlainTextEdit {
     std::string TextBytes() const;
     // Text the program shows or loads; it is not cut to the typing limit.
     void SetTextBytes(std::string_view bytes);
+    // The text as it stands counts as the program's, as after SetTextBytes:
+    // a click does not start the typing until the student edits it.
+    void MarkTextAsShown() { m_bEditedSinceShown = false; }
     void ClearText();
     // Puts text in place of the selection as far as the typing limit allows;
     // false when nothing of it fitted.
@@ -203,6 +205,8 @@ class CZapisEditorView : public QPlainTextEdit {
     bool ClipboardCommandAllowed();
     void ApplyPasteOrigin(const QMimeData* source);
     void ShowReadOnly();
+    // After a mouse action: the typing begins when the text was edited since
+    // the program put it in.
     void BeginTypingIfModified();
 
     // view_display.cpp
@@ -225,6 +229,7 @@ class CZapisEditorView : public QPlainTextEdit {
     int m_nEnterBreaks = 0;                // how many breaks they inserted (the limit may refuse them)
     bool m_bInsertingEnter = false;        // our own Enter is changing the text
     bool m_bShowingText = false;           // the program is setting the text
+    bool m_bEditedSinceShown = false;      // an edit since the program put the text in
     char16_t m_deadKeyMark = 0;            // combining mark of a pending dead key
     int m_nTimeoutHold = 0; // key and input-method handlers running
     zapis::ChangedLinesRepaint* m_pChangedLines = nullptr; // a child object

@@ -60,13 +60,17 @@ class RecordingFileDialogs final : public FileDialogs {
     std::deque<QString> savePaths; // answers of the save dialog; cancelled once used up
 };
 
-// The application object as the program makes it, over `services`.
+// The application object as the program makes it, over `services`, without
+// the directory start-up.
 inline std::unique_ptr<CZapisEditorApp> MakeProgramApp(Services& services) {
-    return std::make_unique<CZapisEditorApp>(services, [](Services& context, ExerciseSession& shown) {
-        return CreateMainFrameWith(context, shown, [&context](CMainFrame& window, ExerciseSession& exercise) {
-            return MakeProgramView<>(context, window, exercise);
-        });
-    });
+    return std::make_unique<CZapisEditorApp>(
+        services,
+        [](Services& context, ExerciseSession& shown) {
+            return CreateMainFrameWith(context, shown, [&context](CMainFrame& window, ExerciseSession& exercise) {
+                return MakeProgramView<>(context, window, exercise);
+            });
+        },
+        DirectoryStartup());
 }
 
 class AppInFrame : public ProgramSandbox {

@@ -34,8 +34,9 @@ namespace {
 struct FrameScript {
     explicit FrameScript(QString program) : programFile(std::move(program)) {}
 
-    QString programFile; // the program path the view's directory start-up sees
+    QString programFile; // the program path the application's directory start-up sees
     bool makeWindow = true;
+    bool windowAsked = false; // the application asked for its main window
     bool withCommands = false;
     bool withDocument = false;
     bool openSucceeds = true;
@@ -46,9 +47,10 @@ struct FrameScript {
 };
 
 MainFrameFactory ScriptedFrame(FrameScript& script) {
-    return [&script](Services& services, ExerciseSession&) {
+    return [&script](Services&, ExerciseSession&) {
+        script.windowAsked = true;
         MainFrameParts parts;
-        if (!RunDirectoryStartup(services, script.programFile) || !script.makeWindow) {
+        if (!script.makeWindow) {
             return parts;
         }
         parts.window = std::make_unique<QMainWindow>();
@@ -66,6 +68,11 @@ MainFrameFactory ScriptedFrame(FrameScript& script) {
         }
         return parts;
     };
+}
+
+// The directory start-up from the script's program file.
+DirectoryStartup ScriptedStartup(const FrameScript& script) {
+    return [&script](Services& services) { return RunDirectoryStartup(services, script.programFile); };
 }
 
 } // namespace
@@ -146,14 +153,16 @@ void TestZapisEditorApp::startsWithTheMainWindowAndTheSettingsKey() {
     QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("ZapisEditor"));
     QCOMPARE(services_->directories().program, programDir);
     QCOMPARE(services_->directories().text, programDir);
+    QCOMPARE(services_->directories().edit, programDir);
     QCOMPARE(store_->Value(kDirectoryKey, kEditValue), programDir);
     QVERIFY(messages_->shown.empty());
 }
 
 void TestZapisEditorApp::failedDirectoryStartupMakesNoWindow() {
     FrameScript script{QStringLiteral("zapis-editor")};
-    CZapisEditorApp app(*services_, ScriptedFrame(script));
+    CZapisEditorApp app(*services_, ScriptedFrame(script), ScriptedStartup(script));
     QVERIFY(!app.InitInstance({}));
+    QVERIFY(!script.windowAsked);
     QVERIFY(!app.MainWindow());
     QCOMPARE(messages_->Texts(), QStringList{QStringLiteral("Chybná cesta k programu!")});
 }
@@ -161,7 +170,7 @@ void TestZapisEditorApp::failedDirectoryStartupMakesNoWindow() {
 void TestZapisEditorApp::frameThatCannotBeMadeEndsTheStart() {
     FrameScript script{ProgramFile()};
     script.makeWindow = false;
-    CZapisEditorApp app(*services_, ScriptedFrame(script));
+    CZapisEditorApp app(*services_, ScriptedFrame(script), ScriptedStartup(script));
     QVERIFY(!app.InitInstance({}));
     QVERIFY(!app.MainWindow());
 }
@@ -170,15 +179,15 @@ void TestZapisEditorApp::commandLineFileIsOpenedAndRemembered() {
     FrameScript script{ProgramFile()};
     script.withDocument = true;
     const QString file = folder_->filePath(QStringLiteral("diktát.txt"));
-    CZapisEditorApp app(*services_, ScriptedFrame(script));
+    CZapisEditorApp app(*services_, ScriptedFrame(script), ScriptedStartup(script));
     QVERIFY(app.InitInstance({file}));
     QCOMPARE(script.opened, QStringList{file});
     QCOMPARE(app.RecentFiles().Paths(), QStringList{file});
     QCOMPARE(QSettings().value(QStringLiteral("Recent File List/File1")).toString(), file);
 }
 
-// The window's directory start-up changes the current directory before the
-// file is opened: a relative name still means the file where the program was
+// The directory start-up changes the current directory before the file is
+// opened: a relative name still means the file where the program was
 // started.
 void TestZapisEditorApp::relativeCommandLineFileIsTakenFromTheStartDirectory() {
     FrameScript script{ProgramFile()};
@@ -186,10 +195,10 @@ void TestZapisEditorApp::relativeCommandLineFileIsTakenFromTheStartDirectory() {
     const QString startDir = QDir::currentPath();
     QVERIFY(QDir::setCurrent(folder_->path()));
     QTemporaryDir elsewhere;
-    MainFrameFactory scripted = ScriptedFrame(script);
-    CZapisEditorApp app(*services_, [&](Services& services, ExerciseSession& session) {
+    const DirectoryStartup scripted = ScriptedStartup(script);
+    CZapisEditorApp app(*services_, ScriptedFrame(script), [&](Services& services) {
         QDir::setCurrent(elsewhere.path());
-        return scripted(services, session);
+        return scripted(services);
     });
     const bool started = app.InitInstance({QStringLiteral("lekcia.txt")});
     QDir::setCurrent(startDir);
@@ -201,7 +210,7 @@ void TestZapisEditorApp::fileThatCannotBeOpenedEndsTheStart() {
     FrameScript script{ProgramFile()};
     script.withDocument = true;
     script.openSucceeds = false;
-    CZapisEditorApp app(*services_, ScriptedFrame(script));
+    CZapisEditorApp app(*services_, ScriptedFrame(script), ScriptedStartup(script));
     QVERIFY(!app.InitInstance({QStringLiteral("/none/x.txt")}));
     QVERIFY(!app.MainWindow());
     QCOMPARE(app.RecentFiles().Count(), 0);
@@ -210,7 +219,7 @@ void TestZapisEditorApp::fileThatCannotBeOpenedEndsTheStart() {
 
 void TestZapisEditorApp::withoutADocumentTheFileWaits() {
     FrameScript script{ProgramFile()};
-    CZapisEditorApp app(*services_, ScriptedFrame(script));
+    CZapisEditorApp app(*services_, ScriptedFrame(script), ScriptedStartup(script));
     QVERIFY(app.InitInstance({QStringLiteral("/texts/x.txt")}));
     QVERIFY(app.MainWindow());
     QCOMPARE(app.RecentFiles().Count(), 0);
@@ -223,7 +232,7 @@ void TestZapisEditorApp::recentFilesComeFromTheUserSettings() {
         settings.setValue(QStringLiteral("Recent File List/File2"), QStringLiteral("/texts/a.txt"));
     }
     FrameScript script{ProgramFile()};
-    CZapisEditorApp app(*services_, ScriptedFrame(script));
+    CZapisEditorApp app(*services_, ScriptedFrame(script), ScriptedStartup(script));
     QVERIFY(app.InitInstance({}));
     const QStringList stored{QStringLiteral("/texts/b.txt"), QStringLiteral("/texts/a.txt")};
     QCOMPARE(app.RecentFiles().Paths(), stored);
@@ -240,7 +249,7 @@ void TestZapisEditorApp::recentFilesComeFromTheUserSettings() {
 
 void TestZapisEditorApp::recentFileListKeepsSix() {
     FrameScript script{ProgramFile()};
-    CZapisEditorApp app(*services_, ScriptedFrame(script));
+    CZapisEditorApp app(*services_, ScriptedFrame(script), ScriptedStartup(script));
     QVERIFY(app.InitInstance({}));
     QCOMPARE(app.RecentFiles().GetSize(), 6);
     for (int i = 1; i <= 8; ++i) {
@@ -260,7 +269,7 @@ void TestZapisEditorApp::recentFileListKeepsSix() {
 // application's.
 void TestZapisEditorApp::theWindowsRequestsReachTheApplication() {
     FrameScript script{ProgramFile()};
-    CZapisEditorApp app(*services_, ScriptedFrame(script));
+    CZapisEditorApp app(*services_, ScriptedFrame(script), ScriptedStartup(script));
     QVERIFY(app.InitInstance({}));
     QVERIFY(script.requests);
     QVERIFY(script.requests->addRecentFile && script.requests->openArchiveFile &&
@@ -273,7 +282,7 @@ void TestZapisEditorApp::theWindowsRequestsReachTheApplication() {
 void TestZapisEditorApp::commandsGetTheirKeysAndAboutIsBound() {
     FrameScript script{ProgramFile()};
     script.withCommands = true;
-    CZapisEditorApp app(*services_, ScriptedFrame(script));
+    CZapisEditorApp app(*services_, ScriptedFrame(script), ScriptedStartup(script));
     QVERIFY(app.InitInstance({}));
     QVERIFY(script.commands);
     QCOMPARE(

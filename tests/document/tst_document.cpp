@@ -399,6 +399,32 @@ class DocumentTest : public QObject {
         QVERIFY(!f.doc.IsModified());
     }
 
+    // The document and the editor keep one record of a change: a save makes
+    // the editor's text count as unchanged too, and an undo back to the
+    // saved text still counts as a change.
+    void modifiedIsTheEditorTextsOneFlag() {
+        auto& f = *fixture_;
+        const QString path = dir_->filePath(QStringLiteral("a.txt"));
+        WriteAll(path, "abc");
+        QVERIFY(f.doc.OpenDocumentFile(path));
+        QVERIFY(!f.view.document()->isModified());
+        TypeText(&f.view, QStringLiteral("x"));
+        QVERIFY(f.doc.IsModified());
+        QVERIFY(f.view.document()->isModified());
+
+        f.doc.OnFileSave();
+        QCOMPARE(ReadAll(path), QByteArray("xabc"));
+        QVERIFY(!f.doc.IsModified());
+        QVERIFY(!f.view.document()->isModified());
+
+        f.view.moveCursor(QTextCursor::End);
+        TypeText(&f.view, QStringLiteral("y"));
+        f.view.undo();
+        QCOMPARE(f.view.TextBytes(), std::string("xabc"));
+        QVERIFY(f.doc.IsModified());
+        QVERIFY(f.view.document()->isModified());
+    }
+
   private:
     QString EditDir() const { return fixture_->services.directories().edit; }
     QString ArchiveDir() const { return fixture_->services.directories().archive; }

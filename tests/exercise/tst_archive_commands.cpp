@@ -85,8 +85,7 @@ class ArchiveCommandsTest : public QObject {
             written = int(pdfLines.size());
             return 1;
         });
-        zapis::testing::FakeShellOpener shell;
-        f.session.SetShellOpener(&shell);
+        const zapis::testing::FakeShellOpener& shell = f.services.shell;
         SetDocumentTitle(QStringLiteral("x_vtx"), f.doc);
         const QString path = ArchiveDir() + QLatin1Char('/') + chosen;
         dialogs_->paths.push_back(path);
@@ -120,8 +119,7 @@ class ArchiveCommandsTest : public QObject {
             written = path;
             return 1;
         });
-        zapis::testing::FakeShellOpener shell;
-        f.session.SetShellOpener(&shell);
+        const zapis::testing::FakeShellOpener& shell = f.services.shell;
         SetDocumentTitle(title, f.doc);
         const QString path = ArchiveDir() + QLatin1Char('/') + chosen;
         dialogs_->paths.push_back(path);
@@ -143,8 +141,7 @@ class ArchiveCommandsTest : public QObject {
         auto& f = *fixture_;
         f.session.SetPdfWriter(
             [&](const QString&, const std::vector<std::string>&, const QString&) { return result; });
-        zapis::testing::FakeShellOpener shell;
-        f.session.SetShellOpener(&shell);
+        const zapis::testing::FakeShellOpener& shell = f.services.shell;
         SetDocumentTitle(QStringLiteral("x_vtx"), f.doc);
         dialogs_->paths.push_back(ArchiveDir() + QStringLiteral("/v.pdf"));
         f.exercise.Archive().OnSaveArchive();

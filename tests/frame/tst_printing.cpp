@@ -16,12 +16,12 @@
 
 #include <cmath>
 
-#include "dialogs/print_dialogs.h"
 #include "frame/editor_text_printer.h"
 #include "frame/print_preview_pane.h"
 #include "frame_test_support.h"
 #include "platform/command_router.h"
 #include "platform/editor_font.h"
+#include "platform/print_dialogs.h"
 #include "platform/text_codec.h"
 #include "resources/command_ids.h"
 
@@ -113,9 +113,7 @@ private Q_SLOTS:
         dialogs_ = ScriptedPrintDialogs();
         dialogs_.pdfPath = dir_.filePath(QStringLiteral("printed.pdf"));
         QFile::remove(dialogs_.pdfPath);
-        SetAppPrintDialogs(&dialogs_);
     }
-    void cleanup() { SetAppPrintDialogs(nullptr); }
 
     void pageSetupKeepsTheLayoutOnTheFrame_data() {
         QTest::addColumn<bool>("accept");
@@ -124,7 +122,7 @@ private Q_SLOTS:
     }
     void pageSetupKeepsTheLayoutOnTheFrame() {
         QFETCH(bool, accept);
-        const auto frame = testing::MakeFrame();
+        const auto frame = MakeFrame();
         const QPageLayout before = frame->PageLayout();
         dialogs_.acceptPageSetup = accept;
         QAction* setup = frame->Commands().Action(cmd::PrintSetup);
@@ -143,7 +141,7 @@ private Q_SLOTS:
     }
     void printCommandsUseTheLayoutAndPrintPageByPage() {
         QFETCH(int, command);
-        const auto frame = testing::MakeFrame();
+        const auto frame = MakeFrame();
         const QString text = GoldenText();
         QVERIFY(!text.isEmpty());
         frame->Editor()->setFont(EditorQFont(frame->EditorFont()));
@@ -167,7 +165,7 @@ private Q_SLOTS:
     }
 
     void previewShowsThePagesOfTheLayout() {
-        const auto frame = testing::MakeFrame();
+        const auto frame = MakeFrame();
         const QString text = GoldenText();
         frame->Editor()->setFont(EditorQFont(frame->EditorFont()));
         frame->Editor()->setPlainText(text);
@@ -199,6 +197,15 @@ private Q_SLOTS:
     }
 
 private:
+    // A frame whose print dialogs are the scripted ones.
+    std::unique_ptr<testing::TestFrame> MakeFrame() {
+        auto frame = testing::MakeFrame();
+        if (frame) {
+            frame->Services().Use(dialogs_);
+        }
+        return frame;
+    }
+
     testing::IsolatedSettings settings_;
     QTemporaryDir dir_;
     ScriptedPrintDialogs dialogs_;

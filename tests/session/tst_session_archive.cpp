@@ -30,7 +30,7 @@ struct SessionOnFakes {
     SessionOnFakes() {
         services.Use(dialogs);
         services.SetDirectory(&Directories::archive, folder.path());
-        session.SetShellOpener(&shell);
+        services.Use(shell);
     }
 
     QString Write(const QString& name, const std::string& bytes) const {

@@ -1,7 +1,6 @@
 #pragma once
-// Test doubles for the message, file-dialog and shell-open seams. The message
-// and file-dialog fakes plug into a test context (support/fake_services.h);
-// the shell-open fake installs itself for its lifetime.
+// Test doubles for the message, file-dialog and shell-open seams; they plug
+// into a test context (support/fake_services.h).
 
 #include "platform/file_dialogs.h"
 #include "platform/messages.h"
@@ -87,9 +86,6 @@ class FakeFileDialogs final : public FileDialogs {
 // viewer is ever started.
 class FakeShellOpener final : public ShellOpener {
   public:
-    FakeShellOpener() { SetAppShellOpener(this); }
-    ~FakeShellOpener() override { SetAppShellOpener(nullptr); }
-
     bool OpenFile(const QString& path) override {
         opened << path;
         return answer;

@@ -1,12 +1,14 @@
 #pragma once
 // A service context for tests. Every seam starts as the program's own (the
 // system clock, Qt's message boxes and dialogs, the INI machine store, the
-// platform's keyboard layouts) but the message boxes and keyboard layouts,
-// which start as the fakes below. A test plugs in a fake of its own with
+// platform's keyboard layouts) but the message boxes, the keyboard layouts and
+// the desktop's file opener, which start as the fakes below: no test starts a
+// viewer. A test plugs in a fake of its own with
 // Use(); the fake must outlive the context or be unplugged with Use() again.
 
 #include "dialogs/font_chooser.h"
 #include "dialogs/modal_dialogs.h"
+#include "dialogs/print_dialogs.h"
 #include "evaluation/clock.h"
 #include "platform/file_dialogs.h"
 #include "platform/keyboard_layout_service.h"
@@ -83,6 +85,24 @@ class KeyboardLayoutServiceSlot final : public KeyboardLayoutService {
     KeyboardLayoutService* target;
 };
 
+class ShellOpenerSlot final : public ShellOpener {
+  public:
+    explicit ShellOpenerSlot(ShellOpener& target) : target(&target) {}
+    bool OpenFile(const QString& path) override { return target->OpenFile(path); }
+    ShellOpener* target;
+};
+
+class PrintDialogsSlot final : public PrintDialogs {
+  public:
+    explicit PrintDialogsSlot(PrintDialogs& target) : target(&target) {}
+    bool SetUpPage(QPrinter& printer, QWidget* parent) override { return target->SetUpPage(printer, parent); }
+    bool ChoosePrinter(QPrinter& printer, bool selection, QWidget* parent) override {
+        return target->ChoosePrinter(printer, selection, parent);
+    }
+    bool HasDefaultPrinter() override { return target->HasDefaultPrinter(); }
+    PrintDialogs* target;
+};
+
 class SettingsStoreSlot final : public SettingsStore {
   public:
     explicit SettingsStoreSlot(SettingsStore& target) : target(&target) {}
@@ -114,6 +134,8 @@ class TestServices {
     void Use(FontChooser& chooser) { fontChooser_.target = &chooser; }
     void Use(KeyboardLayoutService& service) { layoutService_.target = &service; }
     void Use(SettingsStore& store) { settings_.target = &store; }
+    void Use(ShellOpener& opener) { shellOpener_.target = &opener; }
+    void Use(PrintDialogs& dialogs) { printDialogs_.target = &dialogs; }
     // Replaces one of the context's directories.
     void SetDirectory(QString Directories::*directory, const QString& path) {
         Directories changed = services_.directories();
@@ -130,12 +152,14 @@ class TestServices {
 
     FakeMessages messages;
     FakeKeyboardLayoutService layouts{"0000041B"};
+    FakeShellOpener shell;
 
   private:
     SystemClock systemClock_;
     QtFileDialogs qtFileDialogs_;
     QtModalDialogs qtModalDialogs_;
     IniSettingsStore iniStore_{MachineSettingsPath()};
+    QtPrintDialogs qtPrintDialogs_;
 
     slots::ClockSlot clock_{systemClock_};
     slots::MessagesSlot messages_{messages};
@@ -145,9 +169,11 @@ class TestServices {
     slots::FontChooserSlot fontChooser_{qtFontChooser_};
     slots::KeyboardLayoutServiceSlot layoutService_{layouts};
     slots::SettingsStoreSlot settings_{iniStore_};
+    slots::ShellOpenerSlot shellOpener_{shell};
+    slots::PrintDialogsSlot printDialogs_{qtPrintDialogs_};
     KeyboardLayouts keyboardLayouts_{layoutService_};
-    Services services_{
-        {clock_, messages_, fileDialogs_, modalDialogs_, fontChooser_, keyboardLayouts_, settings_}};
+    Services services_{{clock_, messages_, fileDialogs_, modalDialogs_, fontChooser_, keyboardLayouts_, settings_,
+                        shellOpener_, printDialogs_}};
 };
 
 } // namespace zapis::testing

@@ -62,7 +62,7 @@ class ProgramSandbox {
     QTemporaryDir files;
     TestServices services;
     FakeMessages& messages = services.messages;
-    FakeShellOpener shell; // the document is wired to it: no test starts a viewer
+    FakeShellOpener& shell = services.shell;
 };
 
 // The sandbox with a main frame of the test's own, its typing view of class

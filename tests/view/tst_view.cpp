@@ -43,17 +43,15 @@ class ViewTest : public QObject {
     }
     void cleanup() { fixture_.reset(); }
 
-    void creationRunsTheDirectoryStartUpAndSetsDefaults() {
+    // The directory start-up is the application's (tests/app/tst_zapis_editor_app.cpp).
+    void creationSetsDefaults() {
         zapis::testing::FakeTypingViewHost host;
         zapis::ExerciseSession session{fixture_->services};
         CZapisEditorView view(fixture_->services, session, &host);
         zapis::ExerciseCommands exercise{zapis::ExerciseContext{fixture_->services, session, view, &host}};
-        QVERIFY(view.PreCreateWindow());
+        view.PreCreateWindow();
         exercise.Profiles().SetStudentDefaults();
         QVERIFY(fixture_->messages.shown.empty());
-        const QString programDir = QFileInfo(QCoreApplication::applicationFilePath()).absolutePath();
-        QCOMPARE(fixture_->services.directories().program, programDir);
-        QCOMPARE(fixture_->services.directories().edit, programDir);
         QCOMPARE(view.lineWrapMode(), QPlainTextEdit::WidgetWidth);
         QCOMPARE(view.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         QCOMPARE(view.Settings().profileHead, 32);
