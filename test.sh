@@ -9,6 +9,10 @@ jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/zapis-ccache}"
 
+echo "== house style =="
+# The sources follow .clang-format; a file that drifts fails the run.
+find src tests bench fuzz \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format --dry-run -Werror
+
 echo "== plain build =="
 cmake --preset dev >/dev/null
 cmake --build --preset dev -j "$jobs"

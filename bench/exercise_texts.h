@@ -10,7 +10,8 @@ namespace zapis::bench {
 inline constexpr size_t kMaxTextBytes = 14400;
 
 inline std::string MakeReference(unsigned seed, size_t size = kMaxTextBytes) {
-    static const std::string letters = "aeiouklmnrstvzpdbh\xE1\xE4\xE8\xE9\xED\xBE\xF2\xF3\xF4\x9A\x9D\xFA\xFD\x9E";
+    static const std::string letters =
+        "aeiouklmnrstvzpdbh\xE1\xE4\xE8\xE9\xED\xBE\xF2\xF3\xF4\x9A\x9D\xFA\xFD\x9E";
     std::mt19937 random(seed);
     std::uniform_int_distribution<int> wordLength(1, 9);
     std::uniform_int_distribution<int> letter(0, static_cast<int>(letters.size()) - 1);

@@ -1,8 +1,8 @@
 // The whole evaluation of a reference of the maximum size typed with about 5 %
 // errors: normalise, align, wrap at 52, count per line, speed and grade, and
 // the signed evaluated text; and the signature digest on its own.
-#include "evaluation/clock.h"
 #include "evaluation/checksum.h"
+#include "evaluation/clock.h"
 #include "evaluation/eval_type.h"
 #include "evaluation/evaluated_text.h"
 #include "evaluation/evaluator.h"

@@ -1,12 +1,11 @@
 // The refresh of every command's state that follows each key press and click:
 // all update handlers of the real main frame with its typing view.
 
-#include "platform/command_router.h"
 #include "app/program_services.h"
 #include "app/zapis_editor_view_factory.h"
 #include "frame/main_frame.h"
+#include "platform/command_router.h"
 #include "session/exercise_session.h"
-
 
 #include <benchmark/benchmark.h>
 

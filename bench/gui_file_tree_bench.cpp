@@ -142,7 +142,10 @@ void FillAPaneOverLinksToItself(benchmark::State& state) {
     state.counters["links"] = SelfLinkedFolder::kLinks;
     state.counters["items"] = shown;
 }
-BENCHMARK(FillAPaneOverLinksToItself)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(FillAPaneOverLinksToItself)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 // What start-up spends on the archive pane, which starts hidden.
 void FillAHiddenPane(benchmark::State& state) {

@@ -8,10 +8,10 @@
 // BM_BareEditorKeystroke times the same keys in a bare QPlainTextEdit of the
 // same size and font: what Qt and the display take for a key and its paint.
 
+#include "document/editor_text.h"
 #include "exercise_texts.h"
 #include "paint_wait.h"
 #include "program_exercise.h"
-#include "document/editor_text.h"
 
 #include <benchmark/benchmark.h>
 
@@ -103,8 +103,7 @@ void BM_BareEditorKeystroke(benchmark::State& state) {
     window.show();
     editor->setFocus();
     TimeKeys(
-        state, etalon, *editor->viewport(),
-        [&](char byte) { DeliverKey(window.windowHandle(), byte); },
+        state, etalon, *editor->viewport(), [&](char byte) { DeliverKey(window.windowHandle(), byte); },
         [&] {
             editor->setPlainText(zapis::EditorTextFromBytes(etalon.substr(0, kTypedBefore)));
             editor->moveCursor(QTextCursor::End);

@@ -63,7 +63,8 @@ inline double Quantile(std::vector<double> samples, double share) {
     if (samples.empty()) {
         return 0;
     }
-    const auto at = samples.begin() + static_cast<std::ptrdiff_t>(share * static_cast<double>(samples.size() - 1));
+    const auto at =
+        samples.begin() + static_cast<std::ptrdiff_t>(share * static_cast<double>(samples.size() - 1));
     std::nth_element(samples.begin(), at, samples.end());
     return *at;
 }

@@ -19,8 +19,12 @@ const QString& ExerciseFolder() {
     static const QString folder = [] {
         const QString path = zapis::fuzz::ScratchFolder() + QStringLiteral("/exercises");
         Check(QDir().mkpath(path));
-        for (const char* name : {"Lekcia.txt", "LEKCIA_OK.TXT", "b_ok.txt", "c.TXT", "c_Ok.txt", "\xC4\x8D" "as.txt",
-                                 "\xC4\x8C" "AS_ok.txt", "e.txt"}) {
+        for (const char* name : {"Lekcia.txt", "LEKCIA_OK.TXT", "b_ok.txt", "c.TXT", "c_Ok.txt",
+                                 "\xC4\x8D"
+                                 "as.txt",
+                                 "\xC4\x8C"
+                                 "AS_ok.txt",
+                                 "e.txt"}) {
             zapis::fuzz::ScratchFile(QStringLiteral("exercises/") + QString::fromUtf8(name), "text");
         }
         Check(QDir().mkpath(path + QStringLiteral("/d_ok.txt")));

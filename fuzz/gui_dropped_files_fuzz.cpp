@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     opened.clear();
 
     QMimeData mime;
-    mime.setData(QStringLiteral("text/uri-list"), QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+    mime.setData(QStringLiteral("text/uri-list"),
+                 QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
     const QString path = zapis::DroppedFilePath(&mime);
     Check(path.isEmpty() || QDir::isAbsolutePath(path));
 

@@ -40,7 +40,8 @@ constexpr std::size_t kMaxNameBytes = 100;
 std::vector<std::string_view> Split(std::string_view text, char separator) {
     std::vector<std::string_view> parts;
     std::size_t start = 0;
-    for (std::size_t at = text.find(separator); at != std::string_view::npos; at = text.find(separator, start)) {
+    for (std::size_t at = text.find(separator); at != std::string_view::npos;
+         at = text.find(separator, start)) {
         parts.push_back(text.substr(start, at - start));
         start = at + 1;
     }
@@ -93,12 +94,13 @@ bool StaysWithin(std::string_view target, std::size_t depth) {
 
 // What was made below the root, by relative path.
 struct Made {
-    std::set<std::string> files;        // relative paths of the files made
-    std::map<std::string, int> levels;  // their folder levels below the root
+    std::set<std::string> files;       // relative paths of the files made
+    std::map<std::string, int> levels; // their folder levels below the root
     bool links = false;
 };
 
-bool MakeFolders(const std::string& root, const std::vector<std::string_view>& components, std::size_t count) {
+bool MakeFolders(const std::string& root, const std::vector<std::string_view>& components,
+                 std::size_t count) {
     std::error_code error;
     fs::create_directories(root + "/" + Join(components, count), error);
     return !error;
@@ -139,7 +141,8 @@ void MakeEntry(const std::string& root, std::string_view line, Made& made) {
     if (fd < 0) {
         return;
     }
-    const bool written = ::write(fd, relative.data(), relative.size()) == static_cast<ssize_t>(relative.size());
+    const bool written =
+        ::write(fd, relative.data(), relative.size()) == static_cast<ssize_t>(relative.size());
     ::close(fd);
     Check(written);
     made.files.insert(relative);
@@ -169,8 +172,8 @@ std::string_view LastName(std::string_view path) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     zapis::fuzz::Application();
     static int run = 0;
-    const std::string root = zapis::NativePath(zapis::fuzz::ScratchFolder()).toStdString() + "/tree" +
-                             std::to_string(run++);
+    const std::string root =
+        zapis::NativePath(zapis::fuzz::ScratchFolder()).toStdString() + "/tree" + std::to_string(run++);
     Check(::mkdir(root.c_str(), 0700) == 0);
 
     Made made;

@@ -8,6 +8,7 @@
 // refused as the rules say, the typed character going in each time.
 #include "document/editor_text.h"
 #include "evaluation/keyboard_layout.h"
+#include "fuzz_support.h"
 #include "platform/keyboard_layout_service.h"
 #include "platform/keyboard_layout_service_fake.h"
 #include "platform/keyboard_layout_service_fallback.h"
@@ -15,7 +16,6 @@
 #include "platform/keyboard_layouts.h"
 #include "support/fake_seams.h"
 #include "view/typing_test_support.h"
-#include "fuzz_support.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -31,7 +31,7 @@ using zapis::fuzz::Check;
 
 namespace {
 
-constexpr std::size_t kMaxGroups = 4;        // XKB's groups
+constexpr std::size_t kMaxGroups = 4;          // XKB's groups
 constexpr std::size_t kRulesNamesLimit = 4096; // what the service reads of the property
 
 constexpr std::array<std::string_view, 8> kKnownNames{"0000041B", "0000041b", "0001041B", "0001041b",
@@ -47,8 +47,8 @@ bool IsRecognisedIndex(int index) {
 }
 
 bool IsLayoutId(std::string_view id) {
-    return id.size() == 8 &&
-           std::all_of(id.begin(), id.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+    return id.size() == 8 && std::all_of(id.begin(), id.end(),
+                                         [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
 }
 
 int IndexOf(std::string_view name) {

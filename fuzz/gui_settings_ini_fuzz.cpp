@@ -53,9 +53,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString key = Text(input);
     const QString name = Text(input);
     const QString value = Text(input);
-    std::vector<std::pair<QString, QString>> probes = {{QStringLiteral("SOFTWARE\\qvn"), QStringLiteral("DIR_TEXT")},
-                                                       {QStringLiteral("a"), QStringLiteral("b")},
-                                                       {key, QStringLiteral("x")}};
+    std::vector<std::pair<QString, QString>> probes = {
+        {QStringLiteral("SOFTWARE\\qvn"), QStringLiteral("DIR_TEXT")},
+        {QStringLiteral("a"), QStringLiteral("b")},
+        {key, QStringLiteral("x")}};
     probes.emplace_back(Text(input), Text(input));
     const std::string file = input.ConsumeRemainingBytesAsString();
 

@@ -83,7 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     e->keyStats.elapsedMs = elapsedMs;
     zapis::ComputeStatistics(e->result, e->keyStats, e->wrapper, layout, evalType);
     Check(e->result.countedErrors >= 0 && e->result.rawErrors >= 0);
-    zapis::ClassifyGrade(e->result.gradeThresholds, e->result.speed, e->result.countedErrors, e->result.strokes);
+    zapis::ClassifyGrade(e->result.gradeThresholds, e->result.speed, e->result.countedErrors,
+                         e->result.strokes);
 
     zapis::EvaluatedTextSettings settings;
     settings.authorName = "Jana";

@@ -5,9 +5,9 @@
 // of what came in. Every dialog is a fake that cancels: three Enters without
 // an etalon ask for one, and a real file dialog would wait for a user.
 #include "document/editor_text.h"
+#include "fuzz_support.h"
 #include "support/fake_seams.h"
 #include "view/typing_test_support.h"
-#include "fuzz_support.h"
 
 #include <QClipboard>
 #include <QDropEvent>
@@ -112,9 +112,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         case selectSome: {
             QTextCursor cursor = view.textCursor();
-            cursor.setPosition(input.ConsumeIntegralInRange(0, static_cast<int>(view.document()->characterCount()) - 1));
-            cursor.setPosition(input.ConsumeIntegralInRange(0, static_cast<int>(view.document()->characterCount()) - 1),
-                               QTextCursor::KeepAnchor);
+            cursor.setPosition(
+                input.ConsumeIntegralInRange(0, static_cast<int>(view.document()->characterCount()) - 1));
+            cursor.setPosition(
+                input.ConsumeIntegralInRange(0, static_cast<int>(view.document()->characterCount()) - 1),
+                QTextCursor::KeepAnchor);
             view.setTextCursor(cursor);
             break;
         }

@@ -12,15 +12,15 @@
 
 #include "app/zapis_editor_app.h"
 #include "dialogs/check_after_new_dlgs.h"
-#include "platform/modal_dialogs.h"
 #include "document/zapis_editor_doc.h"
 #include "exercise/editor_contents.h"
 #include "exercise/exercise_commands.h"
-#include "view/zapis_editor_view.h"
-#include "platform/command_router.h"
 #include "frame/main_frame.h"
+#include "platform/command_router.h"
 #include "platform/file_dialogs.h"
+#include "platform/modal_dialogs.h"
 #include "resources/command_ids.h"
+#include "view/zapis_editor_view.h"
 
 #include <QMainWindow>
 #include <QSettings>
@@ -38,7 +38,8 @@ const QString kTextSuffix = QStringLiteral("TXT");
 // look like this when nothing was typed in it, so treating it as replaced
 // loses nothing.
 bool IsNewEmptyDocument(const CZapisEditorDoc& doc, const ExerciseSession& session) {
-    return doc.GetPathName().isEmpty() && session.GetTypingState() == TypingState::tsEmpty && !session.TypedText().typingStarted;
+    return doc.GetPathName().isEmpty() && session.GetTypingState() == TypingState::tsEmpty &&
+           !session.TypedText().typingStarted;
 }
 
 } // namespace

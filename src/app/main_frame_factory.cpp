@@ -4,8 +4,8 @@
 #include "document/zapis_editor_doc.h"
 #include "exercise/exercise_commands.h"
 #include "exercise/profile_commands.h"
-#include "view/zapis_editor_view.h"
 #include "frame/main_frame.h"
+#include "view/zapis_editor_view.h"
 
 namespace zapis {
 
@@ -45,7 +45,8 @@ MainFrameParts CreateMainFrameWith(const Services& services, ExerciseSession& se
             }
         },
         {});
-    window->SetNewEtalonQuestion([requests] { return requests->confirmNewEtalon ? requests->confirmNewEtalon() : 0; });
+    window->SetNewEtalonQuestion(
+        [requests] { return requests->confirmNewEtalon ? requests->confirmNewEtalon() : 0; });
 
     // The window carries the document's title before the program's, as "Bez názvu - ZapisEditor".
     QObject::connect(document, &CZapisEditorDoc::TitleChanged, window, [window](const QString& title) {

@@ -23,7 +23,7 @@ class Services;
 struct ApplicationRequests {
     std::function<void(const QString& path)> openArchiveFile; // a text file of the archive pane
     std::function<void(const QString& path)> addRecentFile;   // a document was opened or saved
-    std::function<int()> confirmNewEtalon; // see CMainFrame::SetNewEtalonQuestion
+    std::function<int()> confirmNewEtalon;                    // see CMainFrame::SetNewEtalonQuestion
 };
 
 struct MainFrameParts {

@@ -5,8 +5,8 @@
 #include "dialogs/about_dialog.h"
 #include "platform/command_router.h"
 #include "platform/modal_dialogs.h"
-#include "settings/directory_settings.h"
 #include "resources/command_ids.h"
+#include "settings/directory_settings.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -32,8 +32,8 @@ CZapisEditorApp::CZapisEditorApp(MainFrameFactory makeFrame, QObject* parent)
       m_services(m_programServices->Context()), m_makeFrame(std::move(makeFrame)),
       m_directoryStartup(RunProgramDirectoryStartup) {}
 
-CZapisEditorApp::CZapisEditorApp(Services& services, MainFrameFactory makeFrame, DirectoryStartup directoryStartup,
-                                 QObject* parent)
+CZapisEditorApp::CZapisEditorApp(Services& services, MainFrameFactory makeFrame,
+                                 DirectoryStartup directoryStartup, QObject* parent)
     : QObject(parent), m_services(services), m_makeFrame(std::move(makeFrame)),
       m_directoryStartup(std::move(directoryStartup)) {}
 

@@ -6,8 +6,8 @@
 #include "app/main_frame_factory.h"
 #include "app/program_services.h"
 #include "app/recent_file_list.h"
-#include "session/exercise_session.h"
 #include "resources/command_ids.h"
+#include "session/exercise_session.h"
 
 #include <QObject>
 

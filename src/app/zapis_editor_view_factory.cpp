@@ -1,9 +1,9 @@
 #include "app/zapis_editor_view_factory.h"
 
-#include "frame/frame_typing_view_host.h"
 #include "document/zapis_editor_doc.h"
 #include "exercise/exercise_commands.h"
 #include "exercise/profile_commands.h"
+#include "frame/frame_typing_view_host.h"
 #include "session/exercise_session.h"
 #include "view/zapis_editor_view.h"
 
@@ -18,7 +18,7 @@ TypingViewParts MakeZapisEditorView(Services& services, CMainFrame& frame, Exerc
 }
 
 ExerciseCommands* WireZapisEditorView(Services& services, CMainFrame& frame, ExerciseSession& session,
-                         CZapisEditorView& view) {
+                                      CZapisEditorView& view) {
     auto* host = new FrameTypingViewHost(frame, &view);
     auto* doc = new CZapisEditorDoc(services, &view);
     doc->OfferPdf(true);

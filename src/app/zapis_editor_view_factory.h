@@ -18,6 +18,6 @@ TypingViewParts MakeZapisEditorView(Services& services, CMainFrame& frame, Exerc
 // owned by the view, and ties them and the session together; returns the
 // groups.
 ExerciseCommands* WireZapisEditorView(Services& services, CMainFrame& frame, ExerciseSession& session,
-                         CZapisEditorView& view);
+                                      CZapisEditorView& view);
 
 } // namespace zapis

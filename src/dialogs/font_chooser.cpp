@@ -1,7 +1,7 @@
 #include "dialogs/font_chooser.h"
 
-#include "platform/modal_dialogs.h"
 #include "platform/editor_font.h"
+#include "platform/modal_dialogs.h"
 #include "platform/text_codec.h"
 
 #include <QFontDatabase>

@@ -65,8 +65,8 @@ class ModelessSheet : public QObject {
     QPointer<QDialog> window_;
     QTabWidget* tabs_ = nullptr;
     int page_ = 0;
-    QRect remembered_;       // the frame, as "Storno" left it
-    QPoint rememberedArea_;  // the window's own area within it
+    QRect remembered_;      // the frame, as "Storno" left it
+    QPoint rememberedArea_; // the window's own area within it
 };
 
 // The "Storno" command of a sheet's pages.

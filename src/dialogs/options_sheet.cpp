@@ -1,11 +1,11 @@
 #include "dialogs/options_sheet.h"
 
-#include "platform/modal_dialogs.h"
-#include "platform/services.h"
 #include "dialogs/ok_cancel_buttons.h"
 #include "dialogs/page_clf.h"
 #include "dialogs/page_dir.h"
 #include "dialogs/page_eval.h"
+#include "platform/modal_dialogs.h"
+#include "platform/services.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

@@ -18,20 +18,20 @@ class Messages;
 class CResultDlg : public QDialog {
     Q_OBJECT
 
-public:
-  // The refused-mark message goes through `messages` (not owned).
-  CResultDlg(zapis::Messages& messages, QWidget* parent);
+  public:
+    // The refused-mark message goes through `messages` (not owned).
+    CResultDlg(zapis::Messages& messages, QWidget* parent);
 
-  // Filled by zapis::BuildReportLines before the dialog runs.
-  zapis::ResultDialogTexts results;
-  // Set by "Náhľad"; the caller clears it before the dialog runs.
-  bool previewRequested = false;
+    // Filled by zapis::BuildReportLines before the dialog runs.
+    zapis::ResultDialogTexts results;
+    // Set by "Náhľad"; the caller clears it before the dialog runs.
+    bool previewRequested = false;
 
-  // Puts the texts and the grade icon into the controls each time the dialog
-  // is about to appear (exec(), open() and show() all come here).
-  void setVisible(bool visible) override;
+    // Puts the texts and the grade icon into the controls each time the dialog
+    // is about to appear (exec(), open() and show() all come here).
+    void setVisible(bool visible) override;
 
-private:
+  private:
     void OnInitDialog();
     void DoDataExchange();
     void ShowGradeIcon();

@@ -40,7 +40,8 @@ bool NeedsNewName(const QString& path) {
 
 // A PDF is named ".pdf" or ".PDF"; any other spelling is a text file.
 bool IsPdfPath(const QString& path) {
-    return path.size() > 4 && (path.endsWith(QStringLiteral(".pdf")) || path.endsWith(QStringLiteral(".PDF")));
+    return path.size() > 4 &&
+           (path.endsWith(QStringLiteral(".pdf")) || path.endsWith(QStringLiteral(".PDF")));
 }
 
 class WaitCursor {

@@ -62,7 +62,8 @@ QString FindFileIgnoringCase(const QString& folder, const QString& name) {
     QString found;
     std::error_code error;
     const std::string listed = NativePath(folder.isEmpty() ? QStringLiteral(".") : folder).toStdString();
-    for (std::filesystem::directory_iterator it(listed, error), end; !error && it != end; it.increment(error)) {
+    for (std::filesystem::directory_iterator it(listed, error), end; !error && it != end;
+         it.increment(error)) {
         const std::string entryName = it->path().filename().string();
         const QString entry = PathFromNative(QByteArrayView(entryName.data(), qsizetype(entryName.size())));
         std::error_code kindError;

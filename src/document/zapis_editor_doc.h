@@ -34,9 +34,9 @@ class CZapisEditorDoc : public QObject {
 
     // What the document is given by the program that shows it.
     struct Links {
-        std::function<std::string()> contentBytes;   // the text that is saved
-        std::function<bool()> editorCategoryActive;   // saves then go to the work-files directory
-        std::function<QWidget*()> dialogParent;       // owner of the dialogs and messages
+        std::function<std::string()> contentBytes;  // the text that is saved
+        std::function<bool()> editorCategoryActive; // saves then go to the work-files directory
+        std::function<QWidget*()> dialogParent;     // owner of the dialogs and messages
         // The editor's text, whose modified flag is the document's; without
         // it the document counts as unmodified.
         QPointer<QTextDocument> text;

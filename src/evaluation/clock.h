@@ -18,7 +18,7 @@ struct LocalDateTime {
 };
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     // Milliseconds of a steady clock; only differences mean anything.
     virtual std::int64_t SteadyMs() const = 0;
@@ -27,14 +27,14 @@ public:
 };
 
 class SystemClock final : public Clock {
-public:
+  public:
     std::int64_t SteadyMs() const override;
     LocalDateTime Now() const override;
 };
 
 // A clock that moves only when told to.
 class FakeClock final : public Clock {
-public:
+  public:
     std::int64_t SteadyMs() const override { return steadyMs_; }
     LocalDateTime Now() const override { return now_; }
 
@@ -42,7 +42,7 @@ public:
     void SetSteadyMs(std::int64_t ms) { steadyMs_ = ms; }
     void SetNow(const LocalDateTime& now) { now_ = now; }
 
-private:
+  private:
     std::int64_t steadyMs_ = 1'000'000;
     LocalDateTime now_{};
 };

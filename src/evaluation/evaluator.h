@@ -16,9 +16,8 @@
 #include <utility>
 #include <vector>
 
-
 class CEvaluator {
-public:
+  public:
     static constexpr int kMaxWords = 40;
     static constexpr int kMaxSegment = 80;
 
@@ -50,7 +49,7 @@ public:
     std::string markLine;
     std::string textLine;
 
-private:
+  private:
     zapis::WordDictionary wordDictionary;
     zapis::WordIndex typedWordIndex;
     zapis::WordIndex refWordIndex;

@@ -6,11 +6,11 @@
 namespace zapis {
 
 enum MarkChar : unsigned char {
-    mcLineEnd = 0xB6,     // ¶ end of a line (from a carriage return)
-    mcLeadingTab = 0xBB,  // » a tab that opened a line
-    mcMissing = 0xAC,     // ¬ mark line: the reference character above was not typed
-    mcExtra = 0xF7,       // ÷ text line: a typed character with no reference counterpart
-    mcExtraSpace = 0x85,  // … mark line: a typed blank
+    mcLineEnd = 0xB6,    // ¶ end of a line (from a carriage return)
+    mcLeadingTab = 0xBB, // » a tab that opened a line
+    mcMissing = 0xAC,    // ¬ mark line: the reference character above was not typed
+    mcExtra = 0xF7,      // ÷ text line: a typed character with no reference counterpart
+    mcExtraSpace = 0x85, // … mark line: a typed blank
 };
 
 // The mark line's byte under a correctly typed character.

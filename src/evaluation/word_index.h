@@ -12,7 +12,7 @@
 namespace zapis {
 
 class WordIndex {
-public:
+  public:
     // Indexes every word of `text` (words are separated by blanks and line ends).
     void Build(const std::string& text, WordDictionary& dictionary);
 
@@ -23,7 +23,7 @@ public:
     int Window(const std::string& text, int from, int* starts, int* ids, int maxWords,
                WordDictionary& dictionary);
 
-private:
+  private:
     // The number of the word that starts at `from`; `wordEnd` receives the
     // position of the separator or the text end that closes it.
     static int IdOf(const std::string& text, int from, int* wordEnd, WordDictionary& dictionary);

@@ -6,9 +6,9 @@
 #include "exercise/editor_contents.h"
 
 #include "document/zapis_editor_doc.h"
-#include "session/exercise_session.h"
 #include "exercise/evaluation_flow.h"
 #include "exercise/exercise_commands.h"
+#include "session/exercise_session.h"
 #include "view/typing_view_host.h"
 #include "view/zapis_editor_view.h"
 

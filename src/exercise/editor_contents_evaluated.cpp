@@ -17,8 +17,9 @@ namespace zapis {
 
 QString EditorContents::TextAuthor() const {
     const QString headerAuthor = m_context.session.HeaderAuthor();
-    return m_context.editor.GetDocument() && !headerAuthor.isEmpty() ? headerAuthor
-                                                                      : m_context.editor.Settings().studentName;
+    return m_context.editor.GetDocument() && !headerAuthor.isEmpty()
+               ? headerAuthor
+               : m_context.editor.Settings().studentName;
 }
 
 namespace {

@@ -1,11 +1,11 @@
 #include "exercise/etalon_commands.h"
 
+#include "exercise/editor_contents.h"
+#include "exercise/evaluation_flow.h"
 #include "exercise/exercise_commands.h"
 #include "platform/command_router.h"
 #include "resources/command_ids.h"
 #include "session/exercise_session.h"
-#include "exercise/editor_contents.h"
-#include "exercise/evaluation_flow.h"
 #include "view/typing_view_host.h"
 #include "view/zapis_editor_view.h"
 

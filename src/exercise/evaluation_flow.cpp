@@ -8,11 +8,11 @@
 
 #include "dialogs/check_etalon_dlg.h"
 #include "dialogs/no_eval_dlg.h"
+#include "exercise/editor_contents.h"
+#include "exercise/exercise_commands.h"
 #include "platform/messages.h"
 #include "platform/modal_dialogs.h"
 #include "session/exercise_session.h"
-#include "exercise/editor_contents.h"
-#include "exercise/exercise_commands.h"
 #include "view/typing_view_host.h"
 #include "view/zapis_editor_view.h"
 

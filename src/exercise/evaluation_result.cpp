@@ -5,10 +5,10 @@
 #include "exercise/evaluation_flow.h"
 
 #include "dialogs/result_dlg.h"
-#include "platform/modal_dialogs.h"
-#include "session/exercise_session.h"
 #include "exercise/editor_contents.h"
 #include "exercise/exercise_commands.h"
+#include "platform/modal_dialogs.h"
+#include "session/exercise_session.h"
 #include "view/typing_view_host.h"
 #include "view/zapis_editor_view.h"
 

@@ -4,6 +4,7 @@
 #include "exercise/font_commands.h"
 
 #include "exercise/editor_contents.h"
+#include "exercise/evaluation_flow.h"
 #include "exercise/exercise_commands.h"
 #include "platform/command_router.h"
 #include "platform/editor_font.h"
@@ -11,7 +12,6 @@
 #include "platform/text_codec.h"
 #include "resources/command_ids.h"
 #include "session/exercise_session.h"
-#include "exercise/evaluation_flow.h"
 #include "view/typing_view_host.h"
 #include "view/zapis_editor_view.h"
 

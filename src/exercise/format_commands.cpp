@@ -7,12 +7,12 @@
 #include "document/editor_text.h"
 #include "document/zapis_editor_doc.h"
 #include "exercise/editor_contents.h"
+#include "exercise/evaluation_flow.h"
 #include "exercise/exercise_commands.h"
 #include "platform/command_router.h"
 #include "platform/editor_font.h"
 #include "resources/command_ids.h"
 #include "session/exercise_session.h"
-#include "exercise/evaluation_flow.h"
 #include "view/typing_view_host.h"
 #include "view/zapis_editor_view.h"
 

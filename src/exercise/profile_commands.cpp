@@ -6,6 +6,10 @@
 
 #include "dialogs/modal_dialogs.h"
 #include "dialogs/student_dlgs.h"
+#include "exercise/editor_contents.h"
+#include "exercise/exercise_commands.h"
+#include "exercise/font_commands.h"
+#include "exercise/format_commands.h"
 #include "exercise/student_settings.h"
 #include "platform/command_router.h"
 #include "platform/file_dialogs.h"
@@ -17,10 +21,6 @@
 #include "resources/command_ids.h"
 #include "session/exercise_session.h"
 #include "settings/directory_settings.h"
-#include "exercise/editor_contents.h"
-#include "exercise/exercise_commands.h"
-#include "exercise/font_commands.h"
-#include "exercise/format_commands.h"
 #include "view/typing_view_host.h"
 #include "view/zapis_editor_view.h"
 

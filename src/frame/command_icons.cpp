@@ -2,8 +2,8 @@
 
 #include <QHash>
 
-#include "ribbon/svg_icon.h"
 #include "resources/command_ids.h"
+#include "ribbon/svg_icon.h"
 
 namespace zapis {
 

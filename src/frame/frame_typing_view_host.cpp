@@ -1,13 +1,12 @@
 #include "frame/frame_typing_view_host.h"
 
-#include "panes/file_pane_contents.h"
 #include "frame/main_frame.h"
+#include "panes/file_pane_contents.h"
 
 #include "document/document_files.h"
 #include "document/zapis_editor_doc.h"
-#include "view/zapis_editor_view.h"
 #include "ribbon/ribbon.h"
-
+#include "view/zapis_editor_view.h"
 
 namespace zapis {
 namespace {

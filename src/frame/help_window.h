@@ -10,17 +10,17 @@ namespace zapis {
 class HelpWindow final : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     explicit HelpWindow(QWidget* parent);
 
     // Shows the contents page.
     void ShowContents();
     QTextBrowser* Browser() const { return browser_; }
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     // Puts the window centred over its parent's window, on that screen.
     void CentreOverParent();
 

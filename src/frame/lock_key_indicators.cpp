@@ -24,7 +24,7 @@ bool IsLockKey(int key) {
 // its window and again for each widget it travels up through; only the
 // window's delivery counts.
 class LockKeyWatcher final : public QObject {
-public:
+  public:
     LockKeyWatcher(std::array<QLabel*, 3> labels, LockStateReader read, QObject* parent)
         : QObject(parent), labels_(labels), read_(std::move(read)) {
         qApp->installEventFilter(this);
@@ -38,7 +38,7 @@ public:
         return QObject::eventFilter(watched, event);
     }
 
-private:
+  private:
     static bool IsLockKeyReleaseAtWindow(const QObject* watched, const QEvent* event) {
         return event->type() == QEvent::KeyRelease && watched->isWindowType() &&
                IsLockKey(static_cast<const QKeyEvent*>(event)->key());

@@ -10,12 +10,12 @@
 
 #include <vector>
 
-#include "platform/command_router.h"
-#include "session/exercise_session.h"
 #include "frame/help_window.h"
 #include "frame/lock_key_indicators.h"
 #include "frame/looks.h"
+#include "platform/command_router.h"
 #include "resources/command_ids.h"
+#include "session/exercise_session.h"
 
 namespace {
 const QString kStudentCaption = QStringLiteral("STUDENT: ");

@@ -65,7 +65,7 @@ using TypingViewFactory = std::function<TypingViewParts(CMainFrame& frame, zapis
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 
-public:
+  public:
     // Construction: defaults, "ApplicationLook" read, editor font set. The
     // frame shows `session`; both it and `services` outlive the frame.
     CMainFrame(const zapis::Services& services, zapis::ExerciseSession& session, QWidget* parent = nullptr);
@@ -147,7 +147,9 @@ public:
     // ---- the frame's state, read through methods --------------------------
     // The active ribbon category, and where a category sits in the ribbon's
     // list (after the context categories, if any).
-    bool IsCategoryActive(RibbonCategory category) const { return m_nActiveCategory == CategoryPosition(category); }
+    bool IsCategoryActive(RibbonCategory category) const {
+        return m_nActiveCategory == CategoryPosition(category);
+    }
     int ActiveCategoryPosition() const { return m_nActiveCategory; }
     int CategoryPosition(RibbonCategory category) const;
 
@@ -174,11 +176,11 @@ public:
     // The running writing timer's id (0 when it is stopped).
     int WritingTimerId() const { return m_nTimerId; }
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
 
-private:
+  private:
     // Window creation.
     void PreCreateWindow();
     bool OnCreate(const TypingViewFactory& makeView);
@@ -303,4 +305,3 @@ private:
     zapis::HelpSheets m_helpSheets{this};
     zapis::CFileView* m_pMenuFilePane = nullptr; // the explorer pane whose menu was opened last
 };
-

@@ -3,14 +3,14 @@
 
 #include <QDockWidget>
 
-#include "exercise/editor_contents.h"
 #include "exercise/archive_commands.h"
+#include "exercise/editor_contents.h"
 #include "exercise/exercise_commands.h"
-#include "view/zapis_editor_view.h"
-#include "platform/command_router.h"
 #include "frame/main_frame.h"
-#include "session/exercise_session.h"
+#include "platform/command_router.h"
 #include "ribbon/ribbon.h"
+#include "session/exercise_session.h"
+#include "view/zapis_editor_view.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <QPlainTextEdit>
 #include <QStatusBar>
 
-#include "platform/command_router.h"
 #include "frame/command_texts.h"
 #include "frame/main_frame.h"
+#include "platform/command_router.h"
 #include "resources/command_ids.h"
 
 namespace {

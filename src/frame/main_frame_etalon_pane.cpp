@@ -4,9 +4,9 @@
 #include <QDockWidget>
 
 #include "frame/main_frame.h"
-#include "session/exercise_session.h"
 #include "panes/etalon_pane_wnd.h"
 #include "panes/etalon_wrap.h"
+#include "session/exercise_session.h"
 
 void CMainFrame::CreateEtalonPaneWnd() {
     auto* contents = new CEtalonPaneWnd([this] { return m_lfFont; }, m_wndEtalonPane);
@@ -22,7 +22,8 @@ void CMainFrame::FillEtalonPane() {
     if (!pane) {
         return;
     }
-    pane->m_arrLines = zapis::WrapEtalonLines(m_session.EtalonText(), m_session.LineMetrics().editorLineChars);
+    pane->m_arrLines =
+        zapis::WrapEtalonLines(m_session.EtalonText(), m_session.LineMetrics().editorLineChars);
     pane->FillList();
 }
 

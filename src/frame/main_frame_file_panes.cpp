@@ -12,9 +12,9 @@
 #include "frame/main_frame.h"
 #include "panes/file_view.h"
 #include "platform/command_router.h"
-#include "resources/command_ids.h"
 #include "platform/services.h"
 #include "platform/shell_opener.h"
+#include "resources/command_ids.h"
 
 using namespace zapis;
 

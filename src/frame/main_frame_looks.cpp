@@ -6,9 +6,9 @@
 #include <QStyle>
 #include <QStyleFactory>
 
-#include "platform/command_router.h"
 #include "frame/looks.h"
 #include "frame/main_frame.h"
+#include "platform/command_router.h"
 #include "ribbon/ribbon.h"
 
 using namespace zapis;
@@ -17,7 +17,7 @@ namespace {
 
 // The wait cursor while a look is applied.
 class WaitCursor {
-public:
+  public:
     WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
     ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
     WaitCursor(const WaitCursor&) = delete;

@@ -3,10 +3,10 @@
 #include <QComboBox>
 #include <QDockWidget>
 
-#include "panes/file_pane_contents.h"
 #include "frame/main_frame.h"
-#include "session/exercise_session.h"
+#include "panes/file_pane_contents.h"
 #include "resources/command_ids.h"
+#include "session/exercise_session.h"
 
 using namespace zapis;
 

@@ -6,12 +6,12 @@
 #include <QStackedWidget>
 #include <QTimer>
 
-#include "platform/command_router.h"
-#include "platform/print_dialogs.h"
-#include "platform/services.h"
 #include "frame/editor_text_printer.h"
 #include "frame/main_frame.h"
 #include "frame/print_preview_pane.h"
+#include "platform/command_router.h"
+#include "platform/print_dialogs.h"
+#include "platform/services.h"
 #include "resources/command_ids.h"
 
 using namespace zapis;
@@ -77,9 +77,8 @@ void CMainFrame::OnFilePrintSetup() {
 // Prints the editor text (or only its selection, when the user asked for it)
 // in the editor font at its size.
 void CMainFrame::PrintEditorText(QPrinter& printer) {
-    const QString text = printer.printRange() == QPrinter::Selection
-                             ? m_pEditor->textCursor().selectedText()
-                             : m_pEditor->toPlainText();
+    const QString text = printer.printRange() == QPrinter::Selection ? m_pEditor->textCursor().selectedText()
+                                                                     : m_pEditor->toPlainText();
     PrintTextPages(text, PrinterFont(m_pEditor->font(), m_pEditor->logicalDpiY()), printer);
 }
 

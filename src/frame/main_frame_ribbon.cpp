@@ -9,14 +9,14 @@
 
 #include "frame/category_positions.h"
 #include "frame/command_menu.h"
-#include "platform/command_router.h"
 #include "frame/looks.h"
 #include "frame/main_frame.h"
+#include "platform/command_router.h"
+#include "resources/command_ids.h"
 #include "ribbon/ribbon.h"
-#include "ribbon/svg_icon.h"
 #include "ribbon/ribbon_application_menu.h"
 #include "ribbon/ribbon_quick_access.h"
-#include "resources/command_ids.h"
+#include "ribbon/svg_icon.h"
 
 using namespace zapis;
 

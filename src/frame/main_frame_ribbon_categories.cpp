@@ -6,13 +6,13 @@
 
 #include "frame/command_icons.h"
 #include "frame/command_menu.h"
-#include "platform/command_router.h"
 #include "frame/main_frame.h"
+#include "platform/command_router.h"
+#include "resources/command_ids.h"
 #include "ribbon/ribbon.h"
 #include "ribbon/ribbon_category.h"
 #include "ribbon/ribbon_controls.h"
 #include "ribbon/ribbon_panel.h"
-#include "resources/command_ids.h"
 
 using namespace zapis;
 

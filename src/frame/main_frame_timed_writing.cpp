@@ -3,11 +3,11 @@
 // postup" (32819) shows or hides the progress, and the time choice (32821) is
 // read by the timer itself.
 
-#include "session/exercise_session.h"
-#include "platform/command_router.h"
 #include "frame/main_frame.h"
-#include "ribbon/ribbon_controls.h"
+#include "platform/command_router.h"
 #include "resources/command_ids.h"
+#include "ribbon/ribbon_controls.h"
+#include "session/exercise_session.h"
 
 void CMainFrame::BindTimedWritingCommands() {
     zapis::CommandRouter& commands = *m_pCommands;

@@ -5,13 +5,13 @@
 #include <QTimerEvent>
 
 #include "evaluation/clock.h"
-#include "platform/command_router.h"
 #include "exercise/evaluation_flow.h"
 #include "exercise/exercise_commands.h"
 #include "frame/main_frame.h"
+#include "platform/command_router.h"
+#include "ribbon/ribbon_controls.h"
 #include "session/exercise_session.h"
 #include "view/zapis_editor_view.h"
-#include "ribbon/ribbon_controls.h"
 
 namespace {
 constexpr int kTickMs = 1000;

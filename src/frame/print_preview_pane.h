@@ -16,7 +16,7 @@ namespace zapis {
 class PrintPreviewPane final : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     // `printCommand` and `closeCommand` are the frame's commands for printing
     // from the preview and closing it.
     PrintPreviewPane(QAction* printCommand, QAction* closeCommand, QWidget* parent);
@@ -27,10 +27,10 @@ public:
     int PageCount() const;
     QString PageText() const;
 
-Q_SIGNALS:
+  Q_SIGNALS:
     void PaintRequested(QPrinter* printer);
 
-private:
+  private:
     void UpdatePageLabel();
 
     std::unique_ptr<QPrinter> printer_;

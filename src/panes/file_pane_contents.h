@@ -7,7 +7,7 @@ namespace zapis {
 enum FileViewMode { fvmTexts = 0, fvmArchive = 1 };
 
 class FilePaneContents {
-public:
+  public:
     virtual ~FilePaneContents() = default;
     virtual FileViewMode Mode() const = 0;
     virtual bool ShowsPdf() const = 0; // the archive lists PDF files

@@ -100,8 +100,8 @@ FileTreeNode FileTreeBuilder::Build(const std::string& directory) const {
     return root;
 }
 
-int FileTreeBuilder::AddFolders(const std::string& folder, const FolderId& id, FileTreeNode& parent, int depth,
-                                FolderMap& folders) const {
+int FileTreeBuilder::AddFolders(const std::string& folder, const FolderId& id, FileTreeNode& parent,
+                                int depth, FolderMap& folders) const {
     int total = 0;
     for (const FolderMap::Subfolder& subfolder : folders.subfolders[id]) {
         if (folders.level[subfolder.id] != depth + 1 || !folders.shown.insert(subfolder.id).second) {

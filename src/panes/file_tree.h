@@ -50,7 +50,7 @@ class FileTreeBuilder {
             std::string name;
             FolderId id;
         };
-        std::map<FolderId, int> level;                        // the nearest level found
+        std::map<FolderId, int> level;                         // the nearest level found
         std::map<FolderId, std::vector<Subfolder>> subfolders; // of the folders above the deepest level
         std::set<FolderId> shown;
     };

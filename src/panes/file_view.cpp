@@ -48,8 +48,7 @@ void CFileView::FillTree(FileViewMode mode, const QString& directory) {
 
 void CFileView::BuildTree() {
     m_bFillPending = false;
-    const FileTreeNode tree =
-        FileTreeBuilder(m_bShowPdf).Build(NativePath(m_strDirectory).toStdString());
+    const FileTreeNode tree = FileTreeBuilder(m_bShowPdf).Build(NativePath(m_strDirectory).toStdString());
     m_wndFileView->Fill(tree);
 }
 

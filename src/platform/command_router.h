@@ -28,7 +28,7 @@ struct CommandState {
 class CommandRouter final : public QObject {
     Q_OBJECT
 
-public:
+  public:
     using Handler = std::function<void()>;
     using UpdateHandler = std::function<void(CommandState&)>;
 
@@ -63,11 +63,11 @@ public:
     // Refreshes before `menu` shows.
     void WatchMenu(QMenu* menu);
 
-Q_SIGNALS:
+  Q_SIGNALS:
     // After a command's handler ran (and the states were refreshed).
     void Executed(int id);
 
-private:
+  private:
     struct Entry {
         QAction* action = nullptr;
         Handler handler;

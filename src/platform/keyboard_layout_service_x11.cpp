@@ -80,7 +80,8 @@ std::vector<XkbLayout> XkbLayoutsFromRulesNames(std::string_view rulesNames) {
     return ParseXkbLayouts(fields[2], fields[3]);
 }
 
-std::string ActiveLayoutIdOf(const std::vector<XkbLayout>& layouts, int group, std::string_view unreadableId) {
+std::string ActiveLayoutIdOf(const std::vector<XkbLayout>& layouts, int group,
+                             std::string_view unreadableId) {
     if (group < 0 || static_cast<std::size_t>(group) >= layouts.size()) {
         return std::string(unreadableId);
     }

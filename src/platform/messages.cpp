@@ -8,8 +8,9 @@
 
 namespace zapis {
 
-QMessageBox::StandardButton DialogMessages::Show(QWidget* parent, QMessageBox::Icon icon, const QString& title,
-                                                 const QString& text, QMessageBox::StandardButtons buttons) {
+QMessageBox::StandardButton DialogMessages::Show(QWidget* parent, QMessageBox::Icon icon,
+                                                 const QString& title, const QString& text,
+                                                 QMessageBox::StandardButtons buttons) {
     QMessageBox box(icon, title, text, buttons, parent);
     // The program's own answers, whatever language the toolkit speaks.
     const std::pair<QMessageBox::StandardButton, const char16_t*> answers[] = {

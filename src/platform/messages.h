@@ -16,7 +16,7 @@ inline const QString kTitleSettingsError = QStringLiteral("CHYBA nastavení");
 inline const QString kTitleSignature = QStringLiteral("Digitálny podpis");
 
 class Messages {
-public:
+  public:
     virtual ~Messages() = default;
     virtual QMessageBox::StandardButton Show(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                                              const QString& text,
@@ -24,7 +24,7 @@ public:
 };
 
 class DialogMessages final : public Messages {
-public:
+  public:
     QMessageBox::StandardButton Show(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                                      const QString& text, QMessageBox::StandardButtons buttons) override;
 };

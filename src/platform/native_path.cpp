@@ -23,7 +23,7 @@ qsizetype Utf8SequenceLength(QByteArrayView bytes, qsizetype index) {
         return 1;
     }
     qsizetype length = 0;
-    unsigned char low = 0x80; // the range of the second byte, which rules out
+    unsigned char low = 0x80;  // the range of the second byte, which rules out
     unsigned char high = 0xBF; // overlong forms, surrogates and code points past U+10FFFF
     if (lead >= 0xC2 && lead <= 0xDF) {
         length = 2;

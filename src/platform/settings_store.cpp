@@ -193,7 +193,8 @@ const IniSettingsStore::Contents* IniSettingsStore::CurrentContents() const {
         return nullptr;
     }
     std::vector<Line> lines = SplitLines(*bytes);
-    contents_ = std::make_unique<const Contents>(Contents{std::move(stamp), std::move(*bytes), std::move(lines)});
+    contents_ =
+        std::make_unique<const Contents>(Contents{std::move(stamp), std::move(*bytes), std::move(lines)});
     return contents_.get();
 }
 
@@ -232,7 +233,8 @@ bool IniSettingsStore::SetValue(const QString& key, const QString& name, const Q
     if (!contents) {
         return false; // never replace a store that could not be read
     }
-    const QByteArray bytes = WithEntry(contents->bytes, key, name, (name + QLatin1Char('=') + value).toUtf8());
+    const QByteArray bytes =
+        WithEntry(contents->bytes, key, name, (name + QLatin1Char('=') + value).toUtf8());
     contents_.reset(); // what follows changes the file, or may have changed part of it
     if (!QDir().mkpath(QFileInfo(filePath_).absolutePath())) {
         return false;

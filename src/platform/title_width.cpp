@@ -23,8 +23,8 @@ int TitleFittingWidth(const QString& title) {
     font.setBold(true);
     QFont plain = QApplication::font();
     plain.setBold(true);
-    const int text = std::max(QFontMetrics(font).horizontalAdvance(title),
-                              QFontMetrics(plain).horizontalAdvance(title));
+    const int text =
+        std::max(QFontMetrics(font).horizontalAdvance(title), QFontMetrics(plain).horizontalAdvance(title));
     return text + kTitleBarDecorations;
 }
 
@@ -40,8 +40,8 @@ void FitWidthToTitle(QWidget& window) {
         box && (box->direction() == QBoxLayout::TopToBottom || box->direction() == QBoxLayout::BottomToTop)) {
         box->addStrut(inner);
     } else if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
-        grid->addItem(new QSpacerItem(inner, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
-                      std::max(grid->columnCount(), 1));
+        grid->addItem(new QSpacerItem(inner, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(),
+                      0, 1, std::max(grid->columnCount(), 1));
     } else if (layout) {
         window.setMinimumWidth(width);
     } else {

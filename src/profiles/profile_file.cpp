@@ -59,7 +59,8 @@ Opened OpenLockedRegular(const QByteArray& name) {
         locked = ::flock(fd, LOCK_EX | LOCK_NB);
     } while (locked != 0 && errno == EINTR);
     if (locked != 0) {
-        const ProfileFileFault fault = errno == EWOULDBLOCK ? ProfileFileFault::InUse : ProfileFileFault::CannotOpen;
+        const ProfileFileFault fault =
+            errno == EWOULDBLOCK ? ProfileFileFault::InUse : ProfileFileFault::CannotOpen;
         return Refused(fault, errno, fd);
     }
     return {fd, ProfileFileFault::None, 0};
@@ -88,7 +89,8 @@ bool IsStillAt(int fd, const QByteArray& path) {
 bool WriteAllAt(int fd, const std::uint8_t* bytes, std::size_t size, off_t offset) {
     std::size_t written = 0;
     while (written < size) {
-        const ssize_t put = ::pwrite(fd, bytes + written, size - written, offset + static_cast<off_t>(written));
+        const ssize_t put =
+            ::pwrite(fd, bytes + written, size - written, offset + static_cast<off_t>(written));
         if (put < 0 && errno == EINTR) {
             continue;
         }
@@ -135,7 +137,8 @@ QByteArray DirectoryOf(const QByteArray& path) {
 // A new, empty file in `directory` under a hidden name of its own.
 int CreateBeside(const QByteArray& directory, mode_t mode, QByteArray& name) {
     for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
-        name = directory + "/.profil-" + QByteArray::number(QRandomGenerator::global()->generate64(), 16) + ".tmp";
+        name = directory + "/.profil-" + QByteArray::number(QRandomGenerator::global()->generate64(), 16) +
+               ".tmp";
         int fd = -1;
         do {
             fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);

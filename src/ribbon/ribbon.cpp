@@ -29,14 +29,14 @@ namespace {
 
 // The round application button.
 class OrbButton final : public QToolButton {
-public:
+  public:
     explicit OrbButton(QWidget* parent) : QToolButton(parent) {
         setObjectName(QStringLiteral("RibbonApplicationButton"));
         setFocusPolicy(Qt::NoFocus);
         setAttribute(Qt::WA_Hover);
     }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         const RibbonColors colors = Ribbon::ColorsFor(this);
         QPainter painter(this);
@@ -428,12 +428,13 @@ void Ribbon::ApplyStyleSheet() {
                           "QCheckBox, QLabel { color: %4; }"
                           "QToolButton:disabled, QCheckBox:disabled, QLabel:disabled { color: %6; }")
                .arg(Css(c.hoverBorder), hover, pressed, Css(c.text), Css(c.hoverText), Css(c.disabledText));
-    css += QStringLiteral("QToolButton#RibbonCollapsedPanel { border: 1px solid %1; background:"
-                          " qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %2, stop:1 %3); padding: 2px 1px; }"
-                          "QToolButton#RibbonCollapsedPanel:hover { border-color: %4; background: %5; }"
-                          "QFrame#RibbonPanelDropDown { background: %6; border: 1px solid %1; }")
-               .arg(Css(c.panelBorder), Css(c.panelTop), Css(c.panelBottom), Css(c.hoverBorder), hover,
-                    Css(c.pageTop));
+    css +=
+        QStringLiteral("QToolButton#RibbonCollapsedPanel { border: 1px solid %1; background:"
+                       " qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %2, stop:1 %3); padding: 2px 1px; }"
+                       "QToolButton#RibbonCollapsedPanel:hover { border-color: %4; background: %5; }"
+                       "QFrame#RibbonPanelDropDown { background: %6; border: 1px solid %1; }")
+            .arg(Css(c.panelBorder), Css(c.panelTop), Css(c.panelBottom), Css(c.hoverBorder), hover,
+                 Css(c.pageTop));
     css += QStringLiteral("QLabel#RibbonPanelCaption { color: %1; }").arg(Css(c.captionText));
     css += QStringLiteral("QToolButton#RibbonStyleButton { color: %1; }"
                           "QToolButton#RibbonStyleButton:hover, QToolButton#RibbonStyleButton:pressed"
@@ -449,12 +450,13 @@ void Ribbon::ApplyStyleSheet() {
     css += QStringLiteral("QFrame#RibbonMenuLeft { background: %1; border: 1px solid %2; }"
                           "QStackedWidget#RibbonMenuSide { background: %3; border: 1px solid %2; }")
                .arg(Css(c.panelTop), Css(c.panelBorder), Css(c.pageTop));
-    css += QStringLiteral("QTabBar#RibbonTabs::tab { color: %1; background: transparent; padding: 3px 14px;"
-                          " margin-right: 2px; border: 1px solid transparent; border-bottom: none;"
-                          " border-top-left-radius: 4px; border-top-right-radius: 4px; }"
-                          "QTabBar#RibbonTabs::tab:selected { color: %2; background: %3; border-color: %4; }"
-                          "QTabBar#RibbonTabs::tab:hover:!selected { background: %5; border-color: %4; }")
-               .arg(Css(c.tabText), Css(c.activeTabText), Css(c.pageTop), Css(c.panelBorder), Css(c.tabHover));
+    css +=
+        QStringLiteral("QTabBar#RibbonTabs::tab { color: %1; background: transparent; padding: 3px 14px;"
+                       " margin-right: 2px; border: 1px solid transparent; border-bottom: none;"
+                       " border-top-left-radius: 4px; border-top-right-radius: 4px; }"
+                       "QTabBar#RibbonTabs::tab:selected { color: %2; background: %3; border-color: %4; }"
+                       "QTabBar#RibbonTabs::tab:hover:!selected { background: %5; border-color: %4; }")
+            .arg(Css(c.tabText), Css(c.activeTabText), Css(c.pageTop), Css(c.panelBorder), Css(c.tabHover));
     setStyleSheet(css);
     appMenu_->setStyleSheet(css);
 }

@@ -29,7 +29,7 @@ class RibbonQuickAccess;
 class Ribbon final : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     explicit Ribbon(QWidget* parent);
 
     RibbonCategoryPage* AddCategory(const QString& name);
@@ -73,17 +73,17 @@ public:
     // once the event at hand is over, and drops hover marks the mouse has left.
     static void ReleaseKeyboard(const QWidget* from);
 
-Q_SIGNALS:
+  Q_SIGNALS:
     void ActiveCategoryChanged(int position);
     // The ribbon keeps no keyboard focus: the frame gives it back to the editor.
     void KeyboardReleased();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
 
-private:
+  private:
     void OnTabChanged(int index);
     void OnTabClicked(int index);
     void OnTabDoubleClicked();

@@ -21,7 +21,7 @@ namespace zapis {
 class RibbonApplicationMenu final : public QFrame {
     Q_OBJECT
 
-public:
+  public:
     explicit RibbonApplicationMenu(QWidget* parent);
 
     void AddButton(QAction* action, const QString& label);
@@ -44,15 +44,15 @@ public:
 
     void PopupBelow(QWidget* anchor);
 
-Q_SIGNALS:
+  Q_SIGNALS:
     void AboutToShow();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     QToolButton* MakeEntry(QAction* action, const QString& label, int iconSize);
     void ShowSide(int page);
 

@@ -19,7 +19,7 @@ class RibbonPanel;
 class RibbonCategoryPage final : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     RibbonCategoryPage(const QString& name, QWidget* parent);
 
     const QString& Name() const { return name_; }
@@ -37,12 +37,12 @@ public:
 
     QSize minimumSizeHint() const override;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     int IndexOf(const RibbonPanel* panel) const;
     int WidthWithCollapsed(int count) const;
     void FitPanels();
@@ -53,7 +53,7 @@ private:
     QString name_;
     std::vector<RibbonPanel*> panels_;
     std::vector<QToolButton*> collapsedButtons_; // one per panel
-    int collapsed_ = 0;                           // panels collapsed, counted from the right
+    int collapsed_ = 0;                          // panels collapsed, counted from the right
     QHBoxLayout* layout_;
     QFrame* panelDropDown_ = nullptr;
     int droppedPanel_ = -1;

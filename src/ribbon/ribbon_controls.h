@@ -20,14 +20,14 @@ void BindComboBox(QComboBox* combo, QAction* action);
 class RibbonCheckBox final : public QCheckBox {
     Q_OBJECT
 
-public:
+  public:
     RibbonCheckBox(QAction* action, const QString& label, QWidget* parent);
 
-protected:
+  protected:
     // The click sends the command; the mark comes back from its update handler.
     void nextCheckState() override;
 
-private:
+  private:
     void SyncFromAction();
 
     QAction* action_;
@@ -39,17 +39,17 @@ private:
 class RibbonSpinEdit final : public QSpinBox {
     Q_OBJECT
 
-public:
+  public:
     RibbonSpinEdit(QAction* action, QWidget* parent);
     void stepBy(int steps) override;
     QValidator::State validate(QString& input, int& pos) const override;
     void fixup(QString& input) const override;
 
-Q_SIGNALS:
+  Q_SIGNALS:
     // The user is done with the edit (Enter, Esc, a click on the spin buttons).
     void Done();
 
-protected:
+  protected:
     int valueFromText(const QString& text) const override;
     QString textFromValue(int value) const override;
     // Both buttons always step: a shown number outside the range steps into it.
@@ -57,7 +57,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+  private:
     QAction* action_;
 };
 
@@ -66,7 +66,7 @@ private:
 class RibbonProgressBar final : public QProgressBar {
     Q_OBJECT
 
-public:
+  public:
     explicit RibbonProgressBar(QWidget* parent);
 
     void SetPos(int position);
@@ -74,7 +74,7 @@ public:
     void SetInfiniteMode(bool on) { infinite_ = on; }
     bool IsInfiniteMode() const { return infinite_; }
 
-private:
+  private:
     bool infinite_ = true;
 };
 

@@ -40,7 +40,8 @@ void RibbonFontComboBox::EnsureListed() {
         // The face shown is chosen when listed; a face the list lacks stays
         // shown over the item chosen before.
         const int shownItem = findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        setCurrentIndex(shownItem >= 0 ? shownItem : findText(chosen, Qt::MatchExactly | Qt::MatchCaseSensitive));
+        setCurrentIndex(shownItem >= 0 ? shownItem
+                                       : findText(chosen, Qt::MatchExactly | Qt::MatchCaseSensitive));
         if (currentText() != shown) {
             setEditText(shown);
         }

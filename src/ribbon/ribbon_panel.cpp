@@ -14,12 +14,12 @@
 
 #include <algorithm>
 
+#include "platform/log_font.h"
+#include "platform/text_codec.h"
 #include "ribbon/ribbon.h"
 #include "ribbon/ribbon_controls.h"
 #include "ribbon/ribbon_font_combo_box.h"
 #include "ribbon/svg_icon.h"
-#include "platform/log_font.h"
-#include "platform/text_codec.h"
 
 namespace zapis {
 
@@ -125,7 +125,8 @@ RibbonFontComboBox* RibbonPanel::AddFontComboBox(QAction* action, int width) {
     // The editor's face is listed under its own name even where the font
     // system draws it with a substitute (Courier New as Liberation Mono).
     const QString editorFace = FromWindows1250(DefaultEditorFont().faceName);
-    auto* combo = new RibbonFontComboBox(QFontComboBox::MonospacedFonts, QFontDatabase::Latin, {editorFace}, this);
+    auto* combo =
+        new RibbonFontComboBox(QFontComboBox::MonospacedFonts, QFontDatabase::Latin, {editorFace}, this);
     combo->setFixedWidth(width + 60);
     combo->setFixedHeight(kRowHeight);
     combo->setFocusPolicy(Qt::ClickFocus);

@@ -28,7 +28,7 @@ class RibbonSpinEdit;
 class RibbonPanel final : public QFrame {
     Q_OBJECT
 
-public:
+  public:
     RibbonPanel(const QString& name, const QIcon& icon, bool justified, QWidget* parent);
 
     const QString& Name() const { return name_; }
@@ -53,11 +53,11 @@ public:
     void BeginGroup();
     void EndGroup();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     // The keyboard goes back to the editor when the user is done with `widget`.
     void WatchForRelease(QWidget* widget);
     void Place(QWidget* widget, bool large);

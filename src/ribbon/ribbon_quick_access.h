@@ -24,14 +24,14 @@ struct QuickAccessItem {
 class RibbonQuickAccess final : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     explicit RibbonQuickAccess(QWidget* parent);
 
     void AddItem(QAction* action, const QString& label, bool shown);
     void SetShown(int id, bool shown);
     const std::vector<QuickAccessItem>& Items() const { return items_; }
 
-private:
+  private:
     QHBoxLayout* layout_;
     QMenu* menu_;
     QToolButton* customize_;

@@ -46,7 +46,8 @@ class SvgIconEngine final : public QIconEngine {
             return found->second;
         }
         QPixmap picture = mode == QIcon::Normal ? Render(size) : pixmap(size, QIcon::Normal, state);
-        if (!picture.isNull() && mode != QIcon::Normal && qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        if (!picture.isNull() && mode != QIcon::Normal &&
+            qobject_cast<QApplication*>(QCoreApplication::instance())) {
             QStyleOption option(0);
             option.palette = QGuiApplication::palette();
             const QPixmap derived = QApplication::style()->generatedIconPixmap(mode, picture, &option);

@@ -116,8 +116,8 @@ struct EvaluationResult {
 struct TypedTextState {
     TypingState typingState = TypingState::tsEmpty;
     bool openedFromFile = false;
-    int headerKind = 0;    // HeaderKind of an opened text, 0 before it was read
-    int timeMeasured = 0;  // 1 measured, 0 not, -1 refused
+    int headerKind = 0;   // HeaderKind of an opened text, 0 before it was read
+    int timeMeasured = 0; // 1 measured, 0 not, -1 refused
     bool evaluatedLater = false;
     bool typingStarted = false;
     bool resultShown = false;
@@ -274,8 +274,8 @@ class ExerciseSession final : public QObject {
     // answer's when the exercise has one.
     bool HasReferenceText() const;
     const EtalonFilesState& EtalonFiles() const { return m_etalonFiles; }
-    const std::string& EtalonText() const { return m_strEtalonText; } // trimmed and normalised
-    const std::string& AnswerText() const { return m_strAnswerText; } // trimmed and normalised
+    const std::string& EtalonText() const { return m_strEtalonText; }       // trimmed and normalised
+    const std::string& AnswerText() const { return m_strAnswerText; }       // trimmed and normalised
     const std::string& EtalonDisplay() const { return m_strEtalonDisplay; } // as read
     // The text typing is compared with: the answer's, else the etalon's.
     const std::string& ReferenceText() const;

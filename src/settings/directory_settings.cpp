@@ -1,11 +1,11 @@
 #include "settings/directory_settings.h"
 
-#include "settings/config_file.h"
 #include "platform/messages.h"
 #include "platform/regular_file.h"
 #include "platform/services.h"
 #include "platform/settings_store.h"
 #include "platform/text_codec.h"
+#include "settings/config_file.h"
 
 #include <QDir>
 #include <QFile>

@@ -15,7 +15,8 @@ ChangedLinesRepaint::ChangedLinesRepaint(QPlainTextEdit& editor, BlockRect block
     connect(document, &QTextDocument::contentsChange, this, &ChangedLinesRepaint::RememberLines);
     QAbstractTextDocumentLayout* layout = document->documentLayout();
     disconnect(layout, &QAbstractTextDocumentLayout::updateBlock, nullptr, nullptr);
-    connect(layout, &QAbstractTextDocumentLayout::updateBlock, this, &ChangedLinesRepaint::RepaintChangedLines);
+    connect(layout, &QAbstractTextDocumentLayout::updateBlock, this,
+            &ChangedLinesRepaint::RepaintChangedLines);
 }
 
 std::vector<ChangedLinesRepaint::Line> ChangedLinesRepaint::LinesOf(const QTextBlock& block) {

@@ -6,14 +6,14 @@
 // to be the view's own text of this exercise.
 
 #include "document/editor_text.h"
-#include "view/read_only_dialog.h"
-#include "view/typing_view_host.h"
 #include "document/zapis_editor_doc.h"
-#include "view/view_mime_data.h"
-#include "view/zapis_editor_view.h"
 #include "platform/command_router.h"
 #include "platform/text_codec.h"
 #include "resources/command_ids.h"
+#include "view/read_only_dialog.h"
+#include "view/typing_view_host.h"
+#include "view/view_mime_data.h"
+#include "view/zapis_editor_view.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>

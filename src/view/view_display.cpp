@@ -2,15 +2,15 @@
 // refresh, the etalon pane following the caret line, the text as bytes and
 // the update handlers of the save commands.
 
-#include "platform/editor_font.h"
 #include "document/editor_text.h"
-#include "session/exercise_session.h"
-#include "view/typing_view_host.h"
 #include "document/zapis_editor_doc.h"
-#include "view/zapis_editor_view.h"
-#include "view/changed_lines_repaint.h"
 #include "platform/command_router.h"
+#include "platform/editor_font.h"
 #include "platform/text_codec.h"
+#include "session/exercise_session.h"
+#include "view/changed_lines_repaint.h"
+#include "view/typing_view_host.h"
+#include "view/zapis_editor_view.h"
 
 #include <QFont>
 #include <QMouseEvent>
@@ -43,8 +43,9 @@ CZapisEditorView::CZapisEditorView(zapis::Services& services, zapis::ExerciseSes
     connect(m_pSession, &zapis::ExerciseSession::etalonLoaded, this, [this] { SyncEtalonSelection(0); });
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     viewport()->setMouseTracking(true);
-    m_pChangedLines = new zapis::ChangedLinesRepaint(
-        *this, [this](const QTextBlock& block) { return blockBoundingGeometry(block).translated(contentOffset()); });
+    m_pChangedLines = new zapis::ChangedLinesRepaint(*this, [this](const QTextBlock& block) {
+        return blockBoundingGeometry(block).translated(contentOffset());
+    });
 
     // Any caret move or edit other than the Enter being inserted ends the run
     // of Enters; any edit by the student marks the document modified (the
@@ -155,7 +156,8 @@ void CZapisEditorView::RemeasureAtWidth(int width) {
     } else if (m_pHost->IsResultCategoryActive()) {
         if (width != m_nResultWidth) {
             UpdateLineMetrics();
-            if (m_settings.lineLengthMode == 0 && m_pDocument && m_pSession->GetTypingState() == TypingState::tsEvaluated) {
+            if (m_settings.lineLengthMode == 0 && m_pDocument &&
+                m_pSession->GetTypingState() == TypingState::tsEvaluated) {
                 Q_EMIT evaluationRunRequested();
             }
         }
@@ -227,4 +229,3 @@ void CZapisEditorView::ClearText() {
 void CZapisEditorView::OnUpdateFileSave(zapis::CommandState& state) const {
     state.enabled = m_pHost && m_pHost->IsEditorCategoryActive();
 }
-

@@ -24,4 +24,3 @@ void CZapisEditorView::RemoveLineBreaksOfEnters() {
     ensureCursorVisible();
     OnSetCursor(); // the etalon pane follows the caret back to its line
 }
-

@@ -1,10 +1,10 @@
 // The line metrics of the view font, and the author of the typed text.
 
 #include "document/zapis_editor_doc.h"
-#include "session/exercise_session.h"
-#include "view/zapis_editor_view.h"
 #include "evaluation/line_metrics.h"
+#include "session/exercise_session.h"
 #include "view/typing_view_host.h"
+#include "view/zapis_editor_view.h"
 
 #include <QFontMetrics>
 #include <QTextDocument>
@@ -27,6 +27,6 @@ void CZapisEditorView::UpdateLineMetrics() {
     input.rightMargin = m_settings.rightMargin;
     const zapis::LineMetrics result = zapis::ComputeLineMetrics(input);
 
-    m_pSession->SetLineMetrics({result.editorLineChars, result.charWidth, metrics.height(), result.lineWidth});
+    m_pSession->SetLineMetrics(
+        {result.editorLineChars, result.charWidth, metrics.height(), result.lineWidth});
 }
-

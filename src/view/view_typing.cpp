@@ -3,17 +3,17 @@
 // pane, the insertion within the typing limit, the emptied text), the other
 // keys, dead keys, and the start of the timing.
 
-#include "view/dead_keys.h"
 #include "document/editor_text.h"
-#include "view/typing_view_host.h"
-#include "view/view_timeout_hold.h"
 #include "document/zapis_editor_doc.h"
-#include "session/exercise_session.h"
-#include "view/zapis_editor_view.h"
 #include "evaluation/clock.h"
 #include "evaluation/cp1250.h"
 #include "platform/keyboard_layouts.h"
 #include "platform/messages.h"
+#include "session/exercise_session.h"
+#include "view/dead_keys.h"
+#include "view/typing_view_host.h"
+#include "view/view_timeout_hold.h"
+#include "view/zapis_editor_view.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -347,7 +347,8 @@ bool CZapisEditorView::LineBreaksOfEntersBeforeCaret() const {
     const QTextDocument& text = *document();
     for (int k = 0; k < m_nEnterBreaks; ++k) {
         const int at = caret - m_nEnterBreaks + k;
-        if (m_enterPositions[static_cast<std::size_t>(k)] != at || text.characterAt(at) != QChar::ParagraphSeparator) {
+        if (m_enterPositions[static_cast<std::size_t>(k)] != at ||
+            text.characterAt(at) != QChar::ParagraphSeparator) {
             return false;
         }
     }

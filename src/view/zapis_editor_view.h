@@ -115,17 +115,14 @@ class CZapisEditorView : public QPlainTextEdit {
     // The Výsledok text is measured again at the next resize.
     void RemeasureResultAtNextResize() { m_nResultWidth = 0; }
 
-
     // A replacement made the find commands' way is an edit of the student's
     // text as typing and pasting are: it notes where the replacement came from
     // (poNothing: typed in the measured time), ends a run of Enters, starts
     // the timing and stops it when the text is left empty.
     void OnTextReplaced(PasteOrigin origin);
 
-
     // ---- operations that other parts of the view provide ------------------
     void UpdateLineMetrics();
-
 
     // ---- the per-student settings and what the view keeps -------------------
     const zapis::ViewSettings& Settings() const { return m_settings; }
@@ -231,6 +228,6 @@ class CZapisEditorView : public QPlainTextEdit {
     bool m_bShowingText = false;           // the program is setting the text
     bool m_bEditedSinceShown = false;      // an edit since the program put the text in
     char16_t m_deadKeyMark = 0;            // combining mark of a pending dead key
-    int m_nTimeoutHold = 0; // key and input-method handlers running
+    int m_nTimeoutHold = 0;                // key and input-method handlers running
     zapis::ChangedLinesRepaint* m_pChangedLines = nullptr; // a child object
 };

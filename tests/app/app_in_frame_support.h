@@ -4,12 +4,12 @@
 // start-up, in the program's test sandbox, with the file and modal-dialog
 // seams replaced.
 
-#include "support/fake_modal_dialogs.h"
 #include "app/main_frame_factory.h"
 #include "app/zapis_editor_app.h"
-#include "view/typing_test_support.h"
 #include "platform/file_dialogs.h"
+#include "support/fake_modal_dialogs.h"
 #include "support/program_frame.h"
+#include "view/typing_test_support.h"
 
 #include <deque>
 #include <functional>
@@ -66,9 +66,10 @@ inline std::unique_ptr<CZapisEditorApp> MakeProgramApp(Services& services) {
     return std::make_unique<CZapisEditorApp>(
         services,
         [](Services& context, ExerciseSession& shown) {
-            return CreateMainFrameWith(context, shown, [&context](CMainFrame& window, ExerciseSession& exercise) {
-                return MakeProgramView<>(context, window, exercise);
-            });
+            return CreateMainFrameWith(context, shown,
+                                       [&context](CMainFrame& window, ExerciseSession& exercise) {
+                                           return MakeProgramView<>(context, window, exercise);
+                                       });
         },
         DirectoryStartup());
 }

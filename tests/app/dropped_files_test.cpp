@@ -25,13 +25,14 @@ TEST_P(DroppedFileRows, FirstLocalFileNamedInFull) {
 
 INSTANTIATE_TEST_SUITE_P(
     DroppedFilePath, DroppedFileRows,
-    ::testing::Values(DropCase{"LocalFile", "file:///tmp/a.txt\r\n", "/tmp/a.txt"},
-                      DropCase{"EscapedSlovakName", "file:///tmp/%C3%BAloha%20A.txt\r\n", "/tmp/\xC3\xBAloha A.txt"},
-                      DropCase{"Localhost", "file://localhost/tmp/a.txt\r\n", "/tmp/a.txt"},
-                      DropCase{"RelativeName", "file:a.txt\r\n", ""},
-                      DropCase{"RelativeNameBeforeAFullOne", "file:a.txt\r\nfile:///tmp/b.txt\r\n", "/tmp/b.txt"},
-                      DropCase{"OtherMachine", "file://server/share/a.txt\r\n", ""},
-                      DropCase{"NotAFile", "https://example.org/a.txt\r\n", ""}),
+    ::testing::Values(
+        DropCase{"LocalFile", "file:///tmp/a.txt\r\n", "/tmp/a.txt"},
+        DropCase{"EscapedSlovakName", "file:///tmp/%C3%BAloha%20A.txt\r\n", "/tmp/\xC3\xBAloha A.txt"},
+        DropCase{"Localhost", "file://localhost/tmp/a.txt\r\n", "/tmp/a.txt"},
+        DropCase{"RelativeName", "file:a.txt\r\n", ""},
+        DropCase{"RelativeNameBeforeAFullOne", "file:a.txt\r\nfile:///tmp/b.txt\r\n", "/tmp/b.txt"},
+        DropCase{"OtherMachine", "file://server/share/a.txt\r\n", ""},
+        DropCase{"NotAFile", "https://example.org/a.txt\r\n", ""}),
     [](const ::testing::TestParamInfo<DropCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -3,16 +3,15 @@
 // what becomes of the typed text, the kept text, the writing timer and the
 // keystroke statistics, and the recent-file list.
 #include "app/app_in_frame_support.h"
-#include "settings/directory_settings.h"
 #include "app/dropped_files.h"
-#include "exercise/etalon_commands.h"
-#include "exercise/exercise_commands.h"
 #include "dialogs/check_after_new_dlgs.h"
 #include "exercise/editor_contents.h"
+#include "exercise/etalon_commands.h"
 #include "exercise/exercise_commands.h"
 #include "platform/command_router.h"
-#include "ribbon/ribbon.h"
 #include "resources/command_ids.h"
+#include "ribbon/ribbon.h"
+#include "settings/directory_settings.h"
 
 #include <QAction>
 #include <QDropEvent>
@@ -155,7 +154,7 @@ void TestAppFileCommands::confirmDiscardTyping_data() {
     QTest::addColumn<bool>("answer");
     for (const bool modified : {false, true}) {
         for (const TypingState state : {TypingState::tsEmpty, TypingState::tsTyping, TypingState::tsEvaluated,
-                                         TypingState::tsTypedWithHeader, TypingState::tsTypedNotEvaluated}) {
+                                        TypingState::tsTypedWithHeader, TypingState::tsTypedNotEvaluated}) {
             for (const bool ok : {true, false}) {
                 QString dialog;
                 bool answer = true;

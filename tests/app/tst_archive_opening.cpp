@@ -7,15 +7,15 @@
 
 #include "app/app_in_frame_support.h"
 #include "evaluation/clock.h"
+#include "evaluation/signature_line.h"
 #include "exercise/editor_contents.h"
 #include "exercise/exercise_commands.h"
-#include "evaluation/signature_line.h"
 #include "panes/file_view.h"
 #include "panes/view_tree.h"
-#include "ribbon/ribbon.h"
 #include "platform/command_router.h"
 #include "platform/text_codec.h"
 #include "resources/command_ids.h"
+#include "ribbon/ribbon.h"
 #include "settings/directory_settings.h"
 #include "support/file_dialog_driver.h"
 #include "view/exercise_support.h"
@@ -685,7 +685,8 @@ void TestArchiveOpening::pdfNoProgramShowsIsToldWhereItIs() {
         pane.OnFileOpen();
     }
     QCOMPARE(f.shell.opened, QStringList{path});
-    QCOMPARE(f.messages.Texts(), QStringList{QStringLiteral("Súbor nie je možné zobraziť. Je uložený ako ") + path});
+    QCOMPARE(f.messages.Texts(),
+             QStringList{QStringLiteral("Súbor nie je možné zobraziť. Je uložený ako ") + path});
     QCOMPARE(f.messages.shown.front().title, QStringLiteral("ZAPIS: INFO"));
     QCOMPARE(ReadAll(path).left(5), QByteArray("%PDF-"));
 }
@@ -721,7 +722,8 @@ void TestArchiveOpening::saveOntoALink() {
     const bool pdf = name.endsWith(QStringLiteral(".pdf"));
     if (targetExists) {
         QCOMPARE(f.messages.Texts(), QStringList{});
-        QCOMPARE(ReadAll(target).left(5), pdf ? QByteArray("%PDF-") : QByteArray::fromStdString(evaluated).left(5));
+        QCOMPARE(ReadAll(target).left(5),
+                 pdf ? QByteArray("%PDF-") : QByteArray::fromStdString(evaluated).left(5));
         QCOMPARE(f.shell.opened, pdf ? QStringList{link} : QStringList{});
     } else {
         QCOMPARE(f.messages.Texts(), QStringList{QStringLiteral("Súbor nie je možné uložiť")});

@@ -33,14 +33,17 @@ class TestClosing : public QObject {
         QTest::addColumn<bool>("asked");
         QTest::addColumn<bool>("closed");
         QTest::addColumn<bool>("written");
-        QTest::newRow("untouched") << false << int(QMessageBox::Cancel) << QString() << false << true << false;
+        QTest::newRow("untouched") << false << int(QMessageBox::Cancel) << QString() << false << true
+                                   << false;
         QTest::newRow("nie_drops_it") << true << int(QMessageBox::No) << QString() << true << true << false;
-        QTest::newRow("zrusit_keeps_it") << true << int(QMessageBox::Cancel) << QString() << true << false << false;
-        QTest::newRow("ano_saves_as") << true << int(QMessageBox::Yes) << QStringLiteral("text.txt") << true << true
-                                      << true;
-        QTest::newRow("ano_then_cancelled") << true << int(QMessageBox::Yes) << QString() << true << false << false;
-        QTest::newRow("ano_then_failed") << true << int(QMessageBox::Yes) << QStringLiteral("missing/text.txt")
-                                         << true << false << false;
+        QTest::newRow("zrusit_keeps_it")
+            << true << int(QMessageBox::Cancel) << QString() << true << false << false;
+        QTest::newRow("ano_saves_as")
+            << true << int(QMessageBox::Yes) << QStringLiteral("text.txt") << true << true << true;
+        QTest::newRow("ano_then_cancelled")
+            << true << int(QMessageBox::Yes) << QString() << true << false << false;
+        QTest::newRow("ano_then_failed")
+            << true << int(QMessageBox::Yes) << QStringLiteral("missing/text.txt") << true << false << false;
     }
 
     void closingAsksAboutAModifiedDocument() {
@@ -63,8 +66,9 @@ class TestClosing : public QObject {
 
         f.frame->Commands().Execute(cmd::AppExit);
 
-        const bool question = !f.messages.shown.empty() &&
-                              f.messages.shown.front().text == QStringLiteral("Uložiť zmeny v dokumente Bez názvu?");
+        const bool question =
+            !f.messages.shown.empty() &&
+            f.messages.shown.front().text == QStringLiteral("Uložiť zmeny v dokumente Bez názvu?");
         QCOMPARE(question, asked);
         if (asked) {
             QCOMPARE(f.messages.shown.front().title, QStringLiteral("ZapisEditor"));

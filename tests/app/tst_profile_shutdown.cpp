@@ -77,7 +77,7 @@ class ProfileShutdownTest : public QObject {
         QTest::newRow("Áno saves and ends") << "okButton"
                                             << "Petra.rpf" << true << true;
         QTest::newRow("Áno, no file chosen, keeps it running") << "okButton"
-                                                              << "" << false << false;
+                                                               << "" << false << false;
         QTest::newRow("Áno, a file that cannot be made, keeps it running")
             << "okButton"
             << "chyba/Petra.rpf" << false << false;

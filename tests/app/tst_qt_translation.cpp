@@ -29,7 +29,7 @@ QStringList ButtonTexts(const QWidget& dialog) {
 class TestQtTranslation : public QObject {
     Q_OBJECT
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void initTestCase() {
         translator_ = InstallQtTranslation(*qApp);
         QVERIFY(translator_);
@@ -61,13 +61,14 @@ private Q_SLOTS:
         } else {
             QFileDialog files;
             files.setOption(QFileDialog::DontUseNativeDialog);
-            files.setAcceptMode(dialog == QLatin1String("save") ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+            files.setAcceptMode(dialog == QLatin1String("save") ? QFileDialog::AcceptSave
+                                                                : QFileDialog::AcceptOpen);
             texts = ButtonTexts(files);
         }
         QVERIFY2(texts.contains(button), qPrintable(texts.join(QLatin1Char('|'))));
     }
 
-private:
+  private:
     QTranslator* translator_ = nullptr;
 };
 

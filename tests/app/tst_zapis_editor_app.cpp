@@ -1,14 +1,14 @@
 // Start-up of the application object: settings key, recent files, the
 // command line, the main window and the application's commands.
 #include "app/accelerators.h"
-#include "settings/directory_settings.h"
 #include "app/zapis_editor_app.h"
 #include "dialogs/about_dialog.h"
 #include "platform/command_router.h"
 #include "platform/settings_store.h"
 #include "platform/title_width.h"
-#include "support/fake_modal_dialogs.h"
 #include "resources/command_ids.h"
+#include "settings/directory_settings.h"
+#include "support/fake_modal_dialogs.h"
 #include "support/fake_services.h"
 
 #include <QAction>
@@ -303,7 +303,8 @@ void TestZapisEditorApp::commandsGetTheirKeysAndAboutIsBound() {
     script.commands->Execute(cmd::AppAbout);
     QCOMPARE(dialogs.asked, QStringList{QStringLiteral("zapis::CZapisAboutDlg")});
     QCOMPARE(dialogs.titles, QStringList{QStringLiteral("O aplikaci ZapisEditor")});
-    QVERIFY2(width >= TitleFittingWidth(QStringLiteral("O aplikaci ZapisEditor")), qPrintable(QString::number(width)));
+    QVERIFY2(width >= TitleFittingWidth(QStringLiteral("O aplikaci ZapisEditor")),
+             qPrintable(QString::number(width)));
 }
 
 void TestZapisEditorApp::acceleratorTable_data() {

@@ -7,10 +7,10 @@
 #include <QStringListModel>
 #include <QTest>
 
-#include "support/fake_modal_dialogs.h"
 #include "app/qt_translation.h"
 #include "dialogs/font_chooser.h"
 #include "platform/log_font.h"
+#include "support/fake_modal_dialogs.h"
 
 using namespace zapis;
 
@@ -34,7 +34,7 @@ QStringList FamilyList(const QFontDialog& dialog) {
 class TestFontChooser : public QObject {
     Q_OBJECT
 
-private Q_SLOTS:
+  private Q_SLOTS:
     // The program runs with Qt's Slovak translation, which names made-up
     // styles in Slovak.
     void initTestCase() { QVERIFY(InstallQtTranslation(*qApp)); }
@@ -71,7 +71,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("pick");
         QTest::addColumn<QString>("face");
         QTest::addRow("unchanged") << QString() << QStringLiteral("Courier New");
-        QTest::addRow("another family") << QStringLiteral("DejaVu Sans Mono") << QStringLiteral("DejaVu Sans Mono");
+        QTest::addRow("another family")
+            << QStringLiteral("DejaVu Sans Mono") << QStringLiteral("DejaVu Sans Mono");
     }
     void okKeepsOrChangesTheFace() {
         QFETCH(QString, pick);

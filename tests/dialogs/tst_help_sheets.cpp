@@ -1,7 +1,7 @@
 #include "dialogs/help_sheets.h"
-#include "support/sheet_driver.h"
 #include "dialogs/modeless_sheet.h"
 #include "resources/command_ids.h"
+#include "support/sheet_driver.h"
 
 #include <QDialog>
 #include <QDirIterator>

@@ -1,11 +1,11 @@
 // The options sheet "Možnosti": its fields, the checks that keep a refused
 // field in focus, the "..." folder choice, and what is taken over after OK.
 
-#include "support/fake_modal_dialogs.h"
 #include "dialogs/number_fields.h"
 #include "dialogs/options_sheet.h"
 #include "dialogs/options_takeover.h"
 #include "dialogs/page_dir.h"
+#include "support/fake_modal_dialogs.h"
 #include "support/fake_services.h"
 
 #include <QApplication>
@@ -84,8 +84,7 @@ constexpr uid_t kNobody = 65534;
 // Runs `check` in a child process as an ordinary user: the test's own user,
 // or, when the test runs as root (who may enter any folder), the nobody
 // account. The child's exit code.
-template <class Check>
-int RunAsOrdinaryUser(Check check) {
+template <class Check> int RunAsOrdinaryUser(Check check) {
     const pid_t child = ::fork();
     if (child == 0) {
         if (::geteuid() == 0 &&
@@ -464,7 +463,8 @@ class OptionsSheetTest : public QObject {
                 return kChildOutOfReach;
             }
             zapis::testing::FakeMessages shown;
-            const OptionsOutcome outcome = zapis::TakeOverOptions(shown, current, chosen, m_programDir, nullptr);
+            const OptionsOutcome outcome =
+                zapis::TakeOverOptions(shown, current, chosen, m_programDir, nullptr);
             const QStringList expected =
                 taken ? QStringList{} : QStringList{"Nastavený adresár pre profily neexistuje!"};
             const bool passed = outcome.directoryChanged == Flags{taken, true, false, false} &&

@@ -19,17 +19,17 @@ namespace {
 
 // Records whether the dialog was already on screen when a message came.
 class OrderedMessages final : public zapis::Messages {
-public:
-  // The dialog is watched once it exists.
-  void Watch(const QWidget* watched) { watched_ = watched; }
+  public:
+    // The dialog is watched once it exists.
+    void Watch(const QWidget* watched) { watched_ = watched; }
 
-  QMessageBox::StandardButton Show(QWidget*, QMessageBox::Icon icon, const QString& title,
-                                   const QString& text, QMessageBox::StandardButtons) override {
-      texts << text;
-      titles << title;
-      icons << icon;
-      dialogVisibleAtMessage << watched_->isVisible();
-      return QMessageBox::Ok;
+    QMessageBox::StandardButton Show(QWidget*, QMessageBox::Icon icon, const QString& title,
+                                     const QString& text, QMessageBox::StandardButtons) override {
+        texts << text;
+        titles << title;
+        icons << icon;
+        dialogVisibleAtMessage << watched_->isVisible();
+        return QMessageBox::Ok;
     }
 
     QStringList texts;
@@ -37,8 +37,8 @@ public:
     QList<QMessageBox::Icon> icons;
     QList<bool> dialogVisibleAtMessage;
 
-private:
-  const QWidget* watched_ = nullptr;
+  private:
+    const QWidget* watched_ = nullptr;
 };
 
 QImage ShownIcon(const CResultDlg& dialog) {
@@ -64,7 +64,7 @@ QPushButton* Button(const CResultDlg& dialog, const char* name) {
 class TestResultDlg : public QObject {
     Q_OBJECT
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void gradeShowsItsIcon_data();
     void gradeShowsItsIcon();
     void unknownGradeSaysBadMarkFirst_data();

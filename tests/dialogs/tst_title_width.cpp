@@ -4,21 +4,22 @@
 #include <QMessageBox>
 #include <QTest>
 
-#include "support/fake_modal_dialogs.h"
 #include "dialogs/check_after_new_dlgs.h"
 #include "dialogs/not_found_dlg.h"
 #include "platform/title_width.h"
+#include "support/fake_modal_dialogs.h"
 
 using namespace zapis;
 
 class TestTitleWidth : public QObject {
     Q_OBJECT
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void titleNeedsMoreThanItsText() {
         const QString title = QStringLiteral("ZAPIS: CHYBA");
         QVERIFY(TitleFittingWidth(title) > QFontMetrics(QApplication::font()).horizontalAdvance(title));
-        QVERIFY(TitleFittingWidth(QStringLiteral("Nový dokument, dlhší")) > TitleFittingWidth(QStringLiteral("Nový")));
+        QVERIFY(TitleFittingWidth(QStringLiteral("Nový dokument, dlhší")) >
+                TitleFittingWidth(QStringLiteral("Nový")));
     }
 
     void programDialogsFitTheirTitle_data() {
@@ -44,12 +45,14 @@ private Q_SLOTS:
             width = asked.width();
         };
         ExecModal(dialogs, *dialog);
-        QVERIFY2(width >= TitleFittingWidth(dialog->windowTitle()),
-                 qPrintable(QStringLiteral("%1 < %2").arg(width).arg(TitleFittingWidth(dialog->windowTitle()))));
+        QVERIFY2(
+            width >= TitleFittingWidth(dialog->windowTitle()),
+            qPrintable(QStringLiteral("%1 < %2").arg(width).arg(TitleFittingWidth(dialog->windowTitle()))));
     }
 
     void messageBoxFitsItsTitle() {
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("ZAPIS: CHYBA"), QStringLiteral("Chyba."), QMessageBox::Ok);
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("ZAPIS: CHYBA"), QStringLiteral("Chyba."),
+                        QMessageBox::Ok);
         FitWidthToTitle(box);
         box.show();
         QVERIFY(box.width() >= TitleFittingWidth(box.windowTitle()));

@@ -87,7 +87,8 @@ TEST_F(FifoFilesTest, MachineSettingsFifoIsNeitherReadNorReplaced) {
     const QString path = Fifo(QStringLiteral("ZapisEditor.ini"));
     IniSettingsStore store(path);
     EXPECT_FALSE(store.Value(QStringLiteral("SOFTWARE\\qvn"), QStringLiteral("DIR_TEXT")).has_value());
-    EXPECT_FALSE(store.SetValue(QStringLiteral("SOFTWARE\\qvn"), QStringLiteral("DIR_TEXT"), QStringLiteral("/x")));
+    EXPECT_FALSE(
+        store.SetValue(QStringLiteral("SOFTWARE\\qvn"), QStringLiteral("DIR_TEXT"), QStringLiteral("/x")));
     struct stat status {};
     ASSERT_EQ(stat(QFile::encodeName(path).constData(), &status), 0);
     EXPECT_TRUE(S_ISFIFO(status.st_mode));

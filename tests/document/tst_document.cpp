@@ -272,8 +272,9 @@ class DocumentTest : public QObject {
         f.host.category = 1;
         f.view.SetTextBytes("text");
         f.doc.SetModifiedFlag(true);
-        const QByteArray written =
-            command == SaveCommand::SaveArchive ? EvaluateInSession(f.session, dir_->path()) : QByteArray("text");
+        const QByteArray written = command == SaveCommand::SaveArchive
+                                       ? EvaluateInSession(f.session, dir_->path())
+                                       : QByteArray("text");
         QString pdfWritten;
         f.doc.OfferPdf(true);
         f.session.SetPdfWriter([&](const QString& path, const std::vector<std::string>&, const QString&) {

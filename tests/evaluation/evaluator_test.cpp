@@ -61,14 +61,16 @@ INSTANTIATE_TEST_SUITE_P(
     Worked, AlignmentExamples,
     ::testing::Values(
         AlignmentCase{"identical", "abc␣def␣ghi", "abc␣def␣ghi", "abc␣def␣ghi", "␣␣␣␣␣␣␣␣␣␣␣"},
-        AlignmentCase{"substitution", "abc␣def␣ghi", "abc␣dxf␣ghi", "abc␣def␣ghi", "␣␣␣␣␣x␣␣␣␣␣", "abc␣d÷ef␣ghi",
-                      "␣␣␣␣␣x¬␣␣␣␣␣"},
+        AlignmentCase{"substitution", "abc␣def␣ghi", "abc␣dxf␣ghi", "abc␣def␣ghi", "␣␣␣␣␣x␣␣␣␣␣",
+                      "abc␣d÷ef␣ghi", "␣␣␣␣␣x¬␣␣␣␣␣"},
         AlignmentCase{"left_out_word", "abc␣def␣ghi", "abc␣ghi", "abc␣def␣ghi", "␣␣␣␣¬¬¬¬␣␣␣"},
         AlignmentCase{"extra_word", "abc␣def␣ghi", "abc␣def␣xyz␣ghi", "abc␣def␣÷÷÷÷ghi", "␣␣␣␣␣␣␣␣xyz…␣␣␣"},
         AlignmentCase{"doubled_blank", "abc␣def", "abc␣␣def", "abc␣÷def", "␣␣␣␣…␣␣␣"},
         AlignmentCase{"missing_blank", "abc␣def", "abcdef", "abc␣def", "␣␣␣¬␣␣␣"},
-        AlignmentCase{"blank_for_line_end", "abc¶def", "abc␣def", "abc¶def", "␣␣␣…␣␣␣", "abc÷¶def", "␣␣␣…¬␣␣␣"},
-        AlignmentCase{"line_end_for_blank", "abc␣def", "abc¶def", "abc␣def", "␣␣␣¶␣␣␣", "abc÷␣def", "␣␣␣¶¬␣␣␣"},
+        AlignmentCase{"blank_for_line_end", "abc¶def", "abc␣def", "abc¶def", "␣␣␣…␣␣␣", "abc÷¶def",
+                      "␣␣␣…¬␣␣␣"},
+        AlignmentCase{"line_end_for_blank", "abc␣def", "abc¶def", "abc␣def", "␣␣␣¶␣␣␣", "abc÷␣def",
+                      "␣␣␣¶¬␣␣␣"},
         AlignmentCase{"stops_in_the_middle", "abc␣def␣ghi", "abc␣de", "abc␣def␣ghi", "␣␣␣␣␣␣¬¬¬¬¬"},
         AlignmentCase{"typed_beyond_the_end", "abc", "abc␣def", "abc÷÷÷÷", "␣␣␣…def"},
         AlignmentCase{"wrong_case", "Ahoj␣svet", "ahoj␣svet", "Ahoj␣svet", "a␣␣␣␣␣␣␣␣", "÷Ahoj␣svet",
@@ -109,7 +111,8 @@ TEST(Alignment, UnrelatedTextsAreAlignedInPiecesOfEightyBytes) {
     // Each cycle aligns 80 bytes of each text (then the last 40): every byte is extra or missing,
     // alternating by the tie rule, and the merge pairs them into substitutions.
     ASSERT_EQ(result.textLine.size(), 400u);
-    EXPECT_EQ(result.markLine.substr(0, 4), "b\xAC" "b\xAC");
+    EXPECT_EQ(result.markLine.substr(0, 4), "b\xAC"
+                                            "b\xAC");
     const Alignment merged = Align(reference, typed, true);
     EXPECT_EQ(merged.textLine, reference);
     EXPECT_EQ(merged.markLine, typed);
@@ -136,15 +139,20 @@ TEST(Alignment, MatchedWordMoreThanEightyBytesAheadIsFoundInTheNextCycle) {
 
 TEST(Alignment, MarkerBytesInTheTextAreNotEscaped) {
     // A typed ÷ before a matching word stays an extra byte; the text line still reads back the reference.
-    const Alignment result = Align("ab cd", "\xF7" "ab cd", true);
-    EXPECT_EQ(result.textLine, "\xF7" "ab cd");
+    const Alignment result = Align("ab cd",
+                                   "\xF7"
+                                   "ab cd",
+                                   true);
+    EXPECT_EQ(result.textLine, "\xF7"
+                               "ab cd");
     EXPECT_EQ(result.markLine, "\xF7     ");
 }
 
 // Random Slovak-looking texts: the two lines always have equal length and the text
 // line without its extra markers is the reference.
 std::string RandomText(std::mt19937& random, int words) {
-    static const std::string letters = "aeiouklmnrstvzp\xE1\xE4\xE8\xEF\xE9\xED\xE5\xBE\xF2\xF3\xF4\xE0\x9A\x9D\xFA\xFD\x9E";
+    static const std::string letters =
+        "aeiouklmnrstvzp\xE1\xE4\xE8\xEF\xE9\xED\xE5\xBE\xF2\xF3\xF4\xE0\x9A\x9D\xFA\xFD\x9E";
     std::uniform_int_distribution<int> wordLength(1, 9);
     std::uniform_int_distribution<int> letter(0, static_cast<int>(letters.size()) - 1);
     std::uniform_int_distribution<int> separator(0, 19);

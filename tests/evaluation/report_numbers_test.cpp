@@ -60,7 +60,7 @@ TEST(IntNumber, PrintsLikePercentD) {
 // Under a locale with a decimal comma the report still prints points. The test
 // runs where such a locale is installed and is skipped elsewhere.
 class CommaLocale : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         for (const char* name : {"sk_SK.UTF-8", "sk_SK.utf8", "cs_CZ.UTF-8", "cs_CZ.utf8", "de_DE.UTF-8",
                                  "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"}) {

@@ -51,8 +51,9 @@ zapis::EditorContents& Contents(ViewInFrame& f) {
 // of "Diktat.txt", which is then forgotten, as after an etalon chosen for
 // this evaluation only.
 void FillResult(ViewInFrame& f) {
-    QCOMPARE(f.session.OpenEtalon(f.Write(QStringLiteral("Diktat.txt"), "abc"), zapis::EtalonUse::nextEvaluation),
-             zapis::EtalonOpening::opened);
+    QCOMPARE(
+        f.session.OpenEtalon(f.Write(QStringLiteral("Diktat.txt"), "abc"), zapis::EtalonUse::nextEvaluation),
+        zapis::EtalonOpening::opened);
     f.session.KeepTypedText("axc");
     f.session.PrepareTypedText();
     f.session.CompareWithReference();
@@ -193,7 +194,8 @@ class EvaluatedTextDisplayTest : public QObject {
         QFETCH(QString, title);
         ViewInFrame f;
         FixedClock clock(f.services);
-        f.session.OpenEtalon(f.Write(QStringLiteral("Diktat.txt"), "abc"), zapis::EtalonUse::nextEvaluation); // the title
+        f.session.OpenEtalon(f.Write(QStringLiteral("Diktat.txt"), "abc"),
+                             zapis::EtalonUse::nextEvaluation); // the title
         if (opened) {
             OpenText(f, kTimedFile);
         } else {

@@ -3,17 +3,17 @@
 // time; the result dialog, "Náhľad" and the signed evaluated text; an
 // evaluation without an etalon and one with evaluation switched off.
 
-#include "view/exercise_support.h"
-#include "support/view_setting.h"
-#include "support/frame_parts.h"
-#include "view/typing_test_support.h"
 #include "evaluation/key_stats.h"
 #include "exercise/evaluation_flow.h"
 #include "exercise/exercise_commands.h"
 #include "platform/command_router.h"
-#include "ribbon/ribbon_controls.h"
 #include "platform/text_codec.h"
 #include "resources/command_ids.h"
+#include "ribbon/ribbon_controls.h"
+#include "support/frame_parts.h"
+#include "support/view_setting.h"
+#include "view/exercise_support.h"
+#include "view/typing_test_support.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,6 +1,6 @@
-#include "exercise/find_in_editor.h"
 #include "dialogs/find_settings.h"
 #include "document/editor_text.h"
+#include "exercise/find_in_editor.h"
 
 #include <QPlainTextEdit>
 #include <QTest>

@@ -5,12 +5,12 @@
 
 #include "view/typing_test_support.h"
 
-#include "support/fake_modal_dialogs.h"
-#include "exercise/find_commands.h"
-#include "exercise/find_in_editor.h"
 #include "dialogs/modeless_sheet.h"
 #include "document/editor_text.h"
+#include "exercise/find_commands.h"
+#include "exercise/find_in_editor.h"
 #include "platform/command_router.h"
+#include "support/fake_modal_dialogs.h"
 #include "view/view_mime_data.h"
 
 #include <QClipboard>

@@ -1,8 +1,8 @@
 // "Možnosti" of the exercise: the directories it takes over, stores and refills
 // the panes for, the error unit, and limits that grade the next evaluation.
 
-#include "view/typing_test_support.h"
 #include "exercise/options_commands.h"
+#include "view/typing_test_support.h"
 
 #include "session/exercise_session.h"
 #include "settings/directory_settings.h"

@@ -5,10 +5,10 @@
 
 #include "exercise/profile_frame_support.h"
 
-#include "ribbon/ribbon.h"
 #include "platform/editor_font.h"
 #include "profiles/profile_codec.h"
 #include "profiles/profile_file.h"
+#include "ribbon/ribbon.h"
 #include "session/exercise_session.h"
 #include "support/file_size_limit.h"
 #include "support/profile_on_disk.h"
@@ -266,7 +266,8 @@ class ProfilesTest : public QObject {
         QCOMPARE(f.messages.shown.size(), std::size_t(1)); // the system's words
         QCOMPARE(f.messages.shown.front().icon, QMessageBox::Warning);
         QVERIFY(!QFile::exists(path));
-        QVERIFY(QDir(f.profileDir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+        QVERIFY(
+            QDir(f.profileDir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
         QVERIFY(!f.Profiles().HoldsProfileFile());
         QCOMPARE(f.view->Settings().studentName, QStringLiteral("Karol"));
 
@@ -500,7 +501,8 @@ class ProfilesTest : public QObject {
 
     void closingAProfileLeavesAnEvaluatedResultAlone() {
         ProfileFrame f;
-        QCOMPARE(f.session.OpenEtalon(f.Write(QStringLiteral("Diktat.txt"), "abc"), zapis::EtalonUse::nextEvaluation),
+        QCOMPARE(f.session.OpenEtalon(f.Write(QStringLiteral("Diktat.txt"), "abc"),
+                                      zapis::EtalonUse::nextEvaluation),
                  zapis::EtalonOpening::opened);
         f.session.KeepTypedText("axc");
         f.session.PrepareTypedText();

@@ -4,9 +4,9 @@
 #include "exercise/editor_contents.h"
 #include "exercise/exercise_commands.h"
 #include "exercise/format_commands.h"
+#include "panes/etalon_pane_wnd.h"
 #include "ribbon/ribbon.h"
 #include "support/frame_parts.h"
-#include "panes/etalon_pane_wnd.h"
 #include "typing_frame_support.h"
 #include "view/view_mime_data.h"
 
@@ -46,7 +46,8 @@ class CategorySwitchTest : public QObject {
         QFETCH(int, caret);
         s_->LoadEtalon();
         Type(s_->view, typed);
-        QCOMPARE(s_->session.GetTypingState(), typed.isEmpty() ? TypingState::tsEmpty : TypingState::tsTyping);
+        QCOMPARE(s_->session.GetTypingState(),
+                 typed.isEmpty() ? TypingState::tsEmpty : TypingState::tsTyping);
         s_->Go(rcEtalon);
         QCOMPARE(s_->Text(), s_->session.EtalonDisplay());
         QVERIFY(s_->view->isReadOnly());
@@ -56,7 +57,8 @@ class CategorySwitchTest : public QObject {
         QCOMPARE(s_->view->textCursor().position(), caret);
         QVERIFY(!s_->view->isReadOnly());
         QCOMPARE(s_->frame->ActiveCategoryPosition(), int(rcEditor));
-        QCOMPARE(s_->session.GetTypingState(), typed.isEmpty() ? TypingState::tsEmpty : TypingState::tsTyping);
+        QCOMPARE(s_->session.GetTypingState(),
+                 typed.isEmpty() ? TypingState::tsEmpty : TypingState::tsTyping);
         QCOMPARE(s_->session.TimedWriting().timerRunning, !typed.isEmpty());
     }
 
@@ -75,10 +77,12 @@ class CategorySwitchTest : public QObject {
         QTest::newRow("typing") << TypingState::tsTyping << 0 << false;
         QTest::newRow("evaluated") << TypingState::tsEvaluated << 1 << true;
         QTest::newRow("evaluated, before its first display") << TypingState::tsEvaluated << 0 << true;
-        QTest::newRow("typed text without header after evaluation") << TypingState::tsTypedNotEvaluated << 1 << true;
+        QTest::newRow("typed text without header after evaluation")
+            << TypingState::tsTypedNotEvaluated << 1 << true;
         QTest::newRow("header after evaluation") << TypingState::tsTypedWithHeader << 1 << true;
         QTest::newRow("header, evaluation switched off") << TypingState::tsTypedWithHeader << 0 << false;
-        QTest::newRow("header switched off again, never evaluated") << TypingState::tsTypedNotEvaluated << 0 << false;
+        QTest::newRow("header switched off again, never evaluated")
+            << TypingState::tsTypedNotEvaluated << 0 << false;
     }
     void resultInEachTypingState() {
         QFETCH(TypingState, state);

@@ -5,13 +5,13 @@
 #include "exercise/exercise_commands.h"
 #include "exercise/font_commands.h"
 #include "exercise/format_commands.h"
-#include "platform/editor_font.h"
-#include "support/view_setting.h"
-#include "support/frame_parts.h"
 #include "platform/command_router.h"
+#include "platform/editor_font.h"
+#include "resources/command_ids.h"
 #include "ribbon/ribbon.h"
 #include "ribbon/ribbon_controls.h"
-#include "resources/command_ids.h"
+#include "support/frame_parts.h"
+#include "support/view_setting.h"
 #include "typing_frame_support.h"
 
 #include <QAction>
@@ -87,7 +87,7 @@ class DisplayCommandsTest : public QObject {
         const int item = sizes->findText(QStringLiteral("18"));
         sizes->setCurrentIndex(item);
         QCOMPARE(f_->frame->EditorFont().height, 20); // set from code: no command
-        Q_EMIT sizes->activated(item);            // the user's choice
+        Q_EMIT sizes->activated(item);                // the user's choice
         QCOMPARE(f_->frame->EditorFont().height, FontHeightForPointSize(18, f_->view->logicalDpiY()));
         QCOMPARE(f_->frame->FontSize(), 14);
         QCOMPARE(f_->view->font().pixelSize(), -f_->frame->EditorFont().height);
@@ -154,9 +154,11 @@ class DisplayCommandsTest : public QObject {
         QTest::newRow("up inside") << QStringLiteral("120") << int(Qt::Key_Up) << QStringLiteral("121");
         QTest::newRow("down inside") << QStringLiteral("120") << int(Qt::Key_Down) << QStringLiteral("119");
         QTest::newRow("up from below") << QStringLiteral("10") << int(Qt::Key_Up) << QStringLiteral("41");
-        QTest::newRow("down from above") << QStringLiteral("400") << int(Qt::Key_Down) << QStringLiteral("299");
+        QTest::newRow("down from above")
+            << QStringLiteral("400") << int(Qt::Key_Down) << QStringLiteral("299");
         QTest::newRow("up at the top") << QStringLiteral("300") << int(Qt::Key_Up) << QStringLiteral("300");
-        QTest::newRow("down at the bottom") << QStringLiteral("40") << int(Qt::Key_Down) << QStringLiteral("40");
+        QTest::newRow("down at the bottom")
+            << QStringLiteral("40") << int(Qt::Key_Down) << QStringLiteral("40");
     }
     void lineLengthSpinStepsFromTheShownNumber() {
         QFETCH(QString, typed);

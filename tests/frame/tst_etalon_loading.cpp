@@ -2,17 +2,17 @@
 // commands "Otvoriť" (32873) and "Zatvoriť" (32875) with its enable rule, the
 // messages, and a failed load that leaves no half-chosen etalon behind.
 
-#include "view/view_in_frame_support.h"
 #include "support/frame_parts.h"
 #include "support/result_log.h"
+#include "view/view_in_frame_support.h"
 
-#include "exercise/etalon_commands.h"
-#include "exercise/exercise_commands.h"
-#include "settings/directory_settings.h"
 #include "document/text_file_reader.h"
 #include "evaluation/text_normalization.h"
+#include "exercise/etalon_commands.h"
+#include "exercise/exercise_commands.h"
 #include "platform/command_router.h"
 #include "resources/command_ids.h"
+#include "settings/directory_settings.h"
 
 #include <QAction>
 #include <QDockWidget>
@@ -86,7 +86,8 @@ class TestEtalonLoading : public QObject {
         QCOMPARE(f.session.EtalonFiles().title, QStringLiteral("Opis"));
         QCOMPARE(f.session.EtalonText(), Normalised(kEtalon));
         QCOMPARE(int(f.session.IsEtalonLoaded()), 1);
-        QCOMPARE(f.session.OpenEtalon(QString(), zapis::EtalonUse::exercise), zapis::EtalonOpening::cancelled);
+        QCOMPARE(f.session.OpenEtalon(QString(), zapis::EtalonUse::exercise),
+                 zapis::EtalonOpening::cancelled);
         QCOMPARE(f.session.EtalonFiles().title, QStringLiteral("Opis"));
     }
 

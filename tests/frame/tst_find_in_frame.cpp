@@ -5,13 +5,13 @@
 
 #include "typing_frame_support.h"
 
-#include "support/fake_modal_dialogs.h"
-#include "exercise/find_commands.h"
-#include "exercise/find_in_editor.h"
 #include "dialogs/modeless_sheet.h"
 #include "document/editor_text.h"
+#include "exercise/find_commands.h"
+#include "exercise/find_in_editor.h"
 #include "platform/command_router.h"
 #include "resources/command_ids.h"
+#include "support/fake_modal_dialogs.h"
 
 #include <QAction>
 #include <QDialog>

@@ -54,7 +54,9 @@ struct IndicatorWindow {
         active = QTest::qWaitForWindowActive(&window);
     }
 
-    QLabel* Caps() const { return window.statusBar()->findChild<QLabel*>(QString::number(cmd::IndicatorCaps)); }
+    QLabel* Caps() const {
+        return window.statusBar()->findChild<QLabel*>(QString::number(cmd::IndicatorCaps));
+    }
 };
 
 } // namespace

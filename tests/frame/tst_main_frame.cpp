@@ -8,23 +8,23 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QPlainTextEdit>
-#include <QStackedWidget>
 #include <QScreen>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QTest>
 #include <QTextBrowser>
 
-#include "platform/command_router.h"
-#include "support/frame_parts.h"
-#include "panes/file_pane_contents.h"
 #include "frame/help_window.h"
 #include "frame/looks.h"
 #include "frame/print_preview_pane.h"
-#include "panes/etalon_pane_wnd.h"
-#include "ribbon/ribbon.h"
 #include "frame_test_support.h"
-#include "support/etalon_files.h"
+#include "panes/etalon_pane_wnd.h"
+#include "panes/file_pane_contents.h"
+#include "platform/command_router.h"
 #include "resources/command_ids.h"
+#include "ribbon/ribbon.h"
+#include "support/etalon_files.h"
+#include "support/frame_parts.h"
 
 using namespace zapis;
 using namespace zapis::testing;
@@ -32,7 +32,7 @@ using namespace zapis::testing;
 namespace {
 
 class FakeFilePane final : public QWidget, public FilePaneContents {
-public:
+  public:
     explicit FakeFilePane(FileViewMode mode) : mode_(mode) {}
     FileViewMode Mode() const override { return mode_; }
     bool ShowsPdf() const override { return showPdf; }
@@ -42,7 +42,7 @@ public:
     bool showPdf = false;
     int fills = 0;
 
-private:
+  private:
     FileViewMode mode_;
 };
 
@@ -70,12 +70,10 @@ void SelectFileType(CMainFrame& frame, int index) {
 class TestMainFrame : public QObject {
     Q_OBJECT
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void init() { settings_.Clear(); }
 
-    void cleanup() {
-        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
-    }
+    void cleanup() { QGuiApplication::setLayoutDirection(Qt::LeftToRight); }
 
     void startState() {
         testing::TestFrame frame;
@@ -543,7 +541,7 @@ private Q_SLOTS:
         QVERIFY(!frame->findChild<HelpWindow*>());
     }
 
-private:
+  private:
     testing::IsolatedSettings settings_;
 };
 

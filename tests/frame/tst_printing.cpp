@@ -96,8 +96,8 @@ int ExpectedPages(int lines, const QFont& screenFont, int screenDpi, const QPage
     printer.setPageLayout(layout);
     QFont font(screenFont);
     font.setPointSizeF(screenFont.pixelSize() * 72.0 / screenDpi);
-    const double perPage =
-        std::floor(printer.pageRect(QPrinter::DevicePixel).height() / QFontMetricsF(font, &printer).lineSpacing());
+    const double perPage = std::floor(printer.pageRect(QPrinter::DevicePixel).height() /
+                                      QFontMetricsF(font, &printer).lineSpacing());
     return static_cast<int>(std::ceil(lines / perPage));
 }
 
@@ -106,7 +106,7 @@ int ExpectedPages(int lines, const QFont& screenFont, int screenDpi, const QPage
 class TestPrinting : public QObject {
     Q_OBJECT
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void init() {
         settings_.Clear();
         QVERIFY(dir_.isValid());
@@ -157,8 +157,8 @@ private Q_SLOTS:
                                            frame->Editor()->logicalDpiY(), SmallPage());
         QVERIFY2(expected >= 3, "the layout must make the golden text run over several pages");
         QCOMPARE(PdfPages(dialogs_.pdfPath), expected);
-        const QString printed = Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), dialogs_.pdfPath,
-                                                                  QStringLiteral("-")});
+        const QString printed = Run(QStringLiteral("pdftotext"),
+                                    {QStringLiteral("-layout"), dialogs_.pdfPath, QStringLiteral("-")});
         QVERIFY2(printed.contains(lines.first().trimmed()), qPrintable(printed));
         QVERIFY2(printed.contains(lines.last().trimmed()), qPrintable(printed));
         QVERIFY(printed.contains(QStringLiteral("Jana Nováková")));
@@ -174,8 +174,9 @@ private Q_SLOTS:
 
         frame->Commands().Action(cmd::FilePrintPreview)->trigger();
         QVERIFY(frame->PrintPreview());
-        const int expected = ExpectedPages(int(text.split(QStringLiteral("\r\n")).size()), frame->Editor()->font(),
-                                           frame->Editor()->logicalDpiY(), SmallPage());
+        const int expected =
+            ExpectedPages(int(text.split(QStringLiteral("\r\n")).size()), frame->Editor()->font(),
+                          frame->Editor()->logicalDpiY(), SmallPage());
         QVERIFY(frame->PrintPreview()->Printer()->pageLayout().isEquivalentTo(SmallPage()));
         QTRY_COMPARE(frame->PrintPreview()->PageCount(), expected);
         QCOMPARE(frame->PrintPreview()->PageText(), QStringLiteral("1 / %1").arg(expected));
@@ -196,7 +197,7 @@ private Q_SLOTS:
                                      QStringLiteral("x")}));
     }
 
-private:
+  private:
     // A frame whose print dialogs are the scripted ones.
     std::unique_ptr<testing::TestFrame> MakeFrame() {
         auto frame = testing::MakeFrame();

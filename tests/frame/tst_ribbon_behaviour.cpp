@@ -21,13 +21,13 @@
 #include <cmath>
 
 #include "frame/looks.h"
-#include "support/frame_parts.h"
-#include "ribbon/ribbon.h"
-#include "ribbon/ribbon_category.h"
-#include "ribbon/ribbon_panel.h"
 #include "frame_test_support.h"
 #include "platform/command_router.h"
 #include "resources/command_ids.h"
+#include "ribbon/ribbon.h"
+#include "ribbon/ribbon_category.h"
+#include "ribbon/ribbon_panel.h"
+#include "support/frame_parts.h"
 #include "support/private_x_server.h"
 
 using namespace zapis;

@@ -6,10 +6,10 @@
 #include <QTest>
 
 #include "frame/category_positions.h"
-#include "support/frame_parts.h"
+#include "frame_test_support.h"
 #include "ribbon/ribbon.h"
 #include "ribbon/ribbon_category.h"
-#include "frame_test_support.h"
+#include "support/frame_parts.h"
 
 using namespace zapis;
 using namespace zapis::testing;
@@ -27,7 +27,7 @@ void ClickTab(Ribbon& ribbon, int position) {
 class TestRibbonCategories : public QObject {
     Q_OBJECT
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void positionsByCategoryCount_data() {
         QTest::addColumn<int>("count");
         QTest::addColumn<int>("etalon");
@@ -174,7 +174,7 @@ private Q_SLOTS:
         QVERIFY(frame->IsCategoryActive(rcEditor));
     }
 
-private:
+  private:
     testing::IsolatedSettings settings_;
 };
 

@@ -13,9 +13,10 @@
 #include <QWidgetAction>
 
 #include "frame/command_icons.h"
-#include "support/frame_parts.h"
-#include "platform/command_router.h"
 #include "frame/command_texts.h"
+#include "frame_test_support.h"
+#include "platform/command_router.h"
+#include "resources/command_ids.h"
 #include "ribbon/ribbon.h"
 #include "ribbon/ribbon_application_menu.h"
 #include "ribbon/ribbon_category.h"
@@ -23,8 +24,7 @@
 #include "ribbon/ribbon_font_combo_box.h"
 #include "ribbon/ribbon_panel.h"
 #include "ribbon/ribbon_quick_access.h"
-#include "frame_test_support.h"
-#include "resources/command_ids.h"
+#include "support/frame_parts.h"
 
 using namespace zapis;
 using namespace zapis::testing;
@@ -179,7 +179,7 @@ void CompareMenu(const QMenu* menu, const MenuRow* rows, std::size_t count) {
 class TestRibbonLayout : public QObject {
     Q_OBJECT
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void initTestCase() {
         frame_ = testing::MakeFrame();
         QVERIFY(frame_);
@@ -357,9 +357,11 @@ private Q_SLOTS:
         QVERIFY(heading);
         QFont bold = menu->font();
         bold.setBold(true);
-        const int needed = QFontMetrics(bold).horizontalAdvance(QStringLiteral("Panel s nástrojmi Rýchly prístup"));
-        QVERIFY2(menu->actionGeometry(heading).width() >= needed,
-                 qPrintable(QStringLiteral("%1 < %2").arg(menu->actionGeometry(heading).width()).arg(needed)));
+        const int needed =
+            QFontMetrics(bold).horizontalAdvance(QStringLiteral("Panel s nástrojmi Rýchly prístup"));
+        QVERIFY2(
+            menu->actionGeometry(heading).width() >= needed,
+            qPrintable(QStringLiteral("%1 < %2").arg(menu->actionGeometry(heading).width()).arg(needed)));
         if (auto* widgetAction = qobject_cast<QWidgetAction*>(heading)) {
             auto* label = qobject_cast<QLabel*>(widgetAction->defaultWidget());
             QVERIFY(label);
@@ -562,7 +564,7 @@ private Q_SLOTS:
         }
     }
 
-private:
+  private:
     std::unique_ptr<CMainFrame> frame_;
     Ribbon* ribbon_ = nullptr;
     testing::IsolatedSettings settings_;

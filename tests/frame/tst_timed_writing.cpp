@@ -2,12 +2,12 @@
 // time choice (32821); the progress bar at the boundary seconds of every
 // limit, and the time-out that evaluates the typed text.
 
-#include "view/exercise_support.h"
-#include "support/frame_parts.h"
-#include "view/typing_test_support.h"
 #include "platform/command_router.h"
-#include "ribbon/ribbon_controls.h"
 #include "resources/command_ids.h"
+#include "ribbon/ribbon_controls.h"
+#include "support/frame_parts.h"
+#include "view/exercise_support.h"
+#include "view/typing_test_support.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -7,11 +7,11 @@
 #include <QTimerEvent>
 
 #include "evaluation/clock.h"
-#include "support/frame_parts.h"
-#include "platform/command_router.h"
-#include "ribbon/ribbon_controls.h"
 #include "frame_test_support.h"
+#include "platform/command_router.h"
 #include "resources/command_ids.h"
+#include "ribbon/ribbon_controls.h"
+#include "support/frame_parts.h"
 
 using namespace zapis;
 using namespace zapis::testing;
@@ -35,7 +35,7 @@ void TimedWriting(testing::TestFrame& frame, int minutesIndex) {
 class TestWritingTimer : public QObject {
     Q_OBJECT
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void init() {
         clock_ = std::make_unique<FakeClock>();
         clock_->SetSteadyMs(5'000'000);
@@ -167,7 +167,7 @@ private Q_SLOTS:
         QCOMPARE(frame_->WritingTimerId(), 0);
     }
 
-private:
+  private:
     std::unique_ptr<FakeClock> clock_;
     std::unique_ptr<testing::TestFrame> frame_;
     testing::IsolatedSettings settings_;

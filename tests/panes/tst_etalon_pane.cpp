@@ -1,8 +1,8 @@
 // The etalon pane: its list refilled in the editor font, the horizontal
 // extent, and the selection that follows the editor's caret line.
 
-#include "platform/log_font.h"
 #include "panes/etalon_pane_wnd.h"
+#include "platform/log_font.h"
 #include "platform/text_codec.h"
 
 #include <QApplication>
@@ -25,7 +25,8 @@ std::pair<int, int> InkColumns(const QImage& image, const QImage* other = nullpt
     const QRgb background = image.pixel(0, 0);
     for (int x = 0; x < image.width(); ++x) {
         for (int y = 0; y < image.height(); ++y) {
-            const bool ink = other ? image.pixel(x, y) != other->pixel(x, y) : image.pixel(x, y) != background;
+            const bool ink =
+                other ? image.pixel(x, y) != other->pixel(x, y) : image.pixel(x, y) != background;
             if (ink) {
                 first = first < 0 ? x : first;
                 last = x;
@@ -175,10 +176,12 @@ class EtalonPaneTest : public QObject {
         // The last character is drawn whole at its place.
         const QFontMetrics metrics(pane->List()->font());
         const auto [first, last] = InkColumns(withM, &blank);
-        QVERIFY2(first >= metrics.horizontalAdvance(QString(W, QLatin1Char('a'))) - 1, qPrintable(QString::number(first)));
+        QVERIFY2(first >= metrics.horizontalAdvance(QString(W, QLatin1Char('a'))) - 1,
+                 qPrintable(QString::number(first)));
         QVERIFY(last >= 0);
-        QVERIFY2(metrics.horizontalAdvance(QString(W + 1, QLatin1Char('a'))) <= pane->List()->viewport()->width(),
-                 qPrintable(QStringLiteral("W %1, viewport %2").arg(W).arg(pane->List()->viewport()->width())));
+        QVERIFY2(
+            metrics.horizontalAdvance(QString(W + 1, QLatin1Char('a'))) <= pane->List()->viewport()->width(),
+            qPrintable(QStringLiteral("W %1, viewport %2").arg(W).arg(pane->List()->viewport()->width())));
     }
 
     // In the right-to-left layout the lines keep their left-to-right order.

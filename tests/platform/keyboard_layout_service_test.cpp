@@ -92,15 +92,14 @@ using namespace std::string_literals;
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, XkbLayoutsFromRulesNamesTest,
-    ::testing::Values(
-        RulesNamesCase{"AsSetxkbmapLeavesThem",
-                       "evdev\0pc105\0sk,us\0qwerty,\0grp:alt_shift_toggle\0"s,
-                       {{"sk", "qwerty"}, {"us", ""}}},
-        RulesNamesCase{"WithoutOptions", "evdev\0pc105\0cz\0\0"s, {{"cz", ""}}},
-        RulesNamesCase{"VariantFieldUnended", "evdev\0pc105\0de\0"s, {{"de", ""}}},
-        RulesNamesCase{"NoVariantField", "evdev\0pc105\0de"s, {}},
-        RulesNamesCase{"NoLayouts", "evdev\0pc105\0\0\0"s, {}},
-        RulesNamesCase{"Empty", ""s, {}}),
+    ::testing::Values(RulesNamesCase{"AsSetxkbmapLeavesThem",
+                                     "evdev\0pc105\0sk,us\0qwerty,\0grp:alt_shift_toggle\0"s,
+                                     {{"sk", "qwerty"}, {"us", ""}}},
+                      RulesNamesCase{"WithoutOptions", "evdev\0pc105\0cz\0\0"s, {{"cz", ""}}},
+                      RulesNamesCase{"VariantFieldUnended", "evdev\0pc105\0de\0"s, {{"de", ""}}},
+                      RulesNamesCase{"NoVariantField", "evdev\0pc105\0de"s, {}},
+                      RulesNamesCase{"NoLayouts", "evdev\0pc105\0\0\0"s, {}},
+                      RulesNamesCase{"Empty", ""s, {}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(ActiveLayoutIdOf, TakesTheActiveGroupsLayoutOrTheUnreadableId) {

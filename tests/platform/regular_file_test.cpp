@@ -47,8 +47,12 @@ struct RefusedCase {
 
 TEST_F(RegularFileTest, RefusesEverythingElseWithoutWaiting) {
     const RefusedCase cases[] = {
-        {"fifo.txt", {}},   {"fifo-link.txt", {}}, {"folder.txt", {}},
-        {"missing.txt", {}}, {"device", QStringLiteral("/dev/null")}, {"empty name", QStringLiteral("")},
+        {"fifo.txt", {}},
+        {"fifo-link.txt", {}},
+        {"folder.txt", {}},
+        {"missing.txt", {}},
+        {"device", QStringLiteral("/dev/null")},
+        {"empty name", QStringLiteral("")},
     };
     for (const RefusedCase& c : cases) {
         QFile file;

@@ -121,7 +121,8 @@ TEST_F(IniSettingsStoreTest, OversizedStoreIsNeitherReadNorReplaced) {
 }
 
 TEST_F(IniSettingsStoreTest, FullDiskLeavesTheOldStoreWhole) {
-    const QByteArray bytes = "[other]\n" + QByteArray(4000, ';') + "\n[SOFTWARE\\qvn]\nZapisEditorPathOwn=/old\n";
+    const QByteArray bytes =
+        "[other]\n" + QByteArray(4000, ';') + "\n[SOFTWARE\\qvn]\nZapisEditorPathOwn=/old\n";
     WriteStore(bytes);
     IniSettingsStore store(StorePath());
     {
@@ -155,13 +156,14 @@ TEST_P(KeepBytesRows, WriteChangesOnlyTheValuesLine) {
 INSTANTIATE_TEST_SUITE_P(
     IniSettingsStore, KeepBytesRows,
     ::testing::Values(
-        KeepBytesCase{"CrLfValueReplaced",
-                      "[SOFTWARE\\qvn]\r\nZapisEditorPathOwn=/old\r\nx=1\r\n", QStringLiteral("/new"),
-                      "[SOFTWARE\\qvn]\r\nZapisEditorPathOwn=/new\r\nx=1\r\n"},
+        KeepBytesCase{"CrLfValueReplaced", "[SOFTWARE\\qvn]\r\nZapisEditorPathOwn=/old\r\nx=1\r\n",
+                      QStringLiteral("/new"), "[SOFTWARE\\qvn]\r\nZapisEditorPathOwn=/new\r\nx=1\r\n"},
         KeepBytesCase{"OtherBytesNotUtf8",
-                      "; \xE8" "as\n[other]\nx=\xFF\xFE\n[SOFTWARE\\qvn]\nZapisEditorPathOwn=/\x9A\n",
+                      "; \xE8"
+                      "as\n[other]\nx=\xFF\xFE\n[SOFTWARE\\qvn]\nZapisEditorPathOwn=/\x9A\n",
                       QStringLiteral("/texty"),
-                      "; \xE8" "as\n[other]\nx=\xFF\xFE\n[SOFTWARE\\qvn]\nZapisEditorPathOwn=/texty\n"},
+                      "; \xE8"
+                      "as\n[other]\nx=\xFF\xFE\n[SOFTWARE\\qvn]\nZapisEditorPathOwn=/texty\n"},
         KeepBytesCase{"LoneCrInAnotherLine", "[other]\nx=a\rb\n[SOFTWARE\\qvn]\n", QStringLiteral("/t"),
                       "[other]\nx=a\rb\n[SOFTWARE\\qvn]\nZapisEditorPathOwn=/t\n"},
         KeepBytesCase{"ValueAddedToCrLfSection", "[SOFTWARE\\qvn]\r\na=\xE1\r\n\r\n[later]\r\n",

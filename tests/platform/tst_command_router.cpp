@@ -17,7 +17,7 @@ using zapis::CommandState;
 class TestCommandRouter : public QObject {
     Q_OBJECT
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void anActionPerIdDisabledUntilBound() {
         CommandRouter router;
         QAction* action = router.Action(100);
@@ -81,7 +81,8 @@ private Q_SLOTS:
         bool enabled = false;
         int updates = 0;
         router.Bind(
-            1, [] {}, [&](CommandState& state) {
+            1, [] {},
+            [&](CommandState& state) {
                 ++updates;
                 state.Enable(enabled);
             });

@@ -46,7 +46,8 @@ class ProfileFileTest : public ::testing::Test {
     }
 
     QStringList Entries() const {
-        return QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        return QDir(dir_.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     }
 
     static void WriteBytes(const QString& path, const QByteArray& bytes) {
@@ -55,7 +56,9 @@ class ProfileFileTest : public ::testing::Test {
         ASSERT_EQ(file.write(bytes), bytes.size());
     }
 
-    static std::vector<std::uint8_t> Record(const StudentProfile& profile) { return zapis::EncodeProfile(profile); }
+    static std::vector<std::uint8_t> Record(const StudentProfile& profile) {
+        return zapis::EncodeProfile(profile);
+    }
 
     static QByteArray Encoded(const StudentProfile& profile) {
         const auto bytes = zapis::EncodeProfile(profile);
@@ -183,7 +186,8 @@ TEST_F(ProfileFileTest, MissingFilesAndDirectoriesAreNotOpened) {
     EXPECT_EQ(report.text, QStringLiteral("Chybný súbor profilu"));
     EXPECT_TRUE(report.ownMessage);
     EXPECT_FALSE(QFile::exists(PathOf("no")));
-    EXPECT_TRUE(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+    EXPECT_TRUE(
+        QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
 }
 
 TEST_F(ProfileFileTest, ADeviceIsNotTakenForAProfile) {
@@ -243,7 +247,8 @@ TEST_P(ProfileFileCutWrite, LeavesTheOldRecordWholeAndLocked) {
 
 INSTANTIATE_TEST_SUITE_P(Table, ProfileFileCutWrite,
                          ::testing::Values(CutWriteCase{"HalfTheRecord", 100, "Courier New"},
-                                           CutWriteCase{"AllButTheEndOfTheFaceName", 500, "DejaVu Sans Mono"}),
+                                           CutWriteCase{"AllButTheEndOfTheFaceName", 500,
+                                                        "DejaVu Sans Mono"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProfileFileTest, AFailedFirstSaveLeavesNoFile) {

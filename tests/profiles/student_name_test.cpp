@@ -56,8 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
                                kAllowed}, // 250 + 1 + 4
                       NameCase{"FileName257BytesSlovak", QString(126, QChar(0x0161)) + QLatin1Char('a'),
                                kTooLong},
-                      NameCase{"TooLongWithAForbiddenCharacter", QString(300, QLatin1Char('a')) + QLatin1Char('#'),
-                               kForbidden}),
+                      NameCase{"TooLongWithAForbiddenCharacter",
+                               QString(300, QLatin1Char('a')) + QLatin1Char('#'), kForbidden}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StudentName, AnAllowedNameStaysInTheProfilesDirectory) {

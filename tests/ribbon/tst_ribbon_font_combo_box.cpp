@@ -70,15 +70,17 @@ class TestRibbonFontComboBox : public QObject {
             box.showPopup();
             box.hidePopup();
         });
-        QTest::newRow("keyboard taken") << std::function<void(RibbonFontComboBox&)>([](RibbonFontComboBox& box) {
-            QFocusEvent focus(QEvent::FocusIn, Qt::MouseFocusReason);
-            QApplication::sendEvent(&box, &focus);
-        });
-        QTest::newRow("wheel turned") << std::function<void(RibbonFontComboBox&)>([](RibbonFontComboBox& box) {
-            QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                              Qt::NoScrollPhase, false);
-            QApplication::sendEvent(&box, &wheel);
-        });
+        QTest::newRow("keyboard taken")
+            << std::function<void(RibbonFontComboBox&)>([](RibbonFontComboBox& box) {
+                   QFocusEvent focus(QEvent::FocusIn, Qt::MouseFocusReason);
+                   QApplication::sendEvent(&box, &focus);
+               });
+        QTest::newRow("wheel turned")
+            << std::function<void(RibbonFontComboBox&)>([](RibbonFontComboBox& box) {
+                   QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -120), Qt::NoButton,
+                                     Qt::NoModifier, Qt::NoScrollPhase, false);
+                   QApplication::sendEvent(&box, &wheel);
+               });
     }
 
     void wantingTheListListsTheFamiliesAsQtDoes() {

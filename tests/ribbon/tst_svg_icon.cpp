@@ -39,9 +39,11 @@ class TestSvgIcon : public QObject {
                                               .arg(int(mode))
                                               .arg(int(state));
                     QCOMPARE(ours.actualSize(size, mode, state), qts.actualSize(size, mode, state));
-                    QVERIFY2(ours.pixmap(size, mode, state).toImage() == qts.pixmap(size, mode, state).toImage(),
+                    QVERIFY2(ours.pixmap(size, mode, state).toImage() ==
+                                 qts.pixmap(size, mode, state).toImage(),
                              qPrintable(where));
-                    QVERIFY2(Painted(ours, size, mode, state) == Painted(qts, size, mode, state), qPrintable(where));
+                    QVERIFY2(Painted(ours, size, mode, state) == Painted(qts, size, mode, state),
+                             qPrintable(where));
                 }
             }
         }

@@ -211,7 +211,8 @@ TEST_F(ExerciseSessionTest, ResettingTheClockEndsTimedWriting) {
 TEST_F(ExerciseSessionTest, OpeningAnEtalonAnnouncesItsTextThatItIsLoadedAndItsCaption) {
     ASSERT_TRUE(folder.isValid());
     RecordAnnouncements();
-    ASSERT_EQ(session.OpenEtalon(WriteFile(QStringLiteral("lekcia.txt"), "Dobry den.\r\n\r\n"), EtalonUse::exercise),
+    ASSERT_EQ(session.OpenEtalon(WriteFile(QStringLiteral("lekcia.txt"), "Dobry den.\r\n\r\n"),
+                                 EtalonUse::exercise),
               EtalonOpening::opened);
     EXPECT_EQ(heard, (std::vector<std::string>{"text", "loaded", "caption:lekcia"}));
     EXPECT_EQ(session.EtalonText(), "Dobry den.");

@@ -50,7 +50,8 @@ class SessionTest : public ::testing::Test {
     void LoadEtalon(ExerciseSession& session) {
         const std::string path = folder / "lekcia.txt";
         std::ofstream(path, std::ios::binary) << kEtalon;
-        ASSERT_EQ(session.OpenEtalon(QString::fromStdString(path), EtalonUse::exercise), EtalonOpening::opened);
+        ASSERT_EQ(session.OpenEtalon(QString::fromStdString(path), EtalonUse::exercise),
+                  EtalonOpening::opened);
     }
 
     EvaluatedTextSettings Settings() const {

@@ -1,8 +1,8 @@
 #include "settings/directory_settings.h"
 
+#include "platform/settings_store.h"
 #include "support/fake_services.h"
 #include "support/fake_settings_store.h"
-#include "platform/settings_store.h"
 
 #include <gtest/gtest.h>
 

@@ -19,8 +19,8 @@ struct ShownMessage {
 
 class FakeMessages final : public Messages {
   public:
-    QMessageBox::StandardButton Show(QWidget*, QMessageBox::Icon icon, const QString& title, const QString& text,
-                                     QMessageBox::StandardButtons buttons) override {
+    QMessageBox::StandardButton Show(QWidget*, QMessageBox::Icon icon, const QString& title,
+                                     const QString& text, QMessageBox::StandardButtons buttons) override {
         shown.push_back({icon, title, text});
         if (!answers.empty()) {
             const auto answer = answers.front();

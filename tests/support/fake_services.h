@@ -172,8 +172,8 @@ class TestServices {
     slots::ShellOpenerSlot shellOpener_{shell};
     slots::PrintDialogsSlot printDialogs_{qtPrintDialogs_};
     KeyboardLayouts keyboardLayouts_{layoutService_};
-    Services services_{{clock_, messages_, fileDialogs_, modalDialogs_, fontChooser_, keyboardLayouts_, settings_,
-                        shellOpener_, printDialogs_}};
+    Services services_{{clock_, messages_, fileDialogs_, modalDialogs_, fontChooser_, keyboardLayouts_,
+                        settings_, shellOpener_, printDialogs_}};
 };
 
 } // namespace zapis::testing

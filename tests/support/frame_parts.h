@@ -3,9 +3,9 @@
 // id, the panes by their ids, the status bar's student pane by name.
 
 #include "frame/main_frame.h"
+#include "resources/command_ids.h"
 #include "ribbon/ribbon.h"
 #include "ribbon/ribbon_controls.h"
-#include "resources/command_ids.h"
 
 #include <QComboBox>
 #include <QDockWidget>

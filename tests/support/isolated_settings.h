@@ -8,7 +8,7 @@
 namespace zapis::testing {
 
 class IsolatedSettings {
-public:
+  public:
     IsolatedSettings() {
         QStandardPaths::setTestModeEnabled(true);
         QSettings::setDefaultFormat(QSettings::IniFormat);
@@ -20,7 +20,7 @@ public:
 
     void Clear() { QSettings().clear(); }
 
-private:
+  private:
     QTemporaryDir dir_;
 };
 

@@ -32,7 +32,8 @@ inline std::optional<StudentProfile> ReadProfile(const QString& path) {
 inline bool WriteProfileBytes(const QString& path, const std::vector<std::uint8_t>& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size())) == qint64(bytes.size());
+           file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size())) ==
+               qint64(bytes.size());
 }
 
 // The record of `profile` as the whole file at `path`.

@@ -5,9 +5,8 @@
 // boxes and the shell opener replaced, and a temporary folder for the test's
 // own files.
 
-#include "document/zapis_editor_doc.h"
-#include "view/zapis_editor_view.h"
 #include "app/zapis_editor_view_factory.h"
+#include "document/zapis_editor_doc.h"
 #include "exercise/archive_commands.h"
 #include "exercise/etalon_commands.h"
 #include "exercise/exercise_commands.h"
@@ -16,6 +15,7 @@
 #include "session/exercise_session.h"
 #include "support/fake_services.h"
 #include "support/isolated_settings.h"
+#include "view/zapis_editor_view.h"
 
 #include <QFile>
 #include <QString>

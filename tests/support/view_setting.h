@@ -5,8 +5,7 @@
 
 namespace zapis::testing {
 
-template <class T, class V>
-void SetViewSetting(CZapisEditorView& view, T ViewSettings::*field, V value) {
+template <class T, class V> void SetViewSetting(CZapisEditorView& view, T ViewSettings::*field, V value) {
     ViewSettings settings = view.Settings();
     settings.*field = static_cast<T>(value);
     view.SetSettings(settings);

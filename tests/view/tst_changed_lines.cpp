@@ -24,8 +24,9 @@ class LinesEditor final : public QPlainTextEdit {
         font.setPixelSize(16);
         setFont(font);
         setLineWrapMode(QPlainTextEdit::WidgetWidth);
-        new zapis::ChangedLinesRepaint(
-            *this, [this](const QTextBlock& block) { return blockBoundingGeometry(block).translated(contentOffset()); });
+        new zapis::ChangedLinesRepaint(*this, [this](const QTextBlock& block) {
+            return blockBoundingGeometry(block).translated(contentOffset());
+        });
     }
 };
 
@@ -56,7 +57,8 @@ QImage ShownViewport(const LinesEditor& editor) {
     const QWidget* viewport = editor.viewport();
     const QPoint origin = viewport->mapTo(editor.window(), QPoint(0, 0));
     QScreen* screen = editor.window()->windowHandle()->screen();
-    return screen->grabWindow(editor.window()->winId(), origin.x(), origin.y(), viewport->width(), viewport->height())
+    return screen
+        ->grabWindow(editor.window()->winId(), origin.x(), origin.y(), viewport->width(), viewport->height())
         .toImage();
 }
 
@@ -99,7 +101,8 @@ class TestChangedLines : public QObject {
         const int lineHeight = QFontMetrics(editor_->font()).lineSpacing();
         QVERIFY(!painted.area.isEmpty());
         QVERIFY2(painted.area.boundingRect().height() <= 2 * lineHeight + 4,
-                 qPrintable(QStringLiteral("painted %1 px for one key").arg(painted.area.boundingRect().height())));
+                 qPrintable(
+                     QStringLiteral("painted %1 px for one key").arg(painted.area.boundingRect().height())));
     }
 
     void theWindowShowsWhatAFullRepaintShows_data() {

@@ -2,11 +2,11 @@
 // text taken from the editor with the header of a saved typed text read and
 // removed.
 
-#include "view_in_frame_support.h"
 #include "exercise/editor_contents.h"
 #include "exercise/evaluation_flow.h"
 #include "exercise/exercise_commands.h"
 #include "support/view_setting.h"
+#include "view_in_frame_support.h"
 using zapis::ViewSettings;
 using zapis::testing::SetViewSetting;
 

@@ -4,8 +4,8 @@
 // the data it really inserted, and the view's own text of one exercise is
 // foreign in the next.
 
-#include "typing_test_support.h"
 #include "exercise/find_commands.h"
+#include "typing_test_support.h"
 
 #include "dialogs/modeless_sheet.h"
 #include "platform/text_codec.h"
@@ -51,7 +51,9 @@ class TestSelectionPaste : public QObject {
   private:
     std::unique_ptr<ViewWithSeams> f_;
 
-    QWidget* SheetPage() { return f_->exercise.Find().FindSheet().Window()->findChild<QTabWidget*>()->currentWidget(); }
+    QWidget* SheetPage() {
+        return f_->exercise.Find().FindSheet().Window()->findChild<QTabWidget*>()->currentWidget();
+    }
     QLineEdit* SheetField(const char* name) {
         return SheetPage()->findChild<QLineEdit*>(QLatin1String(name));
     }

@@ -2,18 +2,18 @@
 // the three-Enter trigger and its run of Enters, Slovak letters, dead keys and
 // composed input, the keyboard-layout guard and the held time-out.
 
-#include "typing_test_support.h"
 #include "exercise/find_commands.h"
 #include "support/etalon_files.h"
 #include "support/view_setting.h"
+#include "typing_test_support.h"
 using zapis::ViewSettings;
 using zapis::testing::SetViewSetting;
 
 #include "dialogs/modeless_sheet.h"
-#include "exercise/evaluation_flow.h"
 #include "document/editor_text.h"
 #include "evaluation/clock.h"
 #include "evaluation/cp1250.h"
+#include "exercise/evaluation_flow.h"
 #include "platform/text_codec.h"
 
 #include <QClipboard>

@@ -5,11 +5,11 @@
 #include "support/view_setting.h"
 using zapis::ViewSettings;
 using zapis::testing::SetViewSetting;
-#include "typing_test_support.h"
 #include "exercise/find_commands.h"
+#include "typing_test_support.h"
 
-#include "settings/directory_settings.h"
 #include "evaluation/clock.h"
+#include "settings/directory_settings.h"
 
 #include <QClipboard>
 #include <QCoreApplication>

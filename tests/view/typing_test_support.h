@@ -3,16 +3,16 @@
 // of the results the session announces, and helpers that type like a
 // keyboard.
 
-#include "view/typing_view_host.h"
-#include "support/fake_modal_dialogs.h"
 #include "document/zapis_editor_doc.h"
 #include "exercise/exercise_commands.h"
 #include "exercise/profile_commands.h"
 #include "session/exercise_session.h"
-#include "view/zapis_editor_view.h"
+#include "support/fake_modal_dialogs.h"
 #include "support/fake_services.h"
 #include "support/fake_typing_view_host.h"
 #include "support/result_log.h"
+#include "view/typing_view_host.h"
+#include "view/zapis_editor_view.h"
 
 #include <QApplication>
 #include <QDialog>
