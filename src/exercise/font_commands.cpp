@@ -43,7 +43,7 @@ template <class Combo> Combo* IdleCombo(const TypingViewHost* host, int id) {
 FontCommands::FontCommands(const ExerciseContext& context, ExerciseCommands& commands)
     : m_context(context), m_commands(commands) {
     // Each new or opened document shows the ribbon's font boxes as they are.
-    QObject::connect(&m_context.editor, &CZapisEditorView::documentInitialized, &m_context.editor,
+    QObject::connect(&m_context.editor, &CZapisEditorView::documentInitialized, &m_commands,
                      [this] { SyncRibbonFontControls(); });
 }
 

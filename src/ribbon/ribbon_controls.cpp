@@ -50,8 +50,13 @@ RibbonSpinEdit::RibbonSpinEdit(QAction* action, QWidget* parent) : QSpinBox(pare
 }
 
 void RibbonSpinEdit::stepBy(int steps) {
-    // value() is the shown number brought into the range (kept so as the text changes).
-    lineEdit()->setText(QString::number(std::clamp(value() + steps, minimum(), maximum())));
+    // A shown number outside the range steps first to the nearest end of it;
+    // inside, it steps from the number shown.
+    const int shown = valueFromText(lineEdit()->displayText());
+    const int next = shown < minimum()   ? minimum()
+                     : shown > maximum() ? maximum()
+                                         : std::clamp(shown + steps, minimum(), maximum());
+    lineEdit()->setText(QString::number(next));
     action_->trigger();
 }
 

@@ -153,9 +153,13 @@ class DisplayCommandsTest : public QObject {
         QTest::addColumn<QString>("shown");
         QTest::newRow("up inside") << QStringLiteral("120") << int(Qt::Key_Up) << QStringLiteral("121");
         QTest::newRow("down inside") << QStringLiteral("120") << int(Qt::Key_Down) << QStringLiteral("119");
-        QTest::newRow("up from below") << QStringLiteral("10") << int(Qt::Key_Up) << QStringLiteral("41");
+        // A number outside the range: the first step, either way, goes to the
+        // end of the range nearest to it.
+        QTest::newRow("up from below") << QStringLiteral("10") << int(Qt::Key_Up) << QStringLiteral("40");
+        QTest::newRow("down from below") << QStringLiteral("10") << int(Qt::Key_Down) << QStringLiteral("40");
         QTest::newRow("down from above")
-            << QStringLiteral("400") << int(Qt::Key_Down) << QStringLiteral("299");
+            << QStringLiteral("400") << int(Qt::Key_Down) << QStringLiteral("300");
+        QTest::newRow("up from above") << QStringLiteral("400") << int(Qt::Key_Up) << QStringLiteral("300");
         QTest::newRow("up at the top") << QStringLiteral("300") << int(Qt::Key_Up) << QStringLiteral("300");
         QTest::newRow("down at the bottom")
             << QStringLiteral("40") << int(Qt::Key_Down) << QStringLiteral("40");
