@@ -78,8 +78,11 @@ class PrivateXServer {
         close(fds[1]);
         // openbox also prints its messages there; the ready line comes last.
         bool ready = false;
-        for (std::string line = wmPid_ > 0 ? ReadLine(fds[0]) : std::string(); !ready && !line.empty();
-             line = ReadLine(fds[0])) {
+        while (wmPid_ > 0 && !ready) {
+            const std::string line = ReadLine(fds[0]);
+            if (line.empty()) {
+                break;
+            }
             ready = line == "zapis-wm-ready";
         }
         close(fds[0]);
