@@ -1,8 +1,11 @@
 #pragma once
 // CZapisEditorView: the program's only view, the editor in which the student
 // types and in which the program shows the etalon, the evaluated text, the
-// typed text with its header and archived texts (read-only). It owns the
-// per-student settings; the exercise and its evaluation are the session's.
+// typed text with its header and archived texts (read-only). It handles keys,
+// dead keys and the input method, the Enter run and the clipboard guard, and
+// emits what happened; the command groups (exercise/) decide what it shows,
+// and the exercise and its evaluation are the session's. It holds the
+// per-student settings.
 //
 // Implementation files: view_typing.cpp (keys, input method, the stopwatch,
 // the Enter count, the layout guard), view_clipboard.cpp (cut, copy, paste
@@ -121,10 +124,11 @@ class CZapisEditorView : public QPlainTextEdit {
     // the timing and stops it when the text is left empty.
     void OnTextReplaced(PasteOrigin origin);
 
-    // ---- operations that other parts of the view provide ------------------
+    // Measures the characters per line and their size for the session, from
+    // the editor's width, font and the line format.
     void UpdateLineMetrics();
 
-    // ---- the per-student settings and what the view keeps -------------------
+    // ---- the per-student settings and what the editor keeps -----------------
     const zapis::ViewSettings& Settings() const { return m_settings; }
     // Takes `settings` as they are; what depends on them is laid out again by
     // the caller (the content and font groups).
