@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSpinBox>
 #include <QTabBar>
@@ -92,6 +93,11 @@ class TestRibbonBehaviour : public QObject {
         QVERIFY(tabs);
         QWindow* window = frame_->windowHandle();
         const QPoint tab = tabs->mapTo(frame_.get(), tabs->tabRect(1).center());
+        // A slow machine (sanitizers, a loaded CI) still makes a double click of
+        // the click and the press on the drop-down below.
+        const int interval = QApplication::doubleClickInterval();
+        QApplication::setDoubleClickInterval(1500);
+        const auto restore = qScopeGuard([interval] { QApplication::setDoubleClickInterval(interval); });
 
         QTest::mouseDClick(window, Qt::LeftButton, {}, tab);
         QTRY_VERIFY(ribbon_->IsMinimized());
