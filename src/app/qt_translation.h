@@ -8,8 +8,9 @@ class QTranslator;
 namespace zapis {
 
 // Loads Qt's Slovak translation from Qt's translations folder and installs it
-// on `application`, which owns it. Nothing is installed, and nullptr is
-// returned, when the translation is not there: Qt's texts stay English then.
+// on `application`, which owns it, together with the program's own Slovak for
+// the texts Qt's translation lacks. Qt's translation is not installed, and
+// nullptr is returned, when it is not there: Qt's texts stay English then.
 QTranslator* InstallQtTranslation(QCoreApplication& application);
 
 } // namespace zapis
