@@ -43,4 +43,8 @@ QTranslator* InstallQtTranslation(QCoreApplication& application) {
     return translator;
 }
 
+void UseSlovakLocale() {
+    QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
+}
+
 } // namespace zapis

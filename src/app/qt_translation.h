@@ -13,4 +13,11 @@ namespace zapis {
 // nullptr is returned, when it is not there: Qt's texts stay English then.
 QTranslator* InstallQtTranslation(QCoreApplication& application);
 
+// Makes Slovak the locale of Qt's own widgets (the measures of the print
+// dialogs, their spin boxes). The file dialogs' sizes and dates follow the
+// system's locale, which this leaves alone. The program's files, texts and
+// fields keep the C locale's numbers: they are read and written without
+// QLocale's default.
+void UseSlovakLocale();
+
 } // namespace zapis
