@@ -10,6 +10,7 @@
 int main(int argc, char* argv[]) {
     zapis::IgnoreFileSizeLimitSignal();
     QApplication application(argc, argv);
+    zapis::UseSlovakLocale();
     zapis::InstallQtTranslation(application);
     zapis::CZapisEditorApp app;
     if (!app.InitInstance(QCoreApplication::arguments().mid(1))) {

@@ -1,5 +1,7 @@
 #include "app/qt_translation.h"
 
+#include "app/qt_translation_supplement.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -28,6 +30,9 @@ class QtSlovakTranslator final : public QTranslator {
 } // namespace
 
 QTranslator* InstallQtTranslation(QCoreApplication& application) {
+    // The translator installed last is asked first: the supplement goes in
+    // before Qt's translation so that it only fills Qt's gaps.
+    QCoreApplication::installTranslator(new QtSlovakSupplement(&application));
     auto* translator = new QtSlovakTranslator(&application);
     if (!translator->load(QLocale(QLocale::Slovak, QLocale::Slovakia), QStringLiteral("qtbase"),
                           QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
@@ -36,6 +41,10 @@ QTranslator* InstallQtTranslation(QCoreApplication& application) {
         return nullptr;
     }
     return translator;
+}
+
+void UseSlovakLocale() {
+    QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
 }
 
 } // namespace zapis

@@ -1,16 +1,24 @@
 // Qt's standard dialogs speak Slovak once the program has installed Qt's
-// Slovak translation.
+// Slovak translation and its own Slovak for the texts Qt's lacks.
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QTranslator>
 
 #include "app/qt_translation.h"
+#include "app/qt_translation_supplement.h"
 
 using namespace zapis;
 
@@ -21,6 +29,50 @@ QStringList ButtonTexts(const QWidget& dialog) {
     for (const QPushButton* button : dialog.findChildren<QPushButton*>()) {
         texts << button->text().remove(QLatin1Char('&'));
     }
+    return texts;
+}
+
+// Every text the dialog shows: titles, labels, buttons, group boxes, tabs and
+// the items of its combo boxes, without accelerator marks.
+QStringList ShownTexts(const QWidget& dialog) {
+    QStringList texts{dialog.windowTitle()};
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+        texts << label->text();
+    }
+    for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+        texts << button->text();
+    }
+    for (const QGroupBox* box : dialog.findChildren<QGroupBox*>()) {
+        texts << box->title();
+    }
+    for (const QTabWidget* tabs : dialog.findChildren<QTabWidget*>()) {
+        for (int i = 0; i < tabs->count(); ++i) {
+            texts << tabs->tabText(i);
+        }
+    }
+    for (const QComboBox* combo : dialog.findChildren<QComboBox*>()) {
+        for (int i = 0; i < combo->count(); ++i) {
+            texts << combo->itemText(i);
+        }
+    }
+    return texts.replaceInStrings(QStringLiteral("&"), QString());
+}
+
+// The texts of "Printer Properties", opened from the print dialog.
+QStringList PrinterPropertiesTexts(QPrintDialog& print) {
+    QStringList texts;
+    auto* properties = print.findChild<QPushButton*>(QStringLiteral("properties"));
+    if (!properties || !properties->isEnabled()) {
+        return texts;
+    }
+    QTimer::singleShot(0, &print, [&texts, &print] {
+        QWidget* shown = QApplication::activeModalWidget();
+        if (shown && shown != &print) {
+            texts = ShownTexts(*shown);
+            shown->close();
+        }
+    });
+    properties->click();
     return texts;
 }
 
@@ -66,6 +118,84 @@ class TestQtTranslation : public QObject {
             texts = ButtonTexts(files);
         }
         QVERIFY2(texts.contains(button), qPrintable(texts.join(QLatin1Char('|'))));
+    }
+
+    void qtsGapsAreFilledInSlovak_data() {
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("slovak");
+        QTest::addRow("Pages") << QStringLiteral("QPrintSettingsOutput") << QStringLiteral("Pages")
+                               << QStringLiteral("Strany");
+        QTest::addRow("Page Set:") << QStringLiteral("QPrintSettingsOutput") << QStringLiteral("Page Set:")
+                                   << QStringLiteral("Sada strán:");
+        QTest::addRow("All Pages") << QStringLiteral("QPrintDialog") << QStringLiteral("All Pages")
+                                   << QStringLiteral("Všetky strany");
+        QTest::addRow("Odd Pages") << QStringLiteral("QPrintDialog") << QStringLiteral("Odd Pages")
+                                   << QStringLiteral("Nepárne strany");
+        QTest::addRow("Printer Properties")
+            << QStringLiteral("QPrintPropertiesDialog") << QStringLiteral("Printer Properties")
+            << QStringLiteral("Vlastnosti tlačiarne");
+        QTest::addRow("Job Options") << QStringLiteral("QPrintPropertiesDialog")
+                                     << QStringLiteral("Job Options") << QStringLiteral("Možnosti úlohy");
+        QTest::addRow("Advanced") << QStringLiteral("QPrintPropertiesWidget") << QStringLiteral("Advanced")
+                                  << QStringLiteral("Rozšírené");
+        QTest::addRow("Page Layout") << QStringLiteral("QPageSetupWidget") << QStringLiteral("Page Layout")
+                                     << QStringLiteral("Rozloženie strany");
+        QTest::addRow("Pages per sheet:")
+            << QStringLiteral("QPageSetupWidget") << QStringLiteral("Pages per sheet:")
+            << QStringLiteral("Strán na hárok:");
+    }
+    void qtsGapsAreFilledInSlovak() {
+        QFETCH(QString, context);
+        QFETCH(QString, source);
+        QFETCH(QString, slovak);
+        QCOMPARE(translator_->translate(context.toLatin1(), source.toLatin1()), QString());
+        QCOMPARE(QCoreApplication::translate(context.toLatin1(), source.toLatin1()), slovak);
+    }
+
+    // The program's texts are only for what Qt's translation lacks: where Qt
+    // has its own Slovak, Qt's is shown.
+    void qtsOwnSlovakIsLeftAlone() {
+        for (const QtTextTranslation& text : QtSlovakSupplementTexts()) {
+            QVERIFY2(translator_->translate(text.context, text.source, text.disambiguation).isEmpty(),
+                     text.source);
+        }
+        const QString qts = translator_->translate("QPrintDialog", "&Options >>");
+        QVERIFY(!qts.isEmpty());
+        QCOMPARE(QCoreApplication::translate("QPrintDialog", "&Options >>"), qts);
+        QCOMPARE(QtSlovakSupplement().translate("QPrintDialog", "&Options >>", nullptr, -1), QString());
+    }
+
+    void printDialogsShowTheSlovak_data() {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("text");
+        QTest::addRow("print: Pages") << QStringLiteral("print") << QStringLiteral("Strany");
+        QTest::addRow("print: Page Set:") << QStringLiteral("print") << QStringLiteral("Sada strán:");
+        QTest::addRow("print: All Pages") << QStringLiteral("print") << QStringLiteral("Všetky strany");
+        QTest::addRow("print: Even Pages") << QStringLiteral("print") << QStringLiteral("Párne strany");
+        QTest::addRow("properties: title")
+            << QStringLiteral("properties") << QStringLiteral("Vlastnosti tlačiarne");
+        QTest::addRow("properties: Page Layout")
+            << QStringLiteral("properties") << QStringLiteral("Rozloženie strany");
+        QTest::addRow("properties: Page order:")
+            << QStringLiteral("properties") << QStringLiteral("Poradie strán:");
+        QTest::addRow("page setup: Pages per sheet:")
+            << QStringLiteral("setup") << QStringLiteral("Strán na hárok:");
+        QTest::addRow("page setup: order")
+            << QStringLiteral("setup") << QStringLiteral("Zľava doprava, zhora nadol");
+    }
+    void printDialogsShowTheSlovak() {
+        QFETCH(QString, dialog);
+        QFETCH(QString, text);
+        QPrinter printer(QPrinter::HighResolution);
+        QStringList texts;
+        if (dialog == QLatin1String("setup")) {
+            texts = ShownTexts(QPageSetupDialog(&printer));
+        } else {
+            QPrintDialog print(&printer);
+            texts = dialog == QLatin1String("print") ? ShownTexts(print) : PrinterPropertiesTexts(print);
+        }
+        QVERIFY2(texts.contains(text), qPrintable(texts.join(QLatin1Char('|'))));
     }
 
   private:
