@@ -3,13 +3,15 @@
 #include <QAbstractItemDelegate>
 #include <QAbstractItemView>
 #include <QPainter>
+#include <QPointer>
 #include <QStylePainter>
+#include <QStyledItemDelegate>
 
 namespace zapis {
 namespace {
 
-// Draws the list's items with the given delegate, the painter set to the
-// items' own direction first.
+// Draws the list's items with the box's own delegate, the painter set to the
+// items' own direction first; should that delegate be gone, with a plain one.
 class DirectedItemDelegate final : public QAbstractItemDelegate {
   public:
     DirectedItemDelegate(QAbstractItemDelegate* drawn, QObject* parent)
@@ -19,22 +21,27 @@ class DirectedItemDelegate final : public QAbstractItemDelegate {
                const QModelIndex& index) const override {
         painter->save();
         painter->setLayoutDirection(option.direction);
-        drawn_->paint(painter, option, index);
+        Drawn()->paint(painter, option, index);
         painter->restore();
     }
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        return drawn_->sizeHint(option, index);
+        return Drawn()->sizeHint(option, index);
     }
 
   private:
-    QAbstractItemDelegate* drawn_;
+    const QAbstractItemDelegate* Drawn() const {
+        return drawn_ ? static_cast<const QAbstractItemDelegate*>(drawn_) : &plain_;
+    }
+
+    QPointer<QAbstractItemDelegate> drawn_;
+    QStyledItemDelegate plain_;
 };
 
 } // namespace
 
 RibbonComboBox::RibbonComboBox(QWidget* parent) : QComboBox(parent) {
-    // The box keeps its own delegate (it is not deleted when replaced).
+    // The box's own delegate still draws the list, in the list's direction.
     setItemDelegate(new DirectedItemDelegate(itemDelegate(), this));
 }
 
