@@ -1,5 +1,6 @@
 // The three ribbon categories with their panels and controls, in order.
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QMenu>
@@ -90,7 +91,9 @@ void CMainFrame::AddEditorCategory() {
         minutes << QStringLiteral("%1 min").arg(minute);
     }
     m_pTimeCombo = timing->AddComboBox(c.Action(cmd::TimeInterval), minutes, 43, 1);
-    m_pTimeCombo->setLayoutDirection(Qt::LeftToRight); // "2 min" reads so in every layout
+    // "2 min" reads so in every layout, in the box and in its list.
+    m_pTimeCombo->setLayoutDirection(Qt::LeftToRight);
+    m_pTimeCombo->view()->setLayoutDirection(Qt::LeftToRight);
     timing->EndGroup();
     timing->AddCheckBox(c.Action(cmd::ShowProgress), QStringLiteral("Zobraziť postup"));
     m_pProgressBar = timing->AddProgressBar(c.Action(cmd::ProgressBar), 160, 22);

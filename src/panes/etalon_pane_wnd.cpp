@@ -62,11 +62,23 @@ CEtalonList::CEtalonList(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSortingEnabled(false);
     setUniformItemSizes(true);
+    // Scrolled by whole items: with a viewport a whole number of rows high no
+    // row is ever cut at the top or the bottom.
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+}
+
+int CEtalonList::RowHeight() const {
+    if (count() > 0) {
+        return std::max(1, sizeHintForRow(0));
+    }
+    return std::max(1, QFontMetrics(font()).height());
 }
 
 CEtalonPaneWnd::CEtalonPaneWnd(FontSource editorFont, QWidget* parent)
     : QWidget(parent), m_editorFont(std::move(editorFont)), m_wndList(new CEtalonList(this)) {
-    m_wndList->setGeometry(rect());
+    // The strip below the last whole row looks like the list's own background.
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Base);
     FillList();
 }
 
@@ -78,6 +90,7 @@ void CEtalonPaneWnd::FillList() {
     for (const std::string& line : m_arrLines) {
         m_wndList->addItem(zapis::FromWindows1250(line));
     }
+    FitListToWholeRows();
     UpdateHorizontalExtent();
 }
 
@@ -101,8 +114,17 @@ void CEtalonPaneWnd::SelectLine(int line) {
 
 void CEtalonPaneWnd::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    m_wndList->resize(event->size());
+    FitListToWholeRows();
     UpdateHorizontalExtent();
+}
+
+// The list takes the pane's width and as many whole rows of its height as fit,
+// so that the last row shown is never cut through; a pane lower than one row
+// gives the list all of it.
+void CEtalonPaneWnd::FitListToWholeRows() {
+    const int rowHeight = m_wndList->RowHeight();
+    const int rows = height() / rowHeight;
+    m_wndList->setGeometry(0, 0, width(), rows > 0 ? rows * rowHeight : height());
 }
 
 void CEtalonPaneWnd::UpdateHorizontalExtent() {

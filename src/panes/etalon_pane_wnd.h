@@ -19,6 +19,9 @@ class CEtalonList final : public QListWidget {
 
   public:
     explicit CEtalonList(QWidget* parent);
+
+    // The height in pixels of one row in the list's font.
+    int RowHeight() const;
 };
 
 class CEtalonPaneWnd final : public QWidget {
@@ -46,6 +49,7 @@ class CEtalonPaneWnd final : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    void FitListToWholeRows();
     void UpdateHorizontalExtent();
 
     FontSource m_editorFont;

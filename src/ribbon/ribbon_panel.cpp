@@ -17,6 +17,7 @@
 #include "platform/log_font.h"
 #include "platform/text_codec.h"
 #include "ribbon/ribbon.h"
+#include "ribbon/ribbon_combo_box.h"
 #include "ribbon/ribbon_controls.h"
 #include "ribbon/ribbon_font_combo_box.h"
 #include "ribbon/svg_icon.h"
@@ -104,7 +105,7 @@ RibbonCheckBox* RibbonPanel::AddCheckBox(QAction* action, const QString& label) 
 }
 
 QComboBox* RibbonPanel::AddComboBox(QAction* action, const QStringList& items, int width, int selected) {
-    auto* combo = new QComboBox(this);
+    auto* combo = new RibbonComboBox(this);
     combo->addItems(items);
     combo->setCurrentIndex(selected);
     combo->setMaxVisibleItems(300 / kRowHeight);

@@ -1,6 +1,7 @@
 // The main frame: its start state, the status bar, the looks, the panes and
 // their toggles, closing, the archive file type, printing and help.
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -212,6 +213,21 @@ class TestMainFrame : public QObject {
         QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
         QVERIFY(!toggle->isChecked());
         QCOMPARE(frame->layoutDirection(), Qt::LeftToRight);
+    }
+
+    // The time box reads "2 min" in the right-to-left layout as in the
+    // left-to-right one, and its list keeps the left-to-right direction.
+    void timeBoxReadsLeftToRightInTheRightToLeftLayout() {
+        const auto frame = testing::MakeFrame();
+        QComboBox* combo = TimeCombo(*frame);
+        const QImage box = combo->grab().toImage();
+        frame->Commands().Execute(cmd::RightToLeft);
+        QApplication::processEvents();
+        const QImage rtlBox = combo->grab().toImage();
+        const Qt::LayoutDirection list = combo->view()->layoutDirection();
+        frame->Commands().Execute(cmd::RightToLeft);
+        QCOMPARE(list, Qt::LeftToRight);
+        QCOMPARE(rtlBox, box);
     }
 
     // ---- panes ---------------------------------------------------------

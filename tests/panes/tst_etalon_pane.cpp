@@ -184,6 +184,46 @@ class EtalonPaneTest : public QObject {
             qPrintable(QStringLiteral("W %1, viewport %2").arg(W).arg(pane->List()->viewport()->width())));
     }
 
+    // The list shows whole rows only: its visible height is a whole number of
+    // rows, and every row is shown whole or not at all, at the top of the
+    // etalon as after scrolling to its end.
+    void showsWholeRowsOnly_data() {
+        QTest::addColumn<int>("paneHeight");
+        QTest::addColumn<int>("fontHeight");
+        QTest::newRow("100 px, 15 pt") << 100 << -20;
+        QTest::newRow("87 px, 15 pt") << 87 << -20;
+        QTest::newRow("123 px, 8 pt") << 123 << -11;
+        QTest::newRow("150 px, 20 pt") << 150 << -27;
+    }
+    void showsWholeRowsOnly() {
+        QFETCH(int, paneHeight);
+        QFETCH(int, fontHeight);
+        g_font.height = fontHeight;
+        std::unique_ptr<CEtalonPaneWnd> pane(MakePane(40));
+        pane->resize(400, paneHeight);
+        pane->show();
+        QVERIFY(QTest::qWaitForWindowExposed(pane.get()));
+        QListWidget* list = pane->List();
+        const int rowHeight = list->visualItemRect(list->item(0)).height();
+        const int shown = list->viewport()->height();
+        QCOMPARE(shown % rowHeight, 0);
+        QVERIFY2(shown > paneHeight - rowHeight, qPrintable(QString::number(shown)));
+        for (const int line : {0, 39}) {
+            pane->SelectLine(line);
+            QApplication::processEvents();
+            for (int row = 0; row < list->count(); ++row) {
+                const QRect rect = list->visualItemRect(list->item(row));
+                const bool whole = rect.top() >= 0 && rect.bottom() < shown;
+                const bool hidden = rect.bottom() < 0 || rect.top() >= shown;
+                QVERIFY2(whole || hidden, qPrintable(QStringLiteral("row %1 at %2..%3 of %4")
+                                                         .arg(row)
+                                                         .arg(rect.top())
+                                                         .arg(rect.bottom())
+                                                         .arg(shown)));
+            }
+        }
+    }
+
     // In the right-to-left layout the lines keep their left-to-right order.
     void linesReadLeftToRightInTheRightToLeftLayout() {
         const auto draw = [](Qt::LayoutDirection direction) {
