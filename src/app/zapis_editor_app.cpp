@@ -60,9 +60,15 @@ bool CZapisEditorApp::InitInstance(const QStringList& arguments) {
         m_openDocument = nullptr;
         m_showRecentFiles = nullptr;
         m_pMainWnd.reset();
+        m_commands = nullptr;
         return false;
     }
     m_pMainWnd->show();
+    // The states follow the document opened and the window now shown, not
+    // only the next key or click.
+    if (m_commands) {
+        m_commands->RefreshAll();
+    }
     new DroppedFiles(m_pMainWnd.get(), [this](const QString& path) { OnDropFiles(path); });
     return true;
 }
@@ -79,6 +85,7 @@ bool CZapisEditorApp::ProcessShellCommand(const CommandLineInfo& info) {
     frame.requests->openArchiveFile = [this](const QString& path) { OpenArchiveFile(path); };
     frame.requests->addRecentFile = [this](const QString& path) { AddToRecentFileList(path); };
     frame.requests->confirmNewEtalon = [this] { return ConfirmNewEtalon(); };
+    m_commands = frame.commands;
     if (frame.commands) {
         BindCommands(*frame.commands);
     }

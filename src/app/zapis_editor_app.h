@@ -10,6 +10,7 @@
 #include "session/exercise_session.h"
 
 #include <QObject>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -119,6 +120,7 @@ class CZapisEditorApp final : public QObject {
     RecentFileList m_recentFiles{kRecentFileCount};
     ExerciseSession m_session{m_services}; // outlives the window that shows it
     std::unique_ptr<QMainWindow> m_pMainWnd;
+    QPointer<CommandRouter> m_commands; // the window's command layer, when it has one
     std::function<bool(const QString&)> m_openDocument;
     std::function<void(const QStringList&)> m_showRecentFiles;
 };

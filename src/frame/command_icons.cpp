@@ -25,6 +25,7 @@ const QHash<int, QString>& IconNames() {
         {cmd::Help, QStringLiteral("help")},
         {cmd::OpenEtalon, QStringLiteral("etalon_open")},
         {cmd::CloseEtalon, QStringLiteral("etalon_close")},
+        {cmd::ShowEtalonText, QStringLiteral("etalon_text")},
         {cmd::ProfileOpen, QStringLiteral("profile_open")},
         {cmd::ProfileNew, QStringLiteral("profile_new")},
         {cmd::ProfileSave, QStringLiteral("profile_save")},

@@ -1,10 +1,14 @@
 #include "ribbon/ribbon_font_combo_box.h"
 
 #include <QAbstractItemView>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QListView>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -65,16 +69,45 @@ void RibbonFontComboBox::ListOwnFaces() {
     }
 }
 
-// The list opens wider than the box, as Qt's font combo box does.
+// The list opens wider than the box, as Qt's font combo box does, and at
+// least as wide as its widest entry, so that no entry is cut.
 void RibbonFontComboBox::FitPopupWidth() {
     QWidget* popup = view()->window();
     const QScreen* where = screen();
     const int screenWidth = where ? where->availableGeometry().width() : width() * 5 / 3;
-    popup->setFixedWidth(std::min(width() * 5 / 3, screenWidth));
+    popup->setFixedWidth(std::min(std::max(width() * 5 / 3, WidestEntryWidth()), screenWidth));
+}
+
+// The popup's width around its widest entry. An entry is drawn as Qt's font
+// combo box draws it: the font-type picture, the name in its own face half as
+// large again as the list's font, two blanks and the writing system's sample.
+// The item delegate's own size hint leaves out the picture and the sample.
+int RibbonFontComboBox::WidestEntryWidth() const {
+    constexpr int kPicture = 16 + 4;
+    QAbstractItemView* list = view();
+    QFont listed = list->font();
+    listed.setPointSize(QFontInfo(listed).pointSize() * 3 / 2);
+    const QString sample = QFontDatabase::writingSystemSample(writingSystem_);
+    int widest = 0;
+    for (int row = 0; row < count(); ++row) {
+        const QString family = itemText(row);
+        QFont own = listed;
+        own.setFamilies({family});
+        const QFontMetrics inOwn(own);
+        const QString name = family + QStringLiteral("  ");
+        const int nameWidth =
+            std::max(inOwn.horizontalAdvance(name), QFontMetrics(listed).horizontalAdvance(name));
+        widest = std::max(widest, kPicture + nameWidth + inOwn.horizontalAdvance(sample));
+    }
+    const auto* frame = qobject_cast<const QFrame*>(list->window());
+    const int popupFrame = frame ? frame->frameWidth() : 0;
+    const int scrollBar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+    return widest + 2 * (popupFrame + list->frameWidth()) + scrollBar + 4;
 }
 
 void RibbonFontComboBox::showPopup() {
     EnsureListed();
+    FitPopupWidth(); // the list may have changed since
     QComboBox::showPopup();
 }
 

@@ -38,6 +38,7 @@ class RibbonFontComboBox final : public QComboBox {
   private:
     void ListOwnFaces();
     void FitPopupWidth();
+    int WidestEntryWidth() const;
 
     QFontComboBox::FontFilters filters_;
     QFontDatabase::WritingSystem writingSystem_;

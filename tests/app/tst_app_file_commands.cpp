@@ -142,6 +142,7 @@ class TestAppFileCommands : public QObject {
     void onlyFilesAreTakenByTheWindow();
     void printPreviewHoldsBackRecentFilesAndDrops();
     void commandsAreBound();
+    void commandLineFileEnablesItsCommandsOnceShown();
 };
 
 // ---- the confirmation -------------------------------------------------------------
@@ -562,6 +563,24 @@ void TestAppFileCommands::commandsAreBound() {
     QCOMPARE(f.view->TextBytes(), std::string());
     QCOMPARE(f.doc->GetPathName(), QString());
     QVERIFY(f.dialogs.asked.isEmpty());
+}
+
+// A file given on the command line is opened before the window is shown;
+// the commands that need a text are offered as soon as the window is there,
+// not only after the first key or click.
+void TestAppFileCommands::commandLineFileEnablesItsCommandsOnceShown() {
+    AppInFrame f;
+    const QString file = f.Write(QStringLiteral("lekcia.txt"), kFileText);
+    f.app.reset();
+    f.app = MakeProgramApp(f.services.Context());
+    QVERIFY(f.app->InitInstance({file}));
+    auto* frame = qobject_cast<CMainFrame*>(f.app->MainWindow());
+    QVERIFY(frame);
+    QVERIFY(QTest::qWaitForWindowExposed(frame));
+    QVERIFY(!frame->TypingView()->document()->isEmpty());
+    for (const int id : {cmd::Evaluate, cmd::EditFind, cmd::EditReplace}) {
+        QVERIFY2(frame->Commands().Action(id)->isEnabled(), qPrintable(QString::number(id)));
+    }
 }
 
 QTEST_MAIN(TestAppFileCommands)

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QDirIterator>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -12,6 +13,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QXmlStreamReader>
 
 #include <memory>
 
@@ -112,6 +114,65 @@ class TestHelpSheets : public QObject {
             }
         }
         QCOMPARE(count, 14);
+    }
+
+    // A picture is shown at its own size, so that its labels keep the size
+    // they were drawn in.
+    void thePicturesAreShownAtTheirOwnSize() {
+        QDirIterator pages(QStringLiteral(":/help/sheets"), {QStringLiteral("*.html")});
+        const QRegularExpression picture(
+            QStringLiteral("<img src=\"([^\"]+)\" width=\"(\\d+)\" height=\"(\\d+)\">"));
+        int pictures = 0;
+        while (pages.hasNext()) {
+            QFile page(pages.next());
+            QVERIFY(page.open(QIODevice::ReadOnly));
+            const QString html = QString::fromUtf8(page.readAll());
+            for (const auto& match : picture.globalMatch(html)) {
+                const QString path = QStringLiteral(":/help/sheets/") + match.captured(1);
+                const QSize shown(match.captured(2).toInt(), match.captured(3).toInt());
+                QCOMPARE(QImage(path).size(), shown);
+                ++pictures;
+            }
+        }
+        QCOMPARE(pictures, 7);
+    }
+
+    // Every label of a picture lies whole within the picture.
+    void theLabelsOfThePicturesAreWhole() {
+        QDirIterator pictures(QStringLiteral(":/help/sheets"), {QStringLiteral("*.svg")});
+        int labels = 0;
+        while (pictures.hasNext()) {
+            const QString path = pictures.next();
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QXmlStreamReader svg(&file);
+            qreal width = 0;
+            while (!svg.atEnd()) {
+                if (!svg.readNextStartElement()) {
+                    continue;
+                }
+                const QXmlStreamAttributes attributes = svg.attributes();
+                if (svg.name() == QLatin1String("svg")) {
+                    width = attributes.value(QLatin1String("width")).toDouble();
+                    continue;
+                }
+                if (svg.name() != QLatin1String("text")) {
+                    continue;
+                }
+                const qreal x = attributes.value(QLatin1String("x")).toDouble();
+                const bool centred =
+                    attributes.value(QLatin1String("text-anchor")) == QLatin1String("middle");
+                const QString size = attributes.value(QLatin1String("font-size")).toString();
+                QFont font(QStringLiteral("sans-serif"));
+                font.setPixelSize(size.isEmpty() ? 12 : size.toInt());
+                const QString text = svg.readElementText();
+                const qreal advance = QFontMetricsF(font).horizontalAdvance(text);
+                const qreal left = centred ? x - advance / 2 : x;
+                QVERIFY2(left >= 0 && left + advance <= width, qPrintable(path + QLatin1Char(' ') + text));
+                ++labels;
+            }
+        }
+        QVERIFY(labels > 0);
     }
 
     void commandsChooseTheirSheet() {

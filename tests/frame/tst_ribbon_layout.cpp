@@ -564,6 +564,19 @@ class TestRibbonLayout : public QObject {
         }
     }
 
+    // A panel that does not fit collapses into one button, pictured as the
+    // others are.
+    void everyCollapsedPanelHasAPicture() {
+        for (int position = 0; position < ribbon_->CategoryCount(); ++position) {
+            const RibbonCategoryPage* page = ribbon_->Category(position);
+            for (const RibbonPanel* panel : page->Panels()) {
+                const QToolButton* button = page->CollapsedButton(panel);
+                QVERIFY2(button, qPrintable(panel->Name()));
+                QVERIFY2(!button->icon().pixmap(button->iconSize()).isNull(), qPrintable(panel->Name()));
+            }
+        }
+    }
+
   private:
     std::unique_ptr<CMainFrame> frame_;
     Ribbon* ribbon_ = nullptr;

@@ -5,10 +5,14 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QFontComboBox>
+#include <QImage>
+#include <QPainter>
 #include <QSignalSpy>
+#include <QStyleOptionViewItem>
 #include <QTest>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -48,6 +52,32 @@ QStringList QtsList() {
         items.insert(at, kOwnFace);
     }
     return items;
+}
+
+// How far to the right the list's delegate draws the entry, drawn on a
+// strip far wider than any entry.
+int PaintedWidth(QAbstractItemView& list, const QModelIndex& index) {
+    QImage strip(2000, 40, QImage::Format_ARGB32);
+    strip.fill(Qt::white);
+    {
+        QPainter painter(&strip);
+        QStyleOptionViewItem option;
+        option.initFrom(&list);
+        option.font = list.font();
+        option.rect = strip.rect();
+        option.state &= ~QStyle::State_Selected;
+        option.palette.setColor(QPalette::Text, Qt::black);
+        painter.setPen(Qt::black);
+        list.itemDelegate()->paint(&painter, option, index);
+    }
+    for (int x = strip.width() - 1; x >= 0; --x) {
+        for (int y = 0; y < strip.height(); ++y) {
+            if (strip.pixel(x, y) != QColor(Qt::white).rgb()) {
+                return x + 1;
+            }
+        }
+    }
+    return 0;
 }
 
 } // namespace
@@ -120,9 +150,26 @@ class TestRibbonFontComboBox : public QObject {
 
     void theListOpensWiderThanTheBox() {
         const auto box = MakeBox();
-        box->setFixedWidth(160);
+        box->setFixedWidth(400); // wide enough for every entry
         box->showPopup();
-        QCOMPARE(box->view()->window()->width(), 160 * 5 / 3);
+        QCOMPARE(box->view()->window()->width(), 400 * 5 / 3);
+        box->hidePopup();
+    }
+
+    // A narrow box still opens a list in which every face is whole: its name
+    // and the sample drawn after it.
+    void theListIsAsWideAsItsWidestEntry() {
+        const auto box = MakeBox();
+        box->setFixedWidth(60);
+        box->showPopup();
+        QAbstractItemView* list = box->view();
+        int widest = 0;
+        for (int row = 0; row < box->count(); ++row) {
+            widest = std::max(widest, PaintedWidth(*list, box->model()->index(row, 0)));
+        }
+        QVERIFY(widest > 60 * 5 / 3); // else the box's own rule would do
+        QVERIFY2(list->viewport()->width() >= widest,
+                 qPrintable(QStringLiteral("%1 < %2").arg(list->viewport()->width()).arg(widest)));
         box->hidePopup();
     }
 };
