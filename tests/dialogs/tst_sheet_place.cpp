@@ -40,6 +40,9 @@ class TestSheetPlace : public QObject {
         OnePageSheet sheet;
         sheet.Show(0);
         QVERIFY(QTest::qWaitForWindowExposed(sheet.Window()));
+        // The user moves a window the manager has framed: wait until the
+        // program knows the frame.
+        QTRY_VERIFY(sheet.Window()->frameGeometry() != sheet.Window()->geometry());
         const QPoint place(300, 250);
         sheet.Window()->move(place);
         QTRY_COMPARE(sheet.Window()->pos(), place);
@@ -48,6 +51,7 @@ class TestSheetPlace : public QObject {
             QTRY_VERIFY(!sheet.IsOpen());
             sheet.Show(0);
             QVERIFY(QTest::qWaitForWindowExposed(sheet.Window()));
+            QTRY_VERIFY(sheet.Window()->frameGeometry() != sheet.Window()->geometry());
             QTest::qWait(100); // the window manager places the frame after mapping
             QTRY_COMPARE(sheet.Window()->pos(), place);
         }
