@@ -10,6 +10,7 @@
 #include "platform/file_dialogs.h"
 #include "platform/messages.h"
 #include "platform/services.h"
+#include "platform/wait_cursor.h"
 #include "resources/command_ids.h"
 
 #include <QApplication>
@@ -43,14 +44,6 @@ bool IsPdfPath(const QString& path) {
     return path.size() > 4 &&
            (path.endsWith(QStringLiteral(".pdf")) || path.endsWith(QStringLiteral(".PDF")));
 }
-
-class WaitCursor {
-  public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 } // namespace
 
@@ -132,7 +125,7 @@ void CZapisEditorDoc::OnFileSaveDocument() {
 }
 
 bool CZapisEditorDoc::SaveTextDocument(const QString& path) {
-    WaitCursor wait;
+    zapis::WaitCursor wait;
     if (!WriteDocument(path)) {
         return false;
     }

@@ -8,6 +8,7 @@
 #include "platform/command_router.h"
 #include "platform/messages.h"
 #include "platform/services.h"
+#include "platform/wait_cursor.h"
 #include "resources/command_ids.h"
 #include "session/exercise_session.h"
 #include "view/typing_view_host.h"
@@ -20,14 +21,6 @@ namespace {
 
 const QString kMsgInvalidSignature = QStringLiteral("Neplatný podpis - text bol upravený!");
 const QString kMsgCannotSave = QStringLiteral("Súbor nie je možné uložiť");
-
-class WaitCursor {
-  public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 } // namespace
 

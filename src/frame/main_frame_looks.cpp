@@ -9,6 +9,7 @@
 #include "frame/looks.h"
 #include "frame/main_frame.h"
 #include "platform/command_router.h"
+#include "platform/wait_cursor.h"
 #include "ribbon/ribbon.h"
 
 using namespace zapis;
@@ -16,14 +17,6 @@ using namespace zapis;
 namespace {
 
 // The wait cursor while a look is applied.
-class WaitCursor {
-  public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
 void UseFusionStyle() {
     if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0) {
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
