@@ -1,5 +1,7 @@
 #include "platform/file_dialogs.h"
 
+#include "platform/localized_file_model.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -9,6 +11,12 @@
 namespace zapis {
 
 namespace {
+
+// Sizes and dates as the rest of the program writes them, not in the
+// system's locale. Only Qt's own dialog has a model to show them through.
+void ShowDetailsInProgramLocale(QFileDialog& dialog) {
+    dialog.setProxyModel(new LocalizedFileModel(&dialog));
+}
 
 bool HoldsWildcard(const QString& name) {
     return name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?'));
@@ -22,6 +30,7 @@ class ChooserDialog final : public QFileDialog {
     ChooserDialog(QWidget* parent, const QString& caption, const QString& filter) : QFileDialog(parent) {
         // Before any other property, or the platform's own dialog may be used.
         setOption(QFileDialog::DontUseNativeDialog);
+        ShowDetailsInProgramLocale(*this);
         setWindowTitle(caption);
         setNameFilter(filter);
     }
@@ -137,8 +146,11 @@ QString QtFileDialogs::SaveFileName(QWidget* parent, const QString& caption, con
 }
 
 QString QtFileDialogs::ExistingDirectory(QWidget* parent, const QString& caption, const QString& directory) {
-    return QFileDialog::getExistingDirectory(parent, caption, directory,
-                                             QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+    QFileDialog dialog(parent, caption, directory);
+    dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+    ShowDetailsInProgramLocale(dialog);
+    dialog.setFileMode(QFileDialog::Directory);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
 } // namespace zapis

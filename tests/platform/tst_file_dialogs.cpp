@@ -4,11 +4,16 @@
 #include "platform/file_dialogs.h"
 #include "support/file_dialog_driver.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLocale>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 
 using zapis::testing::AnswerMessageBox;
 using zapis::testing::ChooseFileType;
@@ -28,13 +33,73 @@ void Touch(const QString& path) {
     file.write("x");
 }
 
+void Touch(const QString& path, qint64 size, const QDateTime& modified) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(size, 'x'));
+    QVERIFY(file.flush());
+    QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
+}
+
+// What the dialog's detail view shows in each column for each entry, by name,
+// in the view's order.
+using ShownRows = QList<QStringList>;
+
+ShownRows RowsShown(QFileDialog* dialog) {
+    const auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+    ShownRows rows;
+    if (!view || !view->model()) {
+        return rows;
+    }
+    const QAbstractItemModel* model = view->model();
+    const QModelIndex folder = view->rootIndex();
+    for (int row = 0; row < model->rowCount(folder); ++row) {
+        QStringList texts;
+        for (int column = 0; column < model->columnCount(folder); ++column) {
+            texts << model->index(row, column, folder).data().toString();
+        }
+        rows << texts;
+    }
+    return rows;
+}
+
+// The rows of the next file dialog once it lists `count` entries; then the
+// script's `act` runs on it and the dialog is closed.
+ShownRows ListedRows(const std::function<void(zapis::QtFileDialogs&)>& open, int count,
+                     const std::function<void(QFileDialog*)>& act = {}) {
+    ShownRows rows;
+    int turns = 0;
+    WhileModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (!dialog) {
+            GiveUp(modal);
+            return true;
+        }
+        if (RowsShown(dialog).size() < count && ++turns < 500) {
+            return true; // the folder is still being read
+        }
+        if (act) {
+            act(dialog);
+        }
+        rows = RowsShown(dialog);
+        dialog->reject();
+        return false;
+    });
+    zapis::QtFileDialogs dialogs;
+    open(dialogs);
+    return rows;
+}
+
 } // namespace
 
 class FileDialogsTest : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
+    }
     void init() {
         dir_ = std::make_unique<QTemporaryDir>();
         QVERIFY(dir_->isValid());
@@ -257,6 +322,82 @@ class FileDialogsTest : public QObject {
                  dir_->filePath(QStringLiteral("dobre.txt")));
         QCOMPARE(tries, 2);
         QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList());
+    }
+
+    // Every dialog writes sizes and dates in the program's locale, whatever
+    // the system's is.
+    void listsSizesAndDatesInTheProgramsLocale_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("open") << "open";
+        QTest::newRow("save") << "save";
+        QTest::newRow("folder") << "folder";
+    }
+    void listsSizesAndDatesInTheProgramsLocale() {
+        QFETCH(QString, kind);
+        const QDateTime modified(QDate(2024, 3, 5), QTime(14, 7));
+        Touch(dir_->filePath(QStringLiteral("a.txt")), 2000, modified);
+        const QString folder = dir_->filePath(QStringLiteral("sub"));
+        QVERIFY(QDir().mkdir(folder));
+        const ShownRows rows = ListedRows(
+            [&](zapis::QtFileDialogs& dialogs) {
+                if (kind == QLatin1String("open")) {
+                    dialogs.OpenFileName(nullptr, QStringLiteral("Výber súboru"), dir_->path(), kTextFilter,
+                                         QStringLiteral("TXT"));
+                } else if (kind == QLatin1String("save")) {
+                    dialogs.SaveFileName(nullptr, QStringLiteral("Uloženie súboru"), dir_->filePath("x.txt"),
+                                         kTextFilter, nullptr);
+                } else {
+                    dialogs.ExistingDirectory(nullptr, QStringLiteral("Výber priečinka"), dir_->path());
+                }
+            },
+            kind == QLatin1String("folder") ? 1 : 2);
+        const QString date = QStringLiteral("5. 3. 2024 14:07");
+        QCOMPARE(QLocale().toString(modified, QLocale::ShortFormat), date);
+        const QString size = QStringLiteral("1,95 KiB");
+        QCOMPARE(QLocale().formattedDataSize(2000), size);
+        // Name, size and date of each entry listed; the type is Qt's own.
+        QStringList shown;
+        for (const QStringList& row : rows) {
+            shown << QStringList{row.value(0), row.value(1), row.value(3)}.join(u'|');
+        }
+        shown.sort();
+        QStringList expected{QStringLiteral("sub||") +
+                             QLocale().toString(QFileInfo(folder).lastModified(), QLocale::ShortFormat)};
+        if (kind != QLatin1String("folder")) {
+            expected.prepend(QStringLiteral("a.txt|") + size + u'|' + date);
+        }
+        QCOMPARE(shown, expected);
+    }
+
+    // A click on the size or date heading still sorts by the size or the
+    // date, not by the text shown.
+    void sortsBySizeAndDate_data() {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("size") << 1 << QStringList{"b.txt", "c.txt", "a.txt"};
+        QTest::newRow("date") << 3 << QStringList{"c.txt", "a.txt", "b.txt"};
+    }
+    void sortsBySizeAndDate() {
+        QFETCH(int, column);
+        QFETCH(QStringList, names);
+        Touch(dir_->filePath(QStringLiteral("a.txt")), 2000, QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
+        Touch(dir_->filePath(QStringLiteral("b.txt")), 9, QDateTime(QDate(2025, 1, 1), QTime(9, 0)));
+        Touch(dir_->filePath(QStringLiteral("c.txt")), 300, QDateTime(QDate(2023, 12, 24), QTime(9, 0)));
+        const ShownRows rows = ListedRows(
+            [&](zapis::QtFileDialogs& dialogs) {
+                dialogs.OpenFileName(nullptr, QStringLiteral("Výber súboru"), dir_->path(), kTextFilter,
+                                     QStringLiteral("TXT"));
+            },
+            3,
+            [column](QFileDialog* dialog) {
+                auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+                view->header()->setSortIndicator(column, Qt::AscendingOrder);
+            });
+        QStringList shown;
+        for (const QStringList& row : rows) {
+            shown << row.value(0);
+        }
+        QCOMPARE(shown, names);
     }
 
   private:
