@@ -1,5 +1,6 @@
 #include "panes/etalon_pane_wnd.h"
 
+#include "panes/etalon_wrap.h"
 #include "platform/editor_font.h"
 #include "platform/text_codec.h"
 
@@ -109,7 +110,20 @@ void CEtalonPaneWnd::SelectLine(int line) {
     if (line < count) {
         m_wndList->setCurrentRow(line);
         m_wndList->scrollToItem(m_wndList->item(line));
+        SelectWholeEtalonLine(line);
     }
+}
+
+// An etalon line cut into several pane lines is highlighted on all of them,
+// the pane line of the caret being the current one.
+void CEtalonPaneWnd::SelectWholeEtalonLine(int line) {
+    if (static_cast<int>(m_arrLines.size()) != m_wndList->count()) {
+        return; // the lines are not the ones shown: the caret's line alone stays selected
+    }
+    const zapis::EtalonLineRows rows = zapis::EtalonLineRowsOf(m_arrLines, line);
+    const QItemSelection selection(m_wndList->model()->index(rows.first, 0),
+                                   m_wndList->model()->index(rows.last, 0));
+    m_wndList->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
 }
 
 void CEtalonPaneWnd::resizeEvent(QResizeEvent* event) {

@@ -35,8 +35,9 @@ class CEtalonPaneWnd final : public QWidget {
 
     // Replaces the items with `m_arrLines` in the current editor font.
     void FillList();
-    // Selects line `line` so that two lines below it show too; a negative
-    // line clears the selection, a line past the end leaves it as it is.
+    // Selects line `line`, with the other lines of the same etalon line, so
+    // that two lines below it show too; a negative line clears the selection,
+    // a line past the end leaves it as it is.
     void SelectLine(int line);
 
     // The width in pixels of the widest item in the list's font.
@@ -50,6 +51,7 @@ class CEtalonPaneWnd final : public QWidget {
 
   private:
     void FitListToWholeRows();
+    void SelectWholeEtalonLine(int line);
     void UpdateHorizontalExtent();
 
     FontSource m_editorFont;

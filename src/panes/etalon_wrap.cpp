@@ -10,6 +10,10 @@ constexpr unsigned char kBlank = ' ';
 // A tab as the pane shows it: blank, blank, blank, », four blanks.
 constexpr std::string_view kExpandedTab = "   \xBB    ";
 
+bool EndsEtalonLine(const std::string& line) {
+    return !line.empty() && static_cast<unsigned char>(line.back()) == mcLineEnd;
+}
+
 } // namespace
 
 std::vector<std::string> WrapEtalonLines(std::string_view text, int width) {
@@ -43,6 +47,18 @@ std::vector<std::string> WrapEtalonLines(std::string_view text, int width) {
         lines.push_back(std::move(line));
     }
     return lines;
+}
+
+EtalonLineRows EtalonLineRowsOf(const std::vector<std::string>& lines, int row) {
+    const int count = static_cast<int>(lines.size());
+    EtalonLineRows rows{row, row};
+    while (rows.first > 0 && !EndsEtalonLine(lines[rows.first - 1])) {
+        --rows.first;
+    }
+    while (rows.last + 1 < count && !EndsEtalonLine(lines[rows.last])) {
+        ++rows.last;
+    }
+    return rows;
 }
 
 } // namespace zapis

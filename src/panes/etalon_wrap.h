@@ -14,4 +14,15 @@ namespace zapis {
 // leading-tab byte shows as eight characters that never serve as a break.
 std::vector<std::string> WrapEtalonLines(std::string_view text, int width);
 
+// The pane lines `first` to `last` that one line of the etalon was cut into.
+struct EtalonLineRows {
+    int first = 0;
+    int last = 0;
+};
+
+// The pane lines of the etalon line that holds pane line `row` (within
+// `lines`): an etalon line ends with the pane line that ends in the line-end
+// byte, or with the last pane line.
+EtalonLineRows EtalonLineRowsOf(const std::vector<std::string>& lines, int row);
+
 } // namespace zapis

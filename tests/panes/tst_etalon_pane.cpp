@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/editor_font.h"
@@ -55,10 +56,11 @@ int EditorLineChars(const QPlainTextEdit& editor) {
 
 zapis::LogFont g_font = zapis::DefaultEditorFont();
 
+// A pane of `lines` etalon lines, each short enough for one pane line.
 CEtalonPaneWnd* MakePane(int lines) {
     auto* pane = new CEtalonPaneWnd([] { return g_font; }, nullptr);
     for (int line = 0; line < lines; ++line) {
-        pane->m_arrLines.push_back("line " + std::to_string(line));
+        pane->m_arrLines.push_back("line " + std::to_string(line) + "\xB6");
     }
     pane->FillList();
     return pane;
@@ -123,6 +125,49 @@ class EtalonPaneTest : public QObject {
         pane->SelectLine(line);
         QCOMPARE(pane->List()->currentRow(), selected);
         QCOMPARE(pane->List()->selectedItems().size(), selected < 0 ? 0 : 1);
+    }
+
+    // An etalon line cut into several pane lines is highlighted on all of
+    // them, whichever of them holds the caret; the caret's is the current one.
+    void selectLineHighlightsTheWholeEtalonLine_data() {
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QList<int>>("selected");
+        QTest::newRow("first of three") << 2 << QList<int>{2, 3, 4};
+        QTest::newRow("middle of three") << 3 << QList<int>{2, 3, 4};
+        QTest::newRow("last of three") << 4 << QList<int>{2, 3, 4};
+        QTest::newRow("first line, first of two") << 0 << QList<int>{0, 1};
+        QTest::newRow("line of one") << 5 << QList<int>{5};
+        QTest::newRow("last line without line end") << 7 << QList<int>{6, 7};
+    }
+    void selectLineHighlightsTheWholeEtalonLine() {
+        QFETCH(int, line);
+        QFETCH(QList<int>, selected);
+        std::unique_ptr<CEtalonPaneWnd> pane(MakePane(0));
+        pane->m_arrLines = {"Prvy odsek je ", "dlhy.\xB6",   "Druhy odsek je ", "este dlhsi a ",
+                            "zalomeny.\xB6",  "Kratky.\xB6", "Posledny bez ",   "konca"};
+        pane->FillList();
+        pane->resize(300, 100);
+        pane->show();
+        QVERIFY(QTest::qWaitForWindowExposed(pane.get()));
+        pane->SelectLine(line);
+        QList<int> rows;
+        for (const QModelIndex& index : pane->List()->selectionModel()->selectedIndexes()) {
+            rows << index.row();
+        }
+        std::sort(rows.begin(), rows.end());
+        QCOMPARE(rows, selected);
+        QCOMPARE(pane->List()->currentRow(), line);
+        // Every one of them is drawn highlighted, the others on the background.
+        const QColor background = pane->List()->palette().color(QPalette::Base);
+        for (int row = 0; row < pane->List()->count(); ++row) {
+            const QRect rect = pane->List()->visualItemRect(pane->List()->item(row));
+            if (rect.top() < 0 || rect.bottom() >= pane->List()->viewport()->height()) {
+                continue; // scrolled out of sight
+            }
+            const QImage image = pane->List()->viewport()->grab(rect).toImage();
+            const QColor edge = image.pixelColor(image.width() - 1, image.height() / 2);
+            QCOMPARE(edge != background, selected.contains(row));
+        }
     }
 
     // A pane as wide as the editor shows every one of the W + 1 characters of
