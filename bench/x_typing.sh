@@ -4,7 +4,7 @@
 # size and font (bench/typing/), in rounds that alternate between the two on a
 # private X display with a window manager.
 #
-#   bench/x_typing.sh [-n ROUNDS] [-c CHARACTERS] [BUILD_DIR]
+#   bench/x_typing.sh [-n ROUNDS] [-c CHARACTERS] [BUILD_DIR ...]
 #
 # Each start gets a text of 12800 bytes (in lines of about 60 characters, or
 # one paragraph) and the characters that follow it in the etalon are typed at
@@ -13,6 +13,8 @@
 # exercise. The time is the process's (all its threads) from the first key to
 # a second after the last. Needs xdotool (not a dependency of the program).
 # Without BUILD_DIR the release build (build/release) is made and measured.
+# With several, the program of each is measured in turn (e.g. a build before
+# and one after a change); the bare editor comes from the first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -26,17 +28,22 @@ while getopts "n:c:" option; do
   esac
 done
 shift $((OPTIND - 1))
-build=${1:-}
-if [ -z "$build" ]; then
+builds=("$@")
+if [ ${#builds[@]} -eq 0 ]; then
   export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/zapis-ccache}"
   cmake --preset release >/dev/null
   cmake --build --preset release -j4 --target zapis-editor zapis-bare-typing >/dev/null
-  build=$PWD/build/release
+  builds=("$PWD/build/release")
 fi
-program=$build/src/zapis-editor
-bare=$build/bench/zapis-bare-typing
-for file in "$program" "$bare"; do
-  [ -x "$file" ] || { echo "missing: $file" >&2; exit 1; }
+names=(bare)
+programs=("${builds[0]}/bench/zapis-bare-typing")
+for build in "${builds[@]}"; do
+  build=$(realpath "$build")
+  names+=("$(basename "$(dirname "$(dirname "$build")")")")
+  programs+=("$build/src/zapis-editor")
+done
+for program in "${programs[@]}"; do
+  [ -x "$program" ] || { echo "missing: $program" >&2; exit 1; }
 done
 command -v xdotool >/dev/null || { echo "x_typing.sh needs xdotool" >&2; exit 1; }
 
@@ -98,23 +105,19 @@ click() { # window, x, y, [repeat]
   sleep 0.8
 }
 
-# Types the keys into program $1 ("bare" or "program") with the text of kind
-# $2 and prints the processor time per character in microseconds.
+# Types the keys into program number $1 (0 the bare editor) with the text of
+# kind $2 and prints the processor time per character in microseconds.
 type_into() {
-  local kind=$1 text=$2 home=$work/home-$1-$2 pid window before after
+  local index=$1 text=$2 home=$work/home-$1-$2 pid window before after
   mkdir -p "$home/config"
   printf '[SOFTWARE\\qvn]\nZapisEditorPathProfile=%s\nZapisEditorPathArchive=%s\nZapisEditorPathOwn=%s\nZapisEditorPathEdit=%s\n' \
     "$home" "$home" "$work/$text/texts" "$home" >"$home/machine.ini"
-  if [ "$kind" = bare ]; then
-    "$bare" "$work/$text/typed.txt" >/dev/null 2>&1 &
-  else
-    HOME="$home" XDG_CONFIG_HOME="$home/config" ZAPIS_MACHINE_SETTINGS="$home/machine.ini" \
-      "$program" "$work/$text/typed.txt" >/dev/null 2>&1 &
-  fi
+  HOME="$home" XDG_CONFIG_HOME="$home/config" ZAPIS_MACHINE_SETTINGS="$home/machine.ini" \
+    "${programs[$index]}" "$work/$text/typed.txt" >/dev/null 2>&1 &
   pid=$!
   window=$(window_of "$pid")
   sleep 1
-  if [ "$kind" = program ]; then
+  if [ "$index" -gt 0 ]; then
     click "$window" 125 36  # Etalón
     click "$window" 83 190 2 # lekcia
     click "$window" 278 36  # Editor
@@ -134,18 +137,20 @@ type_into() {
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 for text in lines paragraph; do
-  : >"$work/bare-$text.txt"
-  : >"$work/program-$text.txt"
   for ((round = 1; round <= rounds; round++)); do
-    type_into bare "$text" >>"$work/bare-$text.txt"
-    type_into program "$text" >>"$work/program-$text.txt"
+    for i in "${!programs[@]}"; do
+      type_into "$i" "$text" >>"$work/$i-$text.txt"
+    done
   done
 done
 
-printf '%-10s %14s %14s %7s\n' text bare-us/char program-us/char ratio
+printf '%-10s %-16s %12s %7s\n' text program us/char ratio
 for text in lines paragraph; do
-  b=$(median <"$work/bare-$text.txt")
-  p=$(median <"$work/program-$text.txt")
-  awk -v t="$text" -v b="$b" -v p="$p" 'BEGIN { printf "%-10s %14.1f %14.1f %6.2fx\n", t, b, p, p / b }'
+  bare_us=$(median <"$work/0-$text.txt")
+  for i in "${!programs[@]}"; do
+    us=$(median <"$work/$i-$text.txt")
+    awk -v t="$text" -v n="${names[$i]}" -v us="$us" -v b="$bare_us" \
+      'BEGIN { printf "%-10s %-16s %12.1f %6.2fx\n", t, n, us, us / b }'
+  done
 done
 echo "($rounds rounds of $characters characters, alternating; medians of processor time per character)"
