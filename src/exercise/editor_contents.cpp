@@ -19,7 +19,7 @@ EditorContents::EditorContents(const ExerciseContext& context, ExerciseCommands&
 
 void EditorContents::EmptyEditor() {
     CZapisEditorView& editor = m_context.editor;
-    editor.ClearText();
+    editor.SetTextBytes({});
     editor.selectAll();
     editor.ensureCursorVisible();
 }

@@ -53,7 +53,7 @@ void FontCommands::ApplyFont() {
         return;
     }
     CZapisEditorView& editor = m_context.editor;
-    editor.ApplyEditorFont(host->EditorFont());
+    editor.setFont(EditorQFont(host->EditorFont()));
     const TypingState state = m_context.session.GetTypingState();
     if (state == TypingState::tsEvaluated) {
         m_commands.Evaluation().RunEvaluation();

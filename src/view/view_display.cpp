@@ -39,9 +39,10 @@ CZapisEditorView::CZapisEditorView(zapis::Services& services, zapis::ExerciseSes
                                    zapis::TypingViewHost* host, QWidget* parent)
     : QPlainTextEdit(parent), m_services(services), m_pSession(&session), m_pHost(host) {
     m_settings.viewFont = CreationFont();
-    ApplyEditorFont(m_settings.viewFont);
+    setFont(zapis::EditorQFont(m_settings.viewFont));
     connect(m_pSession, &zapis::ExerciseSession::etalonLoaded, this, [this] { SyncEtalonSelection(0); });
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->setMouseTracking(true);
     m_pChangedLines = new zapis::ChangedLinesRepaint(*this, [this](const QTextBlock& block) {
         return blockBoundingGeometry(block).translated(contentOffset());
@@ -50,12 +51,13 @@ CZapisEditorView::CZapisEditorView(zapis::Services& services, zapis::ExerciseSes
     // Any caret move or edit other than the Enter being inserted ends the run
     // of Enters; any edit by the student marks the document modified (the
     // editor text's own flag, which an undo then leaves set).
-    connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] { ResetEnterRun(); });
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this,
+            [this] { m_enterRun.OnCaretOrTextChanged(); });
     connect(document(), &QTextDocument::contentsChange, this, [this](int, int removed, int added) {
         if (removed == 0 && added == 0) {
             return;
         }
-        ResetEnterRun();
+        m_enterRun.OnCaretOrTextChanged();
         if (m_bShowingText) {
             return;
         }
@@ -80,7 +82,7 @@ void CZapisEditorView::SetDocument(CZapisEditorDoc* doc) {
     if (!doc) {
         return;
     }
-    connect(doc, &CZapisEditorDoc::ContentCleared, this, &CZapisEditorView::ClearText);
+    connect(doc, &CZapisEditorDoc::ContentCleared, this, [this] { SetTextBytes({}); });
     connect(doc, &CZapisEditorDoc::ContentLoaded, this,
             [this](const std::string& bytes) { SetTextBytes(bytes); });
     connect(doc, &CZapisEditorDoc::InitialUpdate, this, &CZapisEditorView::OnInitialUpdate);
@@ -95,33 +97,24 @@ void CZapisEditorView::SetDocument(CZapisEditorDoc* doc) {
     doc->SetLinks(std::move(links));
 }
 
-void CZapisEditorView::PreCreateWindow() {
-    setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-}
-
 void CZapisEditorView::OnInitialUpdate() {
     Q_EMIT documentInitialized();
     if (m_pHost && m_pHost->AppLook() != m_settings.look) {
         m_pHost->ApplyLook(m_settings.look);
     }
     if (m_pHost) {
-        ApplyEditorFont(m_pHost->EditorFont());
+        setFont(zapis::EditorQFont(m_pHost->EditorFont()));
     }
     UpdateLineMetrics();
     // The typing limit holds on every input path (editor_text.h).
     setReadOnly(false);
     m_pSession->SetElapsedMs(CKeyStats::kNotMeasured);
     m_nPasteOrigin = poNothing;
-    m_nEnterCount = 0;
+    m_enterRun.Clear();
     m_deadKeyMark = 0;
     ++m_nExercise; // what the view put anywhere before is no longer its own
     EmptyClipboard();
     viewport()->update();
-}
-
-void CZapisEditorView::ApplyEditorFont(const zapis::LogFont& logFont) {
-    setFont(zapis::EditorQFont(logFont));
 }
 
 // ---- size and refresh ----------------------------------------------------------
@@ -218,10 +211,6 @@ void CZapisEditorView::SetTextBytes(std::string_view bytes) {
     document()->setModified(modified);
     m_bEditedSinceShown = false;
     m_bShowingText = false;
-}
-
-void CZapisEditorView::ClearText() {
-    SetTextBytes({});
 }
 
 // ---- update handlers of the save commands ---------------------------------------

@@ -10,17 +10,7 @@
 #include <QTextCursor>
 
 void CZapisEditorView::RemoveLineBreaksOfEnters() {
-    // Only the breaks the Enters of the run made, right before the caret (none
-    // when the typing limit refused them).
-    if (!LineBreaksOfEntersBeforeCaret() || m_nEnterBreaks == 0) {
-        return;
-    }
-    QTextCursor cursor = textCursor();
-    const int caret = cursor.position();
-    cursor.setPosition(m_enterPositions[0]);
-    cursor.setPosition(caret, QTextCursor::KeepAnchor);
-    cursor.removeSelectedText();
-    setTextCursor(cursor);
-    ensureCursorVisible();
-    OnSetCursor(); // the etalon pane follows the caret back to its line
+    if (m_enterRun.RemoveBreaks(*this)) {
+        OnSetCursor();
+    } // the etalon pane follows the caret back to its line
 }

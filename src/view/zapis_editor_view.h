@@ -15,6 +15,8 @@
 // metrics, the author of the typed text).
 
 #include "platform/log_font.h"
+#include "view/enter_run.h"
+#include "view/paste_origin.h"
 #include "view/view_settings.h"
 
 #include <QByteArray>
@@ -35,6 +37,7 @@ class QMimeData;
 
 namespace zapis {
 class ChangedLinesRepaint;
+struct TypedChar;
 class CommandRouter;
 class ExerciseSession;
 class Services;
@@ -44,13 +47,6 @@ class ShellOpener;
 class TypingViewHost;
 struct CommandState;
 } // namespace zapis
-
-// Where pasted text came from (`m_nPasteOrigin`).
-enum PasteOrigin {
-    poNothing = 0,     // nothing pasted
-    poOwnText = 1,     // only text the view itself put on the clipboard
-    poForeignText = 2, // text from elsewhere, at least once
-};
 
 class CZapisEditorView : public QPlainTextEdit {
     Q_OBJECT
@@ -69,8 +65,6 @@ class CZapisEditorView : public QPlainTextEdit {
     void SetDocument(CZapisEditorDoc* doc);
     CZapisEditorDoc* GetDocument() const { return m_pDocument; }
 
-    // Creation: word wrap.
-    void PreCreateWindow();
     // For every new and opened document.
     void OnInitialUpdate();
 
@@ -87,7 +81,6 @@ class CZapisEditorView : public QPlainTextEdit {
     // The text as it stands counts as the program's, as after SetTextBytes:
     // a click does not start the typing until the student edits it.
     void MarkTextAsShown() { m_bEditedSinceShown = false; }
-    void ClearText();
     // Puts text in place of the selection as far as the typing limit allows;
     // false when nothing of it fitted.
     bool InsertWithinLimit(const QString& editorText);
@@ -110,8 +103,6 @@ class CZapisEditorView : public QPlainTextEdit {
     void EmptyClipboard();
 
     // ---- the editor font and its size (view_display.cpp) ----------------------
-    // Sets the widget's font from `font`.
-    void ApplyEditorFont(const zapis::LogFont& font);
     // The line metrics measured again when the width of the active category's
     // editor has changed, and what depends on them laid out again; 0 forces it.
     void RemeasureAtWidth(int width);
@@ -137,7 +128,7 @@ class CZapisEditorView : public QPlainTextEdit {
     // The exercise the view shows: each new or opened document begins the next.
     int Exercise() const { return m_nExercise; }
     // Enters typed in a row (the third one evaluates).
-    int EnterCount() const { return m_nEnterCount; }
+    int EnterCount() const { return m_enterRun.Count(); }
     // The etalon line that matches the caret line, as last selected.
     int LastEtalonLine() const { return m_nLastEtalonLine; }
     // The widths at which the Editor and the Výsledok texts were last measured.
@@ -178,45 +169,24 @@ class CZapisEditorView : public QPlainTextEdit {
     void insertFromMimeData(const QMimeData* source) override;
 
   private:
-    // One character as the edit control received it.
-    struct TypedChar {
-        enum Kind { character, enter, backspace, tab, escape, deadKey };
-        Kind kind = character;
-        QString text;           // what is inserted (text only)
-        unsigned char byte = 0; // what the keystroke statistics record
-        char16_t mark = 0;      // dead key: its combining mark
-    };
     class TimeoutHold;
 
     // view_typing.cpp
-    bool IsCharKey(const QKeyEvent& event, TypedChar& typed);
-    void OnChar(const TypedChar& typed, QKeyEvent* event);
+    void OnChar(const zapis::TypedChar& typed, QKeyEvent* event);
     void OnKeyDown(QKeyEvent* event);
-    TypedChar ComposeWithDeadKey(TypedChar typed);
     void OnCommittedChar(char32_t c);
     void GuardKeyboardLayout(bool textEmpty);
-    void OnEnter();
-    bool InsertEnter();
-    bool LineBreaksOfEntersBeforeCaret() const;
     void InsertTypedText(const QString& text);
     void StopWhenEmptied();
-    void ResetEnterRun();
 
     // view_clipboard.cpp
     bool ClipboardCommandAllowed();
-    void ApplyPasteOrigin(const QMimeData* source);
-    void ShowReadOnly();
-    // After a mouse action: the typing begins when the text was edited since
-    // the program put it in.
-    void BeginTypingIfModified();
 
     // view_display.cpp
     void OnSetCursor();
     void ShowEtalonLine(int line);
 
     zapis::ViewSettings m_settings;
-    int m_nEnterCount = 0;
-    std::int64_t m_tbFirstEnter = 0; // steady milliseconds of the program clock
     int m_nLastEtalonLine = 0;
     int m_nEditorWidth = 0;
     int m_nResultWidth = 0;
@@ -226,12 +196,10 @@ class CZapisEditorView : public QPlainTextEdit {
     zapis::ExerciseSession* m_pSession;
     zapis::TypingViewHost* m_pHost = nullptr;
     CZapisEditorDoc* m_pDocument = nullptr;
-    std::array<int, 2> m_enterPositions{}; // where the Enters of the run inserted their breaks
-    int m_nEnterBreaks = 0;                // how many breaks they inserted (the limit may refuse them)
-    bool m_bInsertingEnter = false;        // our own Enter is changing the text
-    bool m_bShowingText = false;           // the program is setting the text
-    bool m_bEditedSinceShown = false;      // an edit since the program put the text in
-    char16_t m_deadKeyMark = 0;            // combining mark of a pending dead key
-    int m_nTimeoutHold = 0;                // key and input-method handlers running
+    zapis::EnterRun m_enterRun;
+    bool m_bShowingText = false;                           // the program is setting the text
+    bool m_bEditedSinceShown = false;                      // an edit since the program put the text in
+    char16_t m_deadKeyMark = 0;                            // combining mark of a pending dead key
+    int m_nTimeoutHold = 0;                                // key and input-method handlers running
     zapis::ChangedLinesRepaint* m_pChangedLines = nullptr; // a child object
 };

@@ -49,7 +49,6 @@ class ViewTest : public QObject {
         zapis::ExerciseSession session{fixture_->services};
         CZapisEditorView view(fixture_->services, session, &host);
         zapis::ExerciseCommands exercise{zapis::ExerciseContext{fixture_->services, session, view, &host}};
-        view.PreCreateWindow();
         exercise.Profiles().SetStudentDefaults();
         QVERIFY(fixture_->messages.shown.empty());
         QCOMPARE(view.lineWrapMode(), QPlainTextEdit::WidgetWidth);
