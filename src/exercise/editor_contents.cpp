@@ -6,6 +6,7 @@
 #include "exercise/editor_contents.h"
 
 #include "document/zapis_editor_doc.h"
+#include "exercise/etalon_line_following.h"
 #include "exercise/evaluation_flow.h"
 #include "exercise/exercise_commands.h"
 #include "session/exercise_session.h"
@@ -111,7 +112,7 @@ void EditorContents::RefreshText() {
     } else {
         if (!m_context.session.EtalonText().empty()) {
             host->FillEtalonPane();
-            editor.SyncEtalonSelection(0);
+            m_commands.EtalonLine().Sync(0);
         }
         if (state == TypingState::tsTypedWithHeader) {
             ShowTypedTextWithHeader(1);

@@ -3,6 +3,7 @@
 #include "exercise/archive_commands.h"
 #include "exercise/editor_contents.h"
 #include "exercise/etalon_commands.h"
+#include "exercise/etalon_line_following.h"
 #include "exercise/evaluation_flow.h"
 #include "exercise/find_commands.h"
 #include "exercise/font_commands.h"
@@ -23,6 +24,7 @@ ExerciseCommands::ExerciseCommands(const ExerciseContext& context, QObject* pare
     m_contents = std::make_unique<EditorContents>(m_context, *this);
     m_format = std::make_unique<FormatCommands>(m_context, *this);
     m_fonts = std::make_unique<FontCommands>(m_context, *this);
+    m_etalonLine = std::make_unique<EtalonLineFollowing>(m_context, *this);
 }
 
 ExerciseCommands::~ExerciseCommands() = default;

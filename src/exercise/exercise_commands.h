@@ -14,6 +14,7 @@ namespace zapis {
 class ArchiveCommands;
 class CommandRouter;
 class EtalonCommands;
+class EtalonLineFollowing;
 class ProfileCommands;
 class FindCommands;
 class OptionsCommands;
@@ -44,6 +45,7 @@ class ExerciseCommands final : public QObject {
     FormatCommands& Format() { return *m_format; }
     FontCommands& Fonts() { return *m_fonts; }
     EvaluationFlow& Evaluation() { return *m_evaluation; }
+    EtalonLineFollowing& EtalonLine() { return *m_etalonLine; }
 
   private:
     ExerciseContext m_context;
@@ -56,6 +58,7 @@ class ExerciseCommands final : public QObject {
     std::unique_ptr<FormatCommands> m_format;
     std::unique_ptr<FontCommands> m_fonts;
     std::unique_ptr<EvaluationFlow> m_evaluation;
+    std::unique_ptr<EtalonLineFollowing> m_etalonLine;
 };
 
 } // namespace zapis

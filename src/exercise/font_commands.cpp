@@ -4,6 +4,7 @@
 #include "exercise/font_commands.h"
 
 #include "exercise/editor_contents.h"
+#include "exercise/etalon_line_following.h"
 #include "exercise/evaluation_flow.h"
 #include "exercise/exercise_commands.h"
 #include "platform/command_router.h"
@@ -64,7 +65,7 @@ void FontCommands::ApplyFont() {
     editor.UpdateLineMetrics();
     if (!m_context.session.EtalonText().empty()) {
         host->FillEtalonPane();
-        editor.SyncEtalonSelection(0);
+        m_commands.EtalonLine().Sync(0);
     }
     editor.RemeasureResultAtNextResize();
 }

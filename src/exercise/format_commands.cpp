@@ -7,6 +7,7 @@
 #include "document/editor_text.h"
 #include "document/zapis_editor_doc.h"
 #include "exercise/editor_contents.h"
+#include "exercise/etalon_line_following.h"
 #include "exercise/evaluation_flow.h"
 #include "exercise/exercise_commands.h"
 #include "platform/command_router.h"
@@ -128,7 +129,7 @@ void FormatCommands::OnTypedHeader() {
 // The etalon pane's selection follows the caret line again, or is cleared.
 void FormatCommands::OnEtalonSync() {
     ChangeSettings(m_context.editor, [](ViewSettings& changed) { changed.etalonSync = !changed.etalonSync; });
-    m_context.editor.SyncEtalonSelection(0);
+    m_commands.EtalonLine().Sync(0);
 }
 
 void FormatCommands::EvaluateAgainIfEvaluated() {

@@ -126,7 +126,7 @@ void CZapisEditorView::mouseReleaseEvent(QMouseEvent* event) {
     if (m_bEditedSinceShown && (event->button() == Qt::LeftButton || event->button() == Qt::RightButton)) {
         BeginTyping();
     }
-    OnSetCursor();
+    Q_EMIT caretLineMayHaveMoved(kNoKey);
 }
 
 void CZapisEditorView::contextMenuEvent(QContextMenuEvent* event) {

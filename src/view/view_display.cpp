@@ -40,7 +40,6 @@ CZapisEditorView::CZapisEditorView(zapis::Services& services, zapis::ExerciseSes
     : QPlainTextEdit(parent), m_services(services), m_pSession(&session), m_pHost(host) {
     m_settings.viewFont = CreationFont();
     setFont(zapis::EditorQFont(m_settings.viewFont));
-    connect(m_pSession, &zapis::ExerciseSession::etalonLoaded, this, [this] { SyncEtalonSelection(0); });
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->setMouseTracking(true);
@@ -142,7 +141,7 @@ void CZapisEditorView::RemeasureAtWidth(int width) {
             UpdateLineMetrics();
             if (!m_pSession->EtalonText().empty()) {
                 m_pHost->FillEtalonPane();
-                SyncEtalonSelection(0);
+                Q_EMIT caretLineMayHaveMoved(0);
             }
         }
         m_nEditorWidth = width;
@@ -160,39 +159,9 @@ void CZapisEditorView::RemeasureAtWidth(int width) {
 
 // ---- the etalon pane -------------------------------------------------------------
 
-void CZapisEditorView::SyncEtalonSelection(int keyCode) {
-    if (!m_pHost || !m_pHost->IsEtalonPaneVisible()) {
-        return;
-    }
-    int line = zapis::WrappedLineOf(*document(), textCursor().position());
-    if (keyCode == 13) {
-        ++line; // the line the Enter is about to open
-    }
-    if (line == m_nLastEtalonLine && keyCode != 0) {
-        return;
-    }
-    m_nLastEtalonLine = line;
-    ShowEtalonLine(line);
-}
-
-void CZapisEditorView::OnSetCursor() {
-    if (!m_pHost || !m_pHost->IsEtalonPaneVisible()) {
-        return;
-    }
-    const int line = zapis::WrappedLineOf(*document(), textCursor().position());
-    if (line != m_nLastEtalonLine) {
-        m_nLastEtalonLine = line;
-        ShowEtalonLine(line);
-    }
-}
-
-void CZapisEditorView::ShowEtalonLine(int line) {
-    m_pHost->SelectEtalonLine(m_settings.etalonSync ? line : -1);
-}
-
 void CZapisEditorView::mouseMoveEvent(QMouseEvent* event) {
     QPlainTextEdit::mouseMoveEvent(event);
-    OnSetCursor();
+    Q_EMIT caretLineMayHaveMoved(kNoKey);
 }
 
 // ---- the text as bytes ------------------------------------------------------------

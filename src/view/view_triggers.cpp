@@ -5,12 +5,9 @@
 
 #include "view/zapis_editor_view.h"
 
-#include "platform/command_router.h"
-
-#include <QTextCursor>
-
 void CZapisEditorView::RemoveLineBreaksOfEnters() {
     if (m_enterRun.RemoveBreaks(*this)) {
-        OnSetCursor();
-    } // the etalon pane follows the caret back to its line
+        // The etalon pane follows the caret back to its line.
+        Q_EMIT caretLineMayHaveMoved(kNoKey);
+    }
 }

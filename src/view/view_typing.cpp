@@ -97,7 +97,7 @@ void CZapisEditorView::OnKeyDown(QKeyEvent* event) {
     }
     QPlainTextEdit::keyPressEvent(event);
     // After the caret has moved, so that the pane follows it at once.
-    SyncEtalonSelection(event->key());
+    Q_EMIT caretLineMayHaveMoved(event->key());
 }
 
 void CZapisEditorView::OnChar(const zapis::TypedChar& received, QKeyEvent* event) {
@@ -129,7 +129,7 @@ void CZapisEditorView::OnChar(const zapis::TypedChar& received, QKeyEvent* event
         m_pSession->RecordKey(typed.byte);
     }
 
-    SyncEtalonSelection(typed.kind == TypedChar::enter ? zapis::kEnterCode : typed.byte);
+    Q_EMIT caretLineMayHaveMoved(typed.kind == TypedChar::enter ? zapis::kEnterCode : typed.byte);
 
     switch (typed.kind) {
     case TypedChar::enter:

@@ -52,6 +52,9 @@ class CZapisEditorView : public QPlainTextEdit {
     Q_OBJECT
 
   public:
+    // What caretLineMayHaveMoved gives when no key moved the caret.
+    static constexpr int kNoKey = -1;
+
     // `services` (the program's) and `session` (the exercise) outlive the
     // view; `host` (the frame's services) is not owned and may be null in
     // tests of the text alone.
@@ -71,8 +74,6 @@ class CZapisEditorView : public QPlainTextEdit {
     // Every path that may change the text calls it; true when this call
     // started the timing of the text (typingStarted was emitted).
     bool BeginTyping();
-    // Moves the etalon pane's selection to the caret line; 0 forces it.
-    void SyncEtalonSelection(int keyCode);
 
     // The text as Windows-1250 bytes with CR LF line breaks.
     std::string TextBytes() const;
@@ -129,8 +130,6 @@ class CZapisEditorView : public QPlainTextEdit {
     int Exercise() const { return m_nExercise; }
     // Enters typed in a row (the third one evaluates).
     int EnterCount() const { return m_enterRun.Count(); }
-    // The etalon line that matches the caret line, as last selected.
-    int LastEtalonLine() const { return m_nLastEtalonLine; }
     // The widths at which the Editor and the Výsledok texts were last measured.
     int EditorWidth() const { return m_nEditorWidth; }
     int ResultWidth() const { return m_nResultWidth; }
@@ -155,6 +154,10 @@ class CZapisEditorView : public QPlainTextEdit {
     void keyHandled();
     // The line metrics changed while a result is shown: lay it out again.
     void evaluationRunRequested();
+    // The caret may be on another line now: after a key (`keyCode` the key or
+    // the byte it typed; kEnterCode before the Enter opens the next line) or
+    // without one (kNoKey: the mouse, the Enters taken out again).
+    void caretLineMayHaveMoved(int keyCode);
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -182,12 +185,7 @@ class CZapisEditorView : public QPlainTextEdit {
     // view_clipboard.cpp
     bool ClipboardCommandAllowed();
 
-    // view_display.cpp
-    void OnSetCursor();
-    void ShowEtalonLine(int line);
-
     zapis::ViewSettings m_settings;
-    int m_nLastEtalonLine = 0;
     int m_nEditorWidth = 0;
     int m_nResultWidth = 0;
     PasteOrigin m_nPasteOrigin = poNothing;

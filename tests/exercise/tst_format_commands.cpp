@@ -1,6 +1,7 @@
 // The line length from the ribbon with its two modes, and the display
 // switches.
 
+#include "exercise/etalon_line_following.h"
 #include "exercise/format_commands.h"
 #include "exercise/ribbon_controls_support.h"
 #include "platform/command_router.h"
@@ -159,7 +160,7 @@ class FormatCommandsTest : public QObject {
         f_->exercise.Format().OnEtalonSync(); // off
         QCOMPARE(f_->view.Settings().etalonSync, false);
         QCOMPARE(f_->host.selectedLines, (std::vector<int>{-1}));
-        QCOMPARE(f_->view.LastEtalonLine(), 2);
+        QCOMPARE(f_->exercise.EtalonLine().LastLine(), 2);
         f_->exercise.Format().OnEtalonSync(); // on
         QCOMPARE(f_->host.selectedLines, (std::vector<int>{-1, 2}));
         f_->host.etalonPaneVisible = false;
