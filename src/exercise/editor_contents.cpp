@@ -6,6 +6,7 @@
 #include "exercise/editor_contents.h"
 
 #include "document/zapis_editor_doc.h"
+#include "exercise/editor_line_metrics.h"
 #include "exercise/etalon_line_following.h"
 #include "exercise/evaluation_flow.h"
 #include "exercise/exercise_commands.h"
@@ -49,7 +50,7 @@ void EditorContents::RestoreTypedText() {
     CZapisEditorView& editor = m_context.editor;
     const TypingState state = m_context.session.GetTypingState();
     if (state >= TypingState::tsEvaluated) {
-        editor.UpdateLineMetrics();
+        m_commands.LineMetrics().Update();
         ShowTypedTextWithHeader(editor.Settings().showHeader);
         return;
     }
@@ -92,7 +93,7 @@ bool EditorContents::HasEvaluation() const {
 }
 
 void EditorContents::RemeasureForCategory() {
-    m_context.editor.RemeasureAtWidth(0);
+    m_commands.LineMetrics().RemeasureAtWidth(0);
 }
 
 void EditorContents::RefreshText() {
@@ -100,8 +101,7 @@ void EditorContents::RefreshText() {
     if (!host) {
         return;
     }
-    CZapisEditorView& editor = m_context.editor;
-    editor.UpdateLineMetrics();
+    m_commands.LineMetrics().Update();
     const TypingState state = m_context.session.GetTypingState();
     if (host->IsEtalonCategoryActive()) {
         ShowEtalonInView();

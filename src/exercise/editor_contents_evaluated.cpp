@@ -7,6 +7,8 @@
 #include "document/zapis_editor_doc.h"
 #include "evaluation/evaluated_text.h"
 #include "evaluation/typed_text_header.h"
+#include "exercise/editor_line_metrics.h"
+#include "exercise/exercise_commands.h"
 #include "platform/text_codec.h"
 #include "session/exercise_session.h"
 #include "view/zapis_editor_view.h"
@@ -113,7 +115,7 @@ void EditorContents::ShowTypedTextWithHeader(int withHeader) {
 }
 
 void EditorContents::ShowTypedText(int withHeader) {
-    m_context.editor.UpdateLineMetrics();
+    m_commands.LineMetrics().Update();
     ShowTypedTextWithHeader(withHeader);
 }
 

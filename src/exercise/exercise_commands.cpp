@@ -2,6 +2,7 @@
 
 #include "exercise/archive_commands.h"
 #include "exercise/editor_contents.h"
+#include "exercise/editor_line_metrics.h"
 #include "exercise/etalon_commands.h"
 #include "exercise/etalon_line_following.h"
 #include "exercise/evaluation_flow.h"
@@ -25,6 +26,8 @@ ExerciseCommands::ExerciseCommands(const ExerciseContext& context, QObject* pare
     m_format = std::make_unique<FormatCommands>(m_context, *this);
     m_fonts = std::make_unique<FontCommands>(m_context, *this);
     m_etalonLine = std::make_unique<EtalonLineFollowing>(m_context, *this);
+    // Last: a new document is measured after the others have started afresh.
+    m_lineMetrics = std::make_unique<EditorLineMetrics>(m_context, *this);
 }
 
 ExerciseCommands::~ExerciseCommands() = default;

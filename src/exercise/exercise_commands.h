@@ -15,6 +15,7 @@ class ArchiveCommands;
 class CommandRouter;
 class EtalonCommands;
 class EtalonLineFollowing;
+class EditorLineMetrics;
 class ProfileCommands;
 class FindCommands;
 class OptionsCommands;
@@ -46,6 +47,7 @@ class ExerciseCommands final : public QObject {
     FontCommands& Fonts() { return *m_fonts; }
     EvaluationFlow& Evaluation() { return *m_evaluation; }
     EtalonLineFollowing& EtalonLine() { return *m_etalonLine; }
+    EditorLineMetrics& LineMetrics() { return *m_lineMetrics; }
 
   private:
     ExerciseContext m_context;
@@ -59,6 +61,7 @@ class ExerciseCommands final : public QObject {
     std::unique_ptr<FontCommands> m_fonts;
     std::unique_ptr<EvaluationFlow> m_evaluation;
     std::unique_ptr<EtalonLineFollowing> m_etalonLine;
+    std::unique_ptr<EditorLineMetrics> m_lineMetrics;
 };
 
 } // namespace zapis

@@ -4,6 +4,7 @@
 #include "exercise/font_commands.h"
 
 #include "exercise/editor_contents.h"
+#include "exercise/editor_line_metrics.h"
 #include "exercise/etalon_line_following.h"
 #include "exercise/evaluation_flow.h"
 #include "exercise/exercise_commands.h"
@@ -59,15 +60,15 @@ void FontCommands::ApplyFont() {
     if (state == TypingState::tsEvaluated) {
         m_commands.Evaluation().RunEvaluation();
     } else {
-        editor.UpdateLineMetrics();
+        m_commands.LineMetrics().Update();
         m_commands.Contents().ShowTypedTextWithHeader(state == TypingState::tsTypedWithHeader ? 1 : 0);
     }
-    editor.UpdateLineMetrics();
+    m_commands.LineMetrics().Update();
     if (!m_context.session.EtalonText().empty()) {
         host->FillEtalonPane();
         m_commands.EtalonLine().Sync(0);
     }
-    editor.RemeasureResultAtNextResize();
+    m_commands.LineMetrics().RemeasureResultAtNextResize();
 }
 
 void FontCommands::OnFontFace() {

@@ -7,6 +7,7 @@
 #include "document/editor_text.h"
 #include "document/zapis_editor_doc.h"
 #include "exercise/editor_contents.h"
+#include "exercise/editor_line_metrics.h"
 #include "exercise/etalon_line_following.h"
 #include "exercise/evaluation_flow.h"
 #include "exercise/exercise_commands.h"
@@ -121,7 +122,7 @@ void FormatCommands::OnTypedHeader() {
         showHeader ? (state == TypingState::tsEvaluated || state == TypingState::tsTypedNotEvaluated)
                    : (state == TypingState::tsEvaluated || state == TypingState::tsTypedWithHeader);
     if (rerender) {
-        editor.UpdateLineMetrics();
+        m_commands.LineMetrics().Update();
         m_commands.Contents().ShowTypedTextWithHeader(showHeader);
     }
 }

@@ -97,14 +97,8 @@ void CZapisEditorView::SetDocument(CZapisEditorDoc* doc) {
 }
 
 void CZapisEditorView::OnInitialUpdate() {
+    // The look, the font and the line metrics are the command groups'.
     Q_EMIT documentInitialized();
-    if (m_pHost && m_pHost->AppLook() != m_settings.look) {
-        m_pHost->ApplyLook(m_settings.look);
-    }
-    if (m_pHost) {
-        setFont(zapis::EditorQFont(m_pHost->EditorFont()));
-    }
-    UpdateLineMetrics();
     // The typing limit holds on every input path (editor_text.h).
     setReadOnly(false);
     m_pSession->SetElapsedMs(CKeyStats::kNotMeasured);
@@ -129,35 +123,10 @@ void CZapisEditorView::changeEvent(QEvent* event) {
 
 void CZapisEditorView::resizeEvent(QResizeEvent* event) {
     QPlainTextEdit::resizeEvent(event);
-    RemeasureAtWidth(viewport()->width());
+    Q_EMIT resized();
 }
 
-void CZapisEditorView::RemeasureAtWidth(int width) {
-    if (!m_pHost) {
-        return;
-    }
-    if (m_pHost->IsEditorCategoryActive()) {
-        if (width != m_nEditorWidth) {
-            UpdateLineMetrics();
-            if (!m_pSession->EtalonText().empty()) {
-                m_pHost->FillEtalonPane();
-                Q_EMIT caretLineMayHaveMoved(0);
-            }
-        }
-        m_nEditorWidth = width;
-    } else if (m_pHost->IsResultCategoryActive()) {
-        if (width != m_nResultWidth) {
-            UpdateLineMetrics();
-            if (m_settings.lineLengthMode == 0 && m_pDocument &&
-                m_pSession->GetTypingState() == TypingState::tsEvaluated) {
-                Q_EMIT evaluationRunRequested();
-            }
-        }
-        m_nResultWidth = width;
-    }
-}
-
-// ---- the etalon pane -------------------------------------------------------------
+// ---- the caret line --------------------------------------------------------------
 
 void CZapisEditorView::mouseMoveEvent(QMouseEvent* event) {
     QPlainTextEdit::mouseMoveEvent(event);

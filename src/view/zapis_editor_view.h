@@ -103,22 +103,11 @@ class CZapisEditorView : public QPlainTextEdit {
     void RemoveLineBreaksOfEnters();
     void EmptyClipboard();
 
-    // ---- the editor font and its size (view_display.cpp) ----------------------
-    // The line metrics measured again when the width of the active category's
-    // editor has changed, and what depends on them laid out again; 0 forces it.
-    void RemeasureAtWidth(int width);
-    // The Výsledok text is measured again at the next resize.
-    void RemeasureResultAtNextResize() { m_nResultWidth = 0; }
-
     // A replacement made the find commands' way is an edit of the student's
     // text as typing and pasting are: it notes where the replacement came from
     // (poNothing: typed in the measured time), ends a run of Enters, starts
     // the timing and stops it when the text is left empty.
     void OnTextReplaced(PasteOrigin origin);
-
-    // Measures the characters per line and their size for the session, from
-    // the editor's width, font and the line format.
-    void UpdateLineMetrics();
 
     // ---- the per-student settings and what the editor keeps -----------------
     const zapis::ViewSettings& Settings() const { return m_settings; }
@@ -130,9 +119,6 @@ class CZapisEditorView : public QPlainTextEdit {
     int Exercise() const { return m_nExercise; }
     // Enters typed in a row (the third one evaluates).
     int EnterCount() const { return m_enterRun.Count(); }
-    // The widths at which the Editor and the Výsledok texts were last measured.
-    int EditorWidth() const { return m_nEditorWidth; }
-    int ResultWidth() const { return m_nResultWidth; }
 
   Q_SIGNALS:
     // Ctrl+F, Ctrl+H and Ctrl+G: the page of "Najít a nahradit" to open (0
@@ -152,8 +138,8 @@ class CZapisEditorView : public QPlainTextEdit {
     void textEmptied();
     // The outermost handler of a key or an input-method event is done.
     void keyHandled();
-    // The line metrics changed while a result is shown: lay it out again.
-    void evaluationRunRequested();
+    // The editor's size changed (its viewport has the new size).
+    void resized();
     // The caret may be on another line now: after a key (`keyCode` the key or
     // the byte it typed; kEnterCode before the Enter opens the next line) or
     // without one (kNoKey: the mouse, the Enters taken out again).
@@ -186,8 +172,6 @@ class CZapisEditorView : public QPlainTextEdit {
     bool ClipboardCommandAllowed();
 
     zapis::ViewSettings m_settings;
-    int m_nEditorWidth = 0;
-    int m_nResultWidth = 0;
     PasteOrigin m_nPasteOrigin = poNothing;
     int m_nExercise = 0;
     zapis::Services& m_services;

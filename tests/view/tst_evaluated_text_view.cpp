@@ -3,6 +3,7 @@
 // removed.
 
 #include "exercise/editor_contents.h"
+#include "exercise/editor_line_metrics.h"
 #include "exercise/evaluation_flow.h"
 #include "exercise/exercise_commands.h"
 #include "support/view_setting.h"
@@ -76,7 +77,7 @@ class TestEvaluatedTextView : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(f.frame.get()));
         SetViewSetting(*f.view, &ViewSettings::lineLengthMode, mode);
         SetViewSetting(*f.view, &ViewSettings::maxLineChars, 60);
-        f.view->UpdateLineMetrics();
+        f.frame->Exercise()->LineMetrics().Update();
 
         const QFontMetrics metrics(f.view->font());
         zapis::LineMetricsInput input;

@@ -5,6 +5,7 @@
 #include "support/view_setting.h"
 using zapis::ViewSettings;
 using zapis::testing::SetViewSetting;
+#include "exercise/editor_line_metrics.h"
 #include "exercise/find_commands.h"
 #include "typing_test_support.h"
 
@@ -124,7 +125,7 @@ class ViewTest : public QObject {
         const int fills = f.host.etalonPaneFills;
         f.view.resize(420, 300);
         QCOMPARE(f.host.etalonPaneFills, fills + 1);
-        QCOMPARE(f.view.EditorWidth(), f.view.viewport()->width());
+        QCOMPARE(f.exercise.LineMetrics().EditorWidth(), f.view.viewport()->width());
         f.view.resize(420, 200); // same width
         QCOMPARE(f.host.etalonPaneFills, fills + 1);
     }
