@@ -1,6 +1,7 @@
 #include "exercise/exercise_commands.h"
 
 #include "exercise/archive_commands.h"
+#include "exercise/editing_commands.h"
 #include "exercise/editor_contents.h"
 #include "exercise/editor_line_metrics.h"
 #include "exercise/etalon_commands.h"
@@ -28,11 +29,13 @@ ExerciseCommands::ExerciseCommands(const ExerciseContext& context, QObject* pare
     m_etalonLine = std::make_unique<EtalonLineFollowing>(m_context, *this);
     // Last: a new document is measured after the others have started afresh.
     m_lineMetrics = std::make_unique<EditorLineMetrics>(m_context, *this);
+    m_editing = std::make_unique<EditingCommands>(m_context, *this);
 }
 
 ExerciseCommands::~ExerciseCommands() = default;
 
 void ExerciseCommands::Bind(CommandRouter& router) {
+    m_editing->Bind(router);
     m_etalon->Bind(router);
     m_archive->Bind(router);
     m_evaluation->Bind(router);

@@ -16,6 +16,7 @@ class CommandRouter;
 class EtalonCommands;
 class EtalonLineFollowing;
 class EditorLineMetrics;
+class EditingCommands;
 class ProfileCommands;
 class FindCommands;
 class OptionsCommands;
@@ -48,6 +49,7 @@ class ExerciseCommands final : public QObject {
     EvaluationFlow& Evaluation() { return *m_evaluation; }
     EtalonLineFollowing& EtalonLine() { return *m_etalonLine; }
     EditorLineMetrics& LineMetrics() { return *m_lineMetrics; }
+    EditingCommands& Editing() { return *m_editing; }
 
   private:
     ExerciseContext m_context;
@@ -62,6 +64,7 @@ class ExerciseCommands final : public QObject {
     std::unique_ptr<EvaluationFlow> m_evaluation;
     std::unique_ptr<EtalonLineFollowing> m_etalonLine;
     std::unique_ptr<EditorLineMetrics> m_lineMetrics;
+    std::unique_ptr<EditingCommands> m_editing;
 };
 
 } // namespace zapis

@@ -7,9 +7,7 @@
 
 #include "document/editor_text.h"
 #include "document/zapis_editor_doc.h"
-#include "platform/command_router.h"
 #include "platform/text_codec.h"
-#include "resources/command_ids.h"
 #include "view/read_only_dialog.h"
 #include "view/typing_view_host.h"
 #include "view/view_mime_data.h"
@@ -134,15 +132,5 @@ void CZapisEditorView::contextMenuEvent(QContextMenuEvent* event) {
     // The menu may have cut, pasted or deleted text.
     if (m_bEditedSinceShown) {
         BeginTyping();
-    }
-}
-
-void CZapisEditorView::BindCommands(zapis::CommandRouter& router) {
-    namespace cmd = zapis::cmd;
-    router.Bind(cmd::EditCut, [this] { OnEditCut(); });
-    router.Bind(cmd::EditCopy, [this] { OnEditCopy(); });
-    router.Bind(cmd::EditPaste, [this] { OnEditPaste(); });
-    if (m_pDocument) {
-        m_pDocument->BindCommands(router, [this](zapis::CommandState& state) { OnUpdateFileSave(state); });
     }
 }

@@ -1,10 +1,9 @@
 // Creation and per-document initialisation of the view, its size and
 // refresh, the etalon pane following the caret line, the text as bytes and
-// the update handlers of the save commands.
+// the caret line's signal.
 
 #include "document/editor_text.h"
 #include "document/zapis_editor_doc.h"
-#include "platform/command_router.h"
 #include "platform/editor_font.h"
 #include "platform/text_codec.h"
 #include "session/exercise_session.h"
@@ -149,10 +148,4 @@ void CZapisEditorView::SetTextBytes(std::string_view bytes) {
     document()->setModified(modified);
     m_bEditedSinceShown = false;
     m_bShowingText = false;
-}
-
-// ---- update handlers of the save commands ---------------------------------------
-
-void CZapisEditorView::OnUpdateFileSave(zapis::CommandState& state) const {
-    state.enabled = m_pHost && m_pHost->IsEditorCategoryActive();
 }

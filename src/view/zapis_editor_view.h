@@ -38,14 +38,12 @@ class QMimeData;
 namespace zapis {
 class ChangedLinesRepaint;
 struct TypedChar;
-class CommandRouter;
 class ExerciseSession;
 class Services;
 class FileDialogs;
 class Messages;
 class ShellOpener;
 class TypingViewHost;
-struct CommandState;
 } // namespace zapis
 
 class CZapisEditorView : public QPlainTextEdit {
@@ -86,14 +84,11 @@ class CZapisEditorView : public QPlainTextEdit {
     // false when nothing of it fitted.
     bool InsertWithinLimit(const QString& editorText);
 
-    // Clipboard commands (57635, 57634, 57637).
+    // The clipboard commands (57635, 57634, 57637), refused outside the Editor
+    // category and on a read-only text.
     void OnEditCut();
     void OnEditCopy();
     void OnEditPaste();
-    // Update handler of "Uložiť"/"Uložiť ako".
-    void OnUpdateFileSave(zapis::CommandState& state) const;
-    // Binds the view's commands and those of its document.
-    void BindCommands(zapis::CommandRouter& router);
 
     // What the evaluation triggers need of the editor: whether a key or an
     // input-method event is being handled (a time-out waits for keyHandled),

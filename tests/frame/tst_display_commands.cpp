@@ -30,7 +30,6 @@ class DisplayCommandsTest : public QObject {
   private Q_SLOTS:
     void init() {
         f_ = std::make_unique<TypingFrame>();
-        f_->view->BindCommands(f_->frame->Commands());
         f_->frame->Exercise()->Bind(f_->frame->Commands());
         f_->frame->Commands().RefreshAll();
     }
