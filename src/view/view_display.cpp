@@ -1,6 +1,5 @@
-// Creation and per-document initialisation of the view, its size and
-// refresh, the etalon pane following the caret line, the text as bytes and
-// the caret line's signal.
+// Creation and per-document initialisation of the view, its size, the
+// signal that the caret line may have moved, and the text as bytes.
 
 #include "document/editor_text.h"
 #include "document/zapis_editor_doc.h"

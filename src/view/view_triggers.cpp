@@ -1,7 +1,5 @@
 // What the evaluation needs of the editor: the line breaks of the three Enters
-// taken out again before the typed text is evaluated, whether the editor holds
-// text, and the requests that reach the evaluation from the view's other
-// commands.
+// taken out again before the typed text is evaluated.
 
 #include "view/zapis_editor_view.h"
 

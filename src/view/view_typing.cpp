@@ -1,6 +1,6 @@
 // Keys and the input method: the character handling (find pages, read-only
-// drop, the layout guard, the Enter run, the keystroke statistics, the etalon
-// pane, the insertion within the typing limit, the emptied text), the other
+// drop, the layout guard, the Enter run, the keystroke statistics, the caret
+// line's signal, the insertion within the typing limit, the emptied text), the other
 // keys, dead keys, and the start of the timing.
 
 #include "document/editor_text.h"

@@ -1,18 +1,23 @@
 #pragma once
 // CZapisEditorView: the program's only view, the editor in which the student
 // types and in which the program shows the etalon, the evaluated text, the
-// typed text with its header and archived texts (read-only). It handles keys,
-// dead keys and the input method, the Enter run and the clipboard guard, and
-// emits what happened; the command groups (exercise/) decide what it shows,
-// and the exercise and its evaluation are the session's. It holds the
-// per-student settings.
+// typed text with its header and archived texts (read-only). It only types
+// and shows: keys, dead keys and the input method, the Enter run and the
+// clipboard guard, the text's bytes in and out, the changed-lines repaint and
+// the read-only result. It emits what happened (typing started, a key
+// handled, three Enters, the caret line may have moved, a resize); the
+// command groups (exercise/) decide what it shows, bind its commands, measure
+// its line metrics and follow its caret line in the etalon pane, and the
+// exercise and its evaluation are the session's. It holds the per-student
+// settings for the groups.
 //
 // Implementation files: view_typing.cpp (keys, input method, the stopwatch,
-// the Enter count, the layout guard), view_clipboard.cpp (cut, copy, paste
-// and every other way text is pasted or dropped), view_display.cpp (creation,
-// per-document initialisation, size, refresh, the etalon pane), view_triggers.cpp
-// (what the evaluation triggers need of the editor), view_typed_text.cpp (line
-// metrics, the author of the typed text).
+// the layout guard), view_clipboard.cpp (cut, copy, paste and every other way
+// text is pasted or dropped), view_display.cpp (creation, per-document
+// initialisation, size, the caret line, the text as bytes), view_triggers.cpp
+// (what the evaluation triggers need of the editor); typed_char.* (the
+// character a key types, dead-key composing), enter_run.* (the Enters in a
+// row and their line breaks), paste_origin.h.
 
 #include "platform/log_font.h"
 #include "view/enter_run.h"
