@@ -51,7 +51,7 @@ void EditorContents::RestoreTypedText() {
     const TypingState state = m_context.session.GetTypingState();
     if (state >= TypingState::tsEvaluated) {
         m_commands.LineMetrics().Update();
-        ShowTypedTextWithHeader(editor.Settings().showHeader);
+        ShowTypedTextWithHeader(m_commands.Settings().showHeader);
         return;
     }
     if (!m_strKeptTyped.empty()) {

@@ -19,9 +19,8 @@ namespace zapis {
 
 QString EditorContents::TextAuthor() const {
     const QString headerAuthor = m_context.session.HeaderAuthor();
-    return m_context.editor.GetDocument() && !headerAuthor.isEmpty()
-               ? headerAuthor
-               : m_context.editor.Settings().studentName;
+    return m_context.editor.GetDocument() && !headerAuthor.isEmpty() ? headerAuthor
+                                                                     : m_commands.Settings().studentName;
 }
 
 namespace {
@@ -43,7 +42,7 @@ void EditorContents::ComposeEvaluatedText() {
     if (!doc) {
         return;
     }
-    const ViewSettings& shown = editor.Settings();
+    const ViewSettings& shown = m_commands.Settings();
     const std::string author = ToWindows1250(TextAuthor());
     EvaluatedTextSettings settings;
     settings.authorName = author;

@@ -31,8 +31,8 @@ void EditorLineMetrics::OnNewDocument() {
         return;
     }
     CZapisEditorView& editor = m_context.editor;
-    if (host->AppLook() != editor.Settings().look) {
-        host->ApplyLook(editor.Settings().look);
+    if (host->AppLook() != m_commands.Settings().look) {
+        host->ApplyLook(m_commands.Settings().look);
     }
     editor.setFont(EditorQFont(host->EditorFont()));
     Update();
@@ -43,7 +43,7 @@ void EditorLineMetrics::Update() {
         return;
     }
     const CZapisEditorView& editor = m_context.editor;
-    const ViewSettings& settings = editor.Settings();
+    const ViewSettings& settings = m_commands.Settings();
     // The editor's font is made from the frame's editor font whenever that changes.
     const QFontMetrics metrics(editor.font());
     LineMetricsInput input;
@@ -78,7 +78,7 @@ void EditorLineMetrics::RemeasureAtWidth(int width) {
     } else if (host->IsResultCategoryActive()) {
         if (width != m_nResultWidth) {
             Update();
-            if (m_context.editor.Settings().lineLengthMode == 0 && m_context.editor.GetDocument() &&
+            if (m_commands.Settings().lineLengthMode == 0 && m_context.editor.GetDocument() &&
                 session.GetTypingState() == TypingState::tsEvaluated) {
                 m_commands.Evaluation().RunEvaluation();
             }

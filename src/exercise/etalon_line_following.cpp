@@ -10,7 +10,7 @@
 namespace zapis {
 
 EtalonLineFollowing::EtalonLineFollowing(const ExerciseContext& context, ExerciseCommands& commands)
-    : m_context(context) {
+    : m_context(context), m_commands(commands) {
     QObject::connect(&m_context.editor, &CZapisEditorView::caretLineMayHaveMoved, &commands,
                      [this](int keyCode) { Sync(keyCode); });
     QObject::connect(&m_context.session, &ExerciseSession::etalonLoaded, &commands, [this] { Sync(0); });
@@ -30,7 +30,7 @@ void EtalonLineFollowing::Sync(int keyCode) {
         return;
     }
     m_nLastLine = line;
-    host->SelectEtalonLine(editor.Settings().etalonSync ? line : -1);
+    host->SelectEtalonLine(m_commands.Settings().etalonSync ? line : -1);
 }
 
 } // namespace zapis

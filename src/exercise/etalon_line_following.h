@@ -23,6 +23,7 @@ class EtalonLineFollowing final {
 
   private:
     ExerciseContext m_context;
+    ExerciseCommands& m_commands;
     int m_nLastLine = 0;
 };
 

@@ -50,8 +50,7 @@ void EvaluationFlow::EvaluateTypedText() {
     if (PrepareTypedText() != TypedTextPrepared::ready) {
         return;
     }
-    CZapisEditorView& editor = m_context.editor;
-    if (editor.Settings().evaluationOn) {
+    if (m_commands.Settings().evaluationOn) {
         EvaluateAgainstEtalon();
         return;
     }
@@ -105,7 +104,7 @@ void EvaluationFlow::EvaluateAgainstEtalon() {
 
     m_commands.LineMetrics().Update();
     const EvaluationResult evaluation =
-        session.Evaluate({editor.Settings().evalType, static_cast<int>(editor.GetPasteOrigin())});
+        session.Evaluate({m_commands.Settings().evalType, static_cast<int>(editor.GetPasteOrigin())});
     if (evaluation.outcome == EvaluationOutcome::evaluated) {
         ShowResult(evaluation);
     }

@@ -23,11 +23,12 @@ void EvaluationFlow::RunEvaluation() {
     }
     m_commands.LineMetrics().Update();
     if (session.TypedText().resultShown) {
-        session.LayOutResultAgain(editor.Settings().evalType);
+        session.LayOutResultAgain(m_commands.Settings().evalType);
         m_commands.Contents().ComposeEvaluatedText();
         return;
     }
-    ShowResult(session.CountResult({editor.Settings().evalType, static_cast<int>(editor.GetPasteOrigin())}));
+    ShowResult(
+        session.CountResult({m_commands.Settings().evalType, static_cast<int>(editor.GetPasteOrigin())}));
 }
 
 void EvaluationFlow::ShowResult(const EvaluationResult& evaluation) {

@@ -4,6 +4,7 @@
 // reach one another through it.
 
 #include "exercise/exercise_context.h"
+#include "view/view_settings.h"
 
 #include <QObject>
 
@@ -38,6 +39,11 @@ class ExerciseCommands final : public QObject {
 
     const ExerciseContext& Context() const { return m_context; }
 
+    // The student's settings for the editor and the groups; whoever changes
+    // them lays out again what depends on them (the content and font groups).
+    const ViewSettings& Settings() const { return m_settings; }
+    void SetSettings(const ViewSettings& settings) { m_settings = settings; }
+
     EtalonCommands& Etalon() { return *m_etalon; }
     ArchiveCommands& Archive() { return *m_archive; }
     ProfileCommands& Profiles() { return *m_profiles; }
@@ -53,6 +59,7 @@ class ExerciseCommands final : public QObject {
 
   private:
     ExerciseContext m_context;
+    ViewSettings m_settings;
     std::unique_ptr<EtalonCommands> m_etalon;
     std::unique_ptr<ArchiveCommands> m_archive;
     std::unique_ptr<ProfileCommands> m_profiles;

@@ -8,6 +8,7 @@
 #include "session/exercise_session.h"
 #include "view/changed_lines_repaint.h"
 #include "view/typing_view_host.h"
+#include "view/view_settings.h"
 #include "view/zapis_editor_view.h"
 
 #include <QFont>
@@ -17,27 +18,10 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
-namespace {
-
-zapis::LogFont CreationFont() {
-    zapis::LogFont font;
-    font.height = 20;
-    font.weight = zapis::kFontWeightBold;
-    font.charSet = zapis::kCentralEuropeanCharSet;
-    font.outPrecision = 4;      // TrueType
-    font.quality = 2;           // proof
-    font.pitchAndFamily = 0x31; // fixed pitch, modern family
-    font.faceName = "Courier New";
-    return font;
-}
-
-} // namespace
-
 CZapisEditorView::CZapisEditorView(zapis::Services& services, zapis::ExerciseSession& session,
                                    zapis::TypingViewHost* host, QWidget* parent)
     : QPlainTextEdit(parent), m_services(services), m_pSession(&session), m_pHost(host) {
-    m_settings.viewFont = CreationFont();
-    setFont(zapis::EditorQFont(m_settings.viewFont));
+    setFont(zapis::EditorQFont(zapis::EditorCreationFont()));
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->setMouseTracking(true);

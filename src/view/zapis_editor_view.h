@@ -8,8 +8,7 @@
 // handled, three Enters, the caret line may have moved, a resize); the
 // command groups (exercise/) decide what it shows, bind its commands, measure
 // its line metrics and follow its caret line in the etalon pane, and the
-// exercise and its evaluation are the session's. It holds the per-student
-// settings for the groups.
+// exercise and its evaluation are the session's.
 //
 // Implementation files: view_typing.cpp (keys, input method, the stopwatch,
 // the layout guard), view_clipboard.cpp (cut, copy, paste and every other way
@@ -22,7 +21,6 @@
 #include "platform/log_font.h"
 #include "view/enter_run.h"
 #include "view/paste_origin.h"
-#include "view/view_settings.h"
 
 #include <QByteArray>
 #include <QFont>
@@ -109,11 +107,7 @@ class CZapisEditorView : public QPlainTextEdit {
     // the timing and stops it when the text is left empty.
     void OnTextReplaced(PasteOrigin origin);
 
-    // ---- the per-student settings and what the editor keeps -----------------
-    const zapis::ViewSettings& Settings() const { return m_settings; }
-    // Takes `settings` as they are; what depends on them is laid out again by
-    // the caller (the content and font groups).
-    void SetSettings(const zapis::ViewSettings& settings) { m_settings = settings; }
+    // ---- what the editor keeps ---------------------------------------------------
     PasteOrigin GetPasteOrigin() const { return m_nPasteOrigin; }
     // The exercise the view shows: each new or opened document begins the next.
     int Exercise() const { return m_nExercise; }
@@ -171,7 +165,6 @@ class CZapisEditorView : public QPlainTextEdit {
     // view_clipboard.cpp
     bool ClipboardCommandAllowed();
 
-    zapis::ViewSettings m_settings;
     PasteOrigin m_nPasteOrigin = poNothing;
     int m_nExercise = 0;
     zapis::Services& m_services;

@@ -510,7 +510,7 @@ class TypingTest : public QObject {
         TypeText(&f.view, QStringLiteral("ab"));
         PressEnter(&f.view);
         QCOMPARE(f.host.selectedLines, (std::vector<int>{1}));
-        SetViewSetting(f.view, &ViewSettings::etalonSync, 0);
+        SetViewSetting(f.exercise, &ViewSettings::etalonSync, 0);
         f.exercise.EtalonLine().Sync(0);
         QCOMPARE(f.host.selectedLines.back(), -1);
     }
