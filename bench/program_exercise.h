@@ -62,7 +62,6 @@ class ProgramExercise : public testing::ProgramFrame<> {
         if (!Load()) {
             return;
         }
-        view->BindCommands(frame->Commands());
         frame->Exercise()->Bind(frame->Commands());
         frame->resize(1100, 750);
         frame->show();

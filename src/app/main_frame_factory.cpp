@@ -25,7 +25,6 @@ MainFrameParts CreateMainFrameWith(const Services& services, ExerciseSession& se
     CMainFrame* window = frame.get();
     CZapisEditorView* view = window->TypingView();
     CZapisEditorDoc* document = view->GetDocument();
-    view->BindCommands(window->Commands());
     if (window->Exercise()) {
         window->Exercise()->Bind(window->Commands());
     }

@@ -12,7 +12,6 @@ namespace zapis {
 TypingViewParts MakeZapisEditorView(Services& services, CMainFrame& frame, ExerciseSession& session) {
     auto* view = new CZapisEditorView(services, session, nullptr, &frame);
     ExerciseCommands* exercise = WireZapisEditorView(services, frame, session, *view);
-    view->PreCreateWindow();
     exercise->Profiles().SetStudentDefaults();
     return {view, view, exercise};
 }

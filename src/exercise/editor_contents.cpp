@@ -6,6 +6,8 @@
 #include "exercise/editor_contents.h"
 
 #include "document/zapis_editor_doc.h"
+#include "exercise/editor_line_metrics.h"
+#include "exercise/etalon_line_following.h"
 #include "exercise/evaluation_flow.h"
 #include "exercise/exercise_commands.h"
 #include "session/exercise_session.h"
@@ -19,7 +21,7 @@ EditorContents::EditorContents(const ExerciseContext& context, ExerciseCommands&
 
 void EditorContents::EmptyEditor() {
     CZapisEditorView& editor = m_context.editor;
-    editor.ClearText();
+    editor.SetTextBytes({});
     editor.selectAll();
     editor.ensureCursorVisible();
 }
@@ -48,8 +50,8 @@ void EditorContents::RestoreTypedText() {
     CZapisEditorView& editor = m_context.editor;
     const TypingState state = m_context.session.GetTypingState();
     if (state >= TypingState::tsEvaluated) {
-        editor.UpdateLineMetrics();
-        ShowTypedTextWithHeader(editor.Settings().showHeader);
+        m_commands.LineMetrics().Update();
+        ShowTypedTextWithHeader(m_commands.Settings().showHeader);
         return;
     }
     if (!m_strKeptTyped.empty()) {
@@ -91,7 +93,7 @@ bool EditorContents::HasEvaluation() const {
 }
 
 void EditorContents::RemeasureForCategory() {
-    m_context.editor.RemeasureAtWidth(0);
+    m_commands.LineMetrics().RemeasureAtWidth(0);
 }
 
 void EditorContents::RefreshText() {
@@ -99,8 +101,7 @@ void EditorContents::RefreshText() {
     if (!host) {
         return;
     }
-    CZapisEditorView& editor = m_context.editor;
-    editor.UpdateLineMetrics();
+    m_commands.LineMetrics().Update();
     const TypingState state = m_context.session.GetTypingState();
     if (host->IsEtalonCategoryActive()) {
         ShowEtalonInView();
@@ -111,7 +112,7 @@ void EditorContents::RefreshText() {
     } else {
         if (!m_context.session.EtalonText().empty()) {
             host->FillEtalonPane();
-            editor.SyncEtalonSelection(0);
+            m_commands.EtalonLine().Sync(0);
         }
         if (state == TypingState::tsTypedWithHeader) {
             ShowTypedTextWithHeader(1);

@@ -7,6 +7,8 @@
 #include "document/zapis_editor_doc.h"
 #include "evaluation/evaluated_text.h"
 #include "evaluation/typed_text_header.h"
+#include "exercise/editor_line_metrics.h"
+#include "exercise/exercise_commands.h"
 #include "platform/text_codec.h"
 #include "session/exercise_session.h"
 #include "view/zapis_editor_view.h"
@@ -17,9 +19,8 @@ namespace zapis {
 
 QString EditorContents::TextAuthor() const {
     const QString headerAuthor = m_context.session.HeaderAuthor();
-    return m_context.editor.GetDocument() && !headerAuthor.isEmpty()
-               ? headerAuthor
-               : m_context.editor.Settings().studentName;
+    return m_context.editor.GetDocument() && !headerAuthor.isEmpty() ? headerAuthor
+                                                                     : m_commands.Settings().studentName;
 }
 
 namespace {
@@ -41,7 +42,7 @@ void EditorContents::ComposeEvaluatedText() {
     if (!doc) {
         return;
     }
-    const ViewSettings& shown = editor.Settings();
+    const ViewSettings& shown = m_commands.Settings();
     const std::string author = ToWindows1250(TextAuthor());
     EvaluatedTextSettings settings;
     settings.authorName = author;
@@ -113,7 +114,7 @@ void EditorContents::ShowTypedTextWithHeader(int withHeader) {
 }
 
 void EditorContents::ShowTypedText(int withHeader) {
-    m_context.editor.UpdateLineMetrics();
+    m_commands.LineMetrics().Update();
     ShowTypedTextWithHeader(withHeader);
 }
 

@@ -56,7 +56,7 @@ void EtalonCommands::OnCloseEtalon() {
 void EtalonCommands::OnEtalonClosed() {
     if (m_context.host && m_context.host->IsEtalonCategoryActive()) {
         CZapisEditorView& editor = m_context.editor;
-        editor.ClearText();
+        editor.SetTextBytes({});
         editor.moveCursor(QTextCursor::Start);
         editor.ensureCursorVisible();
     }

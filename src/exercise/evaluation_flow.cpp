@@ -9,6 +9,7 @@
 #include "dialogs/check_etalon_dlg.h"
 #include "dialogs/no_eval_dlg.h"
 #include "exercise/editor_contents.h"
+#include "exercise/editor_line_metrics.h"
 #include "exercise/exercise_commands.h"
 #include "platform/messages.h"
 #include "platform/modal_dialogs.h"
@@ -49,8 +50,7 @@ void EvaluationFlow::EvaluateTypedText() {
     if (PrepareTypedText() != TypedTextPrepared::ready) {
         return;
     }
-    CZapisEditorView& editor = m_context.editor;
-    if (editor.Settings().evaluationOn) {
+    if (m_commands.Settings().evaluationOn) {
         EvaluateAgainstEtalon();
         return;
     }
@@ -58,7 +58,7 @@ void EvaluationFlow::EvaluateTypedText() {
     if (ExecModal(m_context.services.modalDialogs(), dialog) != QDialog::Accepted) {
         return;
     }
-    editor.UpdateLineMetrics();
+    m_commands.LineMetrics().Update();
     m_context.session.SetTypingState(TypingState::tsTypedWithHeader);
     m_commands.Contents().ShowTypedTextWithHeader(1);
 }
@@ -102,9 +102,9 @@ void EvaluationFlow::EvaluateAgainstEtalon() {
         return;
     }
 
-    editor.UpdateLineMetrics();
+    m_commands.LineMetrics().Update();
     const EvaluationResult evaluation =
-        session.Evaluate({editor.Settings().evalType, static_cast<int>(editor.GetPasteOrigin())});
+        session.Evaluate({m_commands.Settings().evalType, static_cast<int>(editor.GetPasteOrigin())});
     if (evaluation.outcome == EvaluationOutcome::evaluated) {
         ShowResult(evaluation);
     }

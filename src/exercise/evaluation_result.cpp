@@ -6,6 +6,7 @@
 
 #include "dialogs/result_dlg.h"
 #include "exercise/editor_contents.h"
+#include "exercise/editor_line_metrics.h"
 #include "exercise/exercise_commands.h"
 #include "platform/modal_dialogs.h"
 #include "session/exercise_session.h"
@@ -20,13 +21,14 @@ void EvaluationFlow::RunEvaluation() {
     if (!editor.GetDocument()) {
         return;
     }
-    editor.UpdateLineMetrics();
+    m_commands.LineMetrics().Update();
     if (session.TypedText().resultShown) {
-        session.LayOutResultAgain(editor.Settings().evalType);
+        session.LayOutResultAgain(m_commands.Settings().evalType);
         m_commands.Contents().ComposeEvaluatedText();
         return;
     }
-    ShowResult(session.CountResult({editor.Settings().evalType, static_cast<int>(editor.GetPasteOrigin())}));
+    ShowResult(
+        session.CountResult({m_commands.Settings().evalType, static_cast<int>(editor.GetPasteOrigin())}));
 }
 
 void EvaluationFlow::ShowResult(const EvaluationResult& evaluation) {

@@ -37,7 +37,6 @@ EvaluationFlow::EvaluationFlow(const ExerciseContext& context, ExerciseCommands&
             EvaluateOnTimeout();
         }
     });
-    connect(&editor, &CZapisEditorView::evaluationRunRequested, this, &EvaluationFlow::RunEvaluation);
 }
 
 EvaluationFlow::~EvaluationFlow() = default;

@@ -1,8 +1,11 @@
 #include "exercise/exercise_commands.h"
 
 #include "exercise/archive_commands.h"
+#include "exercise/editing_commands.h"
 #include "exercise/editor_contents.h"
+#include "exercise/editor_line_metrics.h"
 #include "exercise/etalon_commands.h"
+#include "exercise/etalon_line_following.h"
 #include "exercise/evaluation_flow.h"
 #include "exercise/find_commands.h"
 #include "exercise/font_commands.h"
@@ -14,6 +17,7 @@ namespace zapis {
 
 ExerciseCommands::ExerciseCommands(const ExerciseContext& context, QObject* parent)
     : QObject(parent), m_context(context) {
+    m_settings.viewFont = EditorCreationFont();
     m_etalon = std::make_unique<EtalonCommands>(m_context, *this);
     m_archive = std::make_unique<ArchiveCommands>(m_context, *this);
     m_evaluation = std::make_unique<EvaluationFlow>(m_context, *this);
@@ -23,11 +27,16 @@ ExerciseCommands::ExerciseCommands(const ExerciseContext& context, QObject* pare
     m_contents = std::make_unique<EditorContents>(m_context, *this);
     m_format = std::make_unique<FormatCommands>(m_context, *this);
     m_fonts = std::make_unique<FontCommands>(m_context, *this);
+    m_etalonLine = std::make_unique<EtalonLineFollowing>(m_context, *this);
+    // Last: a new document is measured after the others have started afresh.
+    m_lineMetrics = std::make_unique<EditorLineMetrics>(m_context, *this);
+    m_editing = std::make_unique<EditingCommands>(m_context, *this);
 }
 
 ExerciseCommands::~ExerciseCommands() = default;
 
 void ExerciseCommands::Bind(CommandRouter& router) {
+    m_editing->Bind(router);
     m_etalon->Bind(router);
     m_archive->Bind(router);
     m_evaluation->Bind(router);

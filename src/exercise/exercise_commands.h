@@ -4,6 +4,7 @@
 // reach one another through it.
 
 #include "exercise/exercise_context.h"
+#include "view/view_settings.h"
 
 #include <QObject>
 
@@ -14,6 +15,9 @@ namespace zapis {
 class ArchiveCommands;
 class CommandRouter;
 class EtalonCommands;
+class EtalonLineFollowing;
+class EditorLineMetrics;
+class EditingCommands;
 class ProfileCommands;
 class FindCommands;
 class OptionsCommands;
@@ -35,6 +39,11 @@ class ExerciseCommands final : public QObject {
 
     const ExerciseContext& Context() const { return m_context; }
 
+    // The student's settings for the editor and the groups; whoever changes
+    // them lays out again what depends on them (the content and font groups).
+    const ViewSettings& Settings() const { return m_settings; }
+    void SetSettings(const ViewSettings& settings) { m_settings = settings; }
+
     EtalonCommands& Etalon() { return *m_etalon; }
     ArchiveCommands& Archive() { return *m_archive; }
     ProfileCommands& Profiles() { return *m_profiles; }
@@ -44,9 +53,13 @@ class ExerciseCommands final : public QObject {
     FormatCommands& Format() { return *m_format; }
     FontCommands& Fonts() { return *m_fonts; }
     EvaluationFlow& Evaluation() { return *m_evaluation; }
+    EtalonLineFollowing& EtalonLine() { return *m_etalonLine; }
+    EditorLineMetrics& LineMetrics() { return *m_lineMetrics; }
+    EditingCommands& Editing() { return *m_editing; }
 
   private:
     ExerciseContext m_context;
+    ViewSettings m_settings;
     std::unique_ptr<EtalonCommands> m_etalon;
     std::unique_ptr<ArchiveCommands> m_archive;
     std::unique_ptr<ProfileCommands> m_profiles;
@@ -56,6 +69,9 @@ class ExerciseCommands final : public QObject {
     std::unique_ptr<FormatCommands> m_format;
     std::unique_ptr<FontCommands> m_fonts;
     std::unique_ptr<EvaluationFlow> m_evaluation;
+    std::unique_ptr<EtalonLineFollowing> m_etalonLine;
+    std::unique_ptr<EditorLineMetrics> m_lineMetrics;
+    std::unique_ptr<EditingCommands> m_editing;
 };
 
 } // namespace zapis

@@ -4,6 +4,8 @@
 #include "exercise/font_commands.h"
 
 #include "exercise/editor_contents.h"
+#include "exercise/editor_line_metrics.h"
+#include "exercise/etalon_line_following.h"
 #include "exercise/evaluation_flow.h"
 #include "exercise/exercise_commands.h"
 #include "platform/command_router.h"
@@ -53,20 +55,20 @@ void FontCommands::ApplyFont() {
         return;
     }
     CZapisEditorView& editor = m_context.editor;
-    editor.ApplyEditorFont(host->EditorFont());
+    editor.setFont(EditorQFont(host->EditorFont()));
     const TypingState state = m_context.session.GetTypingState();
     if (state == TypingState::tsEvaluated) {
         m_commands.Evaluation().RunEvaluation();
     } else {
-        editor.UpdateLineMetrics();
+        m_commands.LineMetrics().Update();
         m_commands.Contents().ShowTypedTextWithHeader(state == TypingState::tsTypedWithHeader ? 1 : 0);
     }
-    editor.UpdateLineMetrics();
+    m_commands.LineMetrics().Update();
     if (!m_context.session.EtalonText().empty()) {
         host->FillEtalonPane();
-        editor.SyncEtalonSelection(0);
+        m_commands.EtalonLine().Sync(0);
     }
-    editor.RemeasureResultAtNextResize();
+    m_commands.LineMetrics().RemeasureResultAtNextResize();
 }
 
 void FontCommands::OnFontFace() {

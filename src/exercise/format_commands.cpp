@@ -7,6 +7,8 @@
 #include "document/editor_text.h"
 #include "document/zapis_editor_doc.h"
 #include "exercise/editor_contents.h"
+#include "exercise/editor_line_metrics.h"
+#include "exercise/etalon_line_following.h"
 #include "exercise/evaluation_flow.h"
 #include "exercise/exercise_commands.h"
 #include "platform/command_router.h"
@@ -27,11 +29,11 @@ int Toggled(int flag) {
     return flag == 0 ? 1 : 0;
 }
 
-// Changes the editor's settings through `change`.
-template <class Change> void ChangeSettings(CZapisEditorView& editor, Change change) {
-    ViewSettings settings = editor.Settings();
+// Changes the student's settings through `change`.
+template <class Change> void ChangeSettings(ExerciseCommands& commands, Change change) {
+    ViewSettings settings = commands.Settings();
     change(settings);
-    editor.SetSettings(settings);
+    commands.SetSettings(settings);
 }
 
 } // namespace
@@ -42,7 +44,7 @@ FormatCommands::FormatCommands(const ExerciseContext& context, ExerciseCommands&
 void FormatCommands::OnFormatLine() {
     CZapisEditorView& editor = m_context.editor;
     CLineDlg dialog(m_context.services.messages(), m_context.host ? m_context.host->DialogParent() : &editor);
-    const ViewSettings& settings = editor.Settings();
+    const ViewSettings& settings = m_commands.Settings();
     dialog.m_nLineLengthMode = settings.lineLengthMode;
     dialog.m_nMaxLineChars = settings.maxLineChars;
     dialog.m_nLeftMargin = settings.leftMargin;
@@ -51,7 +53,7 @@ void FormatCommands::OnFormatLine() {
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
-    ChangeSettings(editor, [&dialog](ViewSettings& changed) {
+    ChangeSettings(m_commands, [&dialog](ViewSettings& changed) {
         changed.lineLengthMode = dialog.m_nLineLengthMode;
         changed.maxLineChars = dialog.m_nMaxLineChars;
         changed.leftMargin = dialog.m_nLeftMargin;
@@ -69,7 +71,7 @@ void FormatCommands::OnLineLength() {
     }
     // No range here: the result line length is limited where it is derived.
     const int chars = ParseLeadingInteger(edit->text().toStdString());
-    ChangeSettings(m_context.editor, [chars](ViewSettings& changed) { changed.maxLineChars = chars; });
+    ChangeSettings(m_commands, [chars](ViewSettings& changed) { changed.maxLineChars = chars; });
     EvaluateAgainIfEvaluated();
 }
 
@@ -81,54 +83,52 @@ void FormatCommands::UpdateLineLengthEdit() {
     }
     // The text itself, also a number outside the spin range; setting it sends no command.
     if (auto* text = edit->findChild<QLineEdit*>()) {
-        text->setText(QString::number(m_context.editor.Settings().maxLineChars));
+        text->setText(QString::number(m_commands.Settings().maxLineChars));
     }
 }
 
 void FormatCommands::OnLineLengthMode() {
     // Both check boxes toggle, so that they always show opposite states.
-    ChangeSettings(m_context.editor,
+    ChangeSettings(m_commands,
                    [](ViewSettings& changed) { changed.lineLengthMode = Toggled(changed.lineLengthMode); });
     EvaluateAgainIfEvaluated();
 }
 
 void FormatCommands::OnUntypedText() {
-    ChangeSettings(m_context.editor,
-                   [](ViewSettings& changed) { changed.showUntyped = !changed.showUntyped; });
+    ChangeSettings(m_commands, [](ViewSettings& changed) { changed.showUntyped = !changed.showUntyped; });
     EvaluateAgainIfEvaluated();
 }
 
 void FormatCommands::OnDigitalSignature() {
-    ChangeSettings(m_context.editor, [](ViewSettings& changed) { changed.signature = !changed.signature; });
+    ChangeSettings(m_commands, [](ViewSettings& changed) { changed.signature = !changed.signature; });
     EvaluateAgainIfEvaluated();
 }
 
 void FormatCommands::OnEvaluationSwitch() {
-    ChangeSettings(m_context.editor,
-                   [](ViewSettings& changed) { changed.evaluationOn = !changed.evaluationOn; });
+    ChangeSettings(m_commands, [](ViewSettings& changed) { changed.evaluationOn = !changed.evaluationOn; });
 }
 
 void FormatCommands::OnTypedHeader() {
     CZapisEditorView& editor = m_context.editor;
-    ChangeSettings(editor, [](ViewSettings& changed) { changed.showHeader = !changed.showHeader; });
+    ChangeSettings(m_commands, [](ViewSettings& changed) { changed.showHeader = !changed.showHeader; });
     if (!m_context.host || !m_context.host->IsEditorCategoryActive() || !editor.GetDocument()) {
         return;
     }
-    const bool showHeader = editor.Settings().showHeader;
+    const bool showHeader = m_commands.Settings().showHeader;
     const TypingState state = m_context.session.GetTypingState();
     const bool rerender =
         showHeader ? (state == TypingState::tsEvaluated || state == TypingState::tsTypedNotEvaluated)
                    : (state == TypingState::tsEvaluated || state == TypingState::tsTypedWithHeader);
     if (rerender) {
-        editor.UpdateLineMetrics();
+        m_commands.LineMetrics().Update();
         m_commands.Contents().ShowTypedTextWithHeader(showHeader);
     }
 }
 
 // The etalon pane's selection follows the caret line again, or is cleared.
 void FormatCommands::OnEtalonSync() {
-    ChangeSettings(m_context.editor, [](ViewSettings& changed) { changed.etalonSync = !changed.etalonSync; });
-    m_context.editor.SyncEtalonSelection(0);
+    ChangeSettings(m_commands, [](ViewSettings& changed) { changed.etalonSync = !changed.etalonSync; });
+    m_commands.EtalonLine().Sync(0);
 }
 
 void FormatCommands::EvaluateAgainIfEvaluated() {
@@ -140,31 +140,31 @@ void FormatCommands::EvaluateAgainIfEvaluated() {
 // ---- update handlers ----------------------------------------------------------
 
 void FormatCommands::OnUpdateLineByFont(CommandState& state) const {
-    state.SetCheck(m_context.editor.Settings().lineLengthMode == 0);
+    state.SetCheck(m_commands.Settings().lineLengthMode == 0);
 }
 
 void FormatCommands::OnUpdateLineByCount(CommandState& state) const {
-    state.SetCheck(m_context.editor.Settings().lineLengthMode == 1);
+    state.SetCheck(m_commands.Settings().lineLengthMode == 1);
 }
 
 void FormatCommands::OnUpdateUntypedText(CommandState& state) const {
-    state.SetCheck(m_context.editor.Settings().showUntyped);
+    state.SetCheck(m_commands.Settings().showUntyped);
 }
 
 void FormatCommands::OnUpdateDigitalSignature(CommandState& state) const {
-    state.SetCheck(m_context.editor.Settings().signature);
+    state.SetCheck(m_commands.Settings().signature);
 }
 
 void FormatCommands::OnUpdateEvaluationSwitch(CommandState& state) const {
-    state.SetCheck(m_context.editor.Settings().evaluationOn);
+    state.SetCheck(m_commands.Settings().evaluationOn);
 }
 
 void FormatCommands::OnUpdateTypedHeader(CommandState& state) const {
-    state.SetCheck(m_context.editor.Settings().showHeader);
+    state.SetCheck(m_commands.Settings().showHeader);
 }
 
 void FormatCommands::OnUpdateEtalonSync(CommandState& state) const {
-    state.SetCheck(m_context.editor.Settings().etalonSync);
+    state.SetCheck(m_commands.Settings().etalonSync);
 }
 
 // ---- commands -------------------------------------------------------------------

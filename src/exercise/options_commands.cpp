@@ -1,6 +1,7 @@
 #include "exercise/options_commands.h"
 
 #include "dialogs/options_sheet.h"
+#include "exercise/exercise_commands.h"
 #include "platform/command_router.h"
 #include "platform/messages.h"
 #include "platform/services.h"
@@ -32,8 +33,8 @@ Directories TakeDirectories(Directories taken, const OptionsSettings::Directorie
 
 } // namespace
 
-OptionsCommands::OptionsCommands(const ExerciseContext& context, ExerciseCommands& /*commands*/)
-    : m_context(context) {}
+OptionsCommands::OptionsCommands(const ExerciseContext& context, ExerciseCommands& commands)
+    : m_context(context), m_commands(commands) {}
 
 void OptionsCommands::Bind(CommandRouter& router) {
     router.Bind(cmd::Options, [this] { OnOptions(); });
@@ -47,7 +48,7 @@ void OptionsCommands::OnOptions() {
     const GradeThresholds grades = m_context.session.Result().gradeThresholds;
     OptionsSettings current;
     current.directories = CurrentDirectories(services.directories());
-    current.errorUnit = editor.Settings().evalType;
+    current.errorUnit = m_commands.Settings().evalType;
     current.errorLimits = grades.errorLimits;
     current.speedLimits = grades.speedLimits;
 
@@ -68,9 +69,9 @@ void OptionsCommands::OnOptions() {
             services.messages().Show(parent, QMessageBox::Critical, kTitleInfo, kStoreRefused);
         }
     }
-    ViewSettings settings = editor.Settings();
+    ViewSettings settings = m_commands.Settings();
     settings.evalType = outcome->settings.errorUnit;
-    editor.SetSettings(settings);
+    m_commands.SetSettings(settings);
     if (outcome->limitsTaken) {
         GradeThresholds taken = m_context.session.Result().gradeThresholds;
         taken.errorLimits = outcome->settings.errorLimits;

@@ -21,6 +21,7 @@ class OptionsCommands final {
 
   private:
     ExerciseContext m_context;
+    ExerciseCommands& m_commands;
 };
 
 } // namespace zapis

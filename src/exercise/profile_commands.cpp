@@ -58,26 +58,26 @@ void ProfileCommands::Bind(CommandRouter& router) {
 }
 
 bool ProfileCommands::HasProfile() const {
-    const QString& name = m_context.editor.Settings().studentName;
+    const QString& name = m_commands.Settings().studentName;
     return !name.isEmpty() && name != kNoStudent;
 }
 
 void ProfileCommands::OnUpdateSaveProfile(CommandState& state) const {
-    state.Enable(m_context.editor.Settings().studentName != kNoStudent);
+    state.Enable(m_commands.Settings().studentName != kNoStudent);
 }
 
 void ProfileCommands::SetStudentName(const QString& name) {
-    ViewSettings settings = m_context.editor.Settings();
+    ViewSettings settings = m_commands.Settings();
     settings.studentName = name;
-    m_context.editor.SetSettings(settings);
+    m_commands.SetSettings(settings);
 }
 
 // A profile is named after its file.
 void ProfileCommands::SetProfileFile(const QString& path) {
-    ViewSettings settings = m_context.editor.Settings();
+    ViewSettings settings = m_commands.Settings();
     settings.profilePath = path;
     settings.studentName = ProfileNameOf(path);
-    m_context.editor.SetSettings(settings);
+    m_commands.SetSettings(settings);
 }
 
 QWidget* ProfileCommands::DialogParent() const {
@@ -137,7 +137,7 @@ void ProfileCommands::OnOpenProfile() {
     SetProfileFile(path);
     if (TypingViewHost* host = m_context.host) {
         m_commands.Fonts().SyncRibbonFontControls();
-        const int look = m_context.editor.Settings().look;
+        const int look = m_commands.Settings().look;
         if (look != host->AppLook()) {
             host->ApplyLook(look);
         }
@@ -162,22 +162,22 @@ void ProfileCommands::OnCloseProfile() {
 // the font given at creation stays.
 void ProfileCommands::SetStudentDefaults() {
     StudentSettings settings;
-    settings.view = m_context.editor.Settings();
+    settings.view = m_commands.Settings();
     TakeProfileRecord(StudentProfile{}, settings);
     settings.view.studentName = kNoStudent;
     settings.view.profilePath.clear();
-    m_context.editor.SetSettings(settings.view);
+    m_commands.SetSettings(settings.view);
 }
 
 void ProfileCommands::ResetProfileDefaults() {
-    StudentSettings settings = LiveStudentSettings(m_context);
+    StudentSettings settings = LiveStudentSettings(m_commands);
     ResetToNoProfile(settings);
     // An evaluated document keeps its result, grade included: its evaluated
     // text is composed from that record again.
     if (m_context.session.GetTypingState() != TypingState::tsEvaluated) {
         settings.grades.lastGrade = GradeThresholds::kBelowLimits;
     }
-    m_context.editor.SetSettings(settings.view);
+    m_commands.SetSettings(settings.view);
     m_context.session.SetGradeThresholds(settings.grades);
     if (m_context.host) {
         m_context.host->SetEditorFont(settings.font);
@@ -189,15 +189,14 @@ void ProfileCommands::ApplyProfile() {
     if (!m_context.host) {
         return;
     }
-    CZapisEditorView& editor = m_context.editor;
-    m_context.host->SetStudentCaption(editor.Settings().studentName);
+    m_context.host->SetStudentCaption(m_commands.Settings().studentName);
     m_commands.Format().UpdateLineLengthEdit();
     m_commands.Fonts().ApplyFont();
     m_commands.Contents().RefreshText();
 }
 
 StudentProfile ProfileCommands::LiveRecord() const {
-    return ProfileRecordOf(LiveStudentSettings(m_context));
+    return ProfileRecordOf(LiveStudentSettings(m_commands));
 }
 
 // ---- the file choosers -----------------------------------------------------------
@@ -205,7 +204,7 @@ StudentProfile ProfileCommands::LiveRecord() const {
 QString ProfileCommands::PromptProfileSavePath() {
     const Services& services = m_context.services;
     const QString suggested = services.directories().profile + QLatin1Char('/') +
-                              m_context.editor.Settings().studentName + QLatin1Char('.') + kProfileExtension;
+                              m_commands.Settings().studentName + QLatin1Char('.') + kProfileExtension;
     return services.fileDialogs().SaveFileName(DialogParent(), kSaveCaption, suggested, kProfileFilter);
 }
 

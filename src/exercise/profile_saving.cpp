@@ -1,6 +1,7 @@
 // Saving and loading the profile record through the held profile file, and
 // the question before a profile is replaced or the program ends.
 
+#include "exercise/exercise_commands.h"
 #include "exercise/profile_commands.h"
 
 #include "dialogs/modal_dialogs.h"
@@ -49,12 +50,12 @@ void ReportProfileFault(Messages& messages, QWidget* parent, const ProfileReport
 
 ProfileSaveResult ProfileCommands::SaveProfile() {
     if (m_context.host) {
-        ViewSettings settings = m_context.editor.Settings();
+        ViewSettings settings = m_commands.Settings();
         settings.look = m_context.host->AppLook();
-        m_context.editor.SetSettings(settings);
+        m_commands.SetSettings(settings);
     }
     if (m_profileFile.IsOpen()) {
-        const QString path = m_context.editor.Settings().profilePath;
+        const QString path = m_commands.Settings().profilePath;
         if (path.isEmpty()) {
             return ProfileSaveResult::Saved;
         }
@@ -75,7 +76,7 @@ ProfileSaveResult ProfileCommands::SaveUnderChosenPath() {
     }
     SetProfileFile(path);
     if (m_context.host) {
-        m_context.host->SetStudentCaption(m_context.editor.Settings().studentName);
+        m_context.host->SetStudentCaption(m_commands.Settings().studentName);
     }
     return ProfileSaveResult::Saved;
 }
@@ -117,7 +118,7 @@ ProfileCloseCheck ProfileCommands::AskAfterFailedSave() {
 
 // "Áno" saves, "Nie" drops the changes, "Storno" stays.
 ProfileCommands::Answer ProfileCommands::AskToSaveProfile() {
-    CCheckProfilDlg dialog(m_context.editor.Settings().studentName, DialogParent());
+    CCheckProfilDlg dialog(m_commands.Settings().studentName, DialogParent());
     if (ExecModal(m_context.services.modalDialogs(), dialog) != QDialog::Accepted) {
         return Answer::Stay;
     }
@@ -144,9 +145,9 @@ ProfileLoadResult ProfileCommands::LoadProfile(const QString& path) {
 }
 
 void ProfileCommands::TakeLoadedRecord(const StudentProfile& record) {
-    StudentSettings settings = LiveStudentSettings(m_context);
+    StudentSettings settings = LiveStudentSettings(m_commands);
     TakeProfileRecord(record, settings);
-    PutStudentSettings(m_context, settings);
+    PutStudentSettings(m_commands, settings);
     if (TypingViewHost* host = m_context.host) {
         host->SetFontSize(
             PointSizeOfHeight(record.font.height, m_context.editor.logicalDpiY(), host->FontSize()));

@@ -1,6 +1,6 @@
 #include "exercise/student_settings.h"
 
-#include "exercise/exercise_context.h"
+#include "exercise/exercise_commands.h"
 #include "session/exercise_session.h"
 #include "view/zapis_editor_view.h"
 
@@ -67,9 +67,10 @@ void ResetToNoProfile(StudentSettings& settings) {
     settings.font = none.font;
 }
 
-StudentSettings LiveStudentSettings(const ExerciseContext& context) {
+StudentSettings LiveStudentSettings(const ExerciseCommands& commands) {
+    const ExerciseContext& context = commands.Context();
     StudentSettings settings;
-    settings.view = context.editor.Settings();
+    settings.view = commands.Settings();
     settings.grades = context.session.Result().gradeThresholds;
     settings.showProgress = context.session.TimedWriting().showProgress;
     if (context.host) {
@@ -79,8 +80,9 @@ StudentSettings LiveStudentSettings(const ExerciseContext& context) {
     return settings;
 }
 
-void PutStudentSettings(const ExerciseContext& context, const StudentSettings& settings) {
-    context.editor.SetSettings(settings.view);
+void PutStudentSettings(ExerciseCommands& commands, const StudentSettings& settings) {
+    const ExerciseContext& context = commands.Context();
+    commands.SetSettings(settings.view);
     context.session.SetGradeThresholds(settings.grades);
     context.session.SetShowProgress(settings.showProgress);
     if (context.host) {

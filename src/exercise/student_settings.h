@@ -3,7 +3,8 @@
 // evaluation switches, look and display switches, the session's grade limits
 // and progress switch, the frame's pane switches and editor font. Each part
 // still lives with its owner; this is the one place that gathers them, puts
-// them back and maps them to and from the profile record.
+// them back and maps them to and from the profile record. The view part is
+// held by ExerciseCommands.
 
 #include "evaluation/grade_thresholds.h"
 #include "platform/log_font.h"
@@ -13,7 +14,7 @@
 
 namespace zapis {
 
-struct ExerciseContext;
+class ExerciseCommands;
 
 struct StudentSettings {
     ViewSettings view;                  // the view's, with the student's name and profile file
@@ -35,8 +36,8 @@ void ResetToNoProfile(StudentSettings& settings);
 
 // The settings as their owners hold them now; without a host, the frame's
 // parts are those of no profile.
-StudentSettings LiveStudentSettings(const ExerciseContext& context);
+StudentSettings LiveStudentSettings(const ExerciseCommands& commands);
 // Puts every part back to its owner (the frame's only when there is a host).
-void PutStudentSettings(const ExerciseContext& context, const StudentSettings& settings);
+void PutStudentSettings(ExerciseCommands& commands, const StudentSettings& settings);
 
 } // namespace zapis

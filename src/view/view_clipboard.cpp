@@ -7,9 +7,7 @@
 
 #include "document/editor_text.h"
 #include "document/zapis_editor_doc.h"
-#include "platform/command_router.h"
 #include "platform/text_codec.h"
-#include "resources/command_ids.h"
 #include "view/read_only_dialog.h"
 #include "view/typing_view_host.h"
 #include "view/view_mime_data.h"
@@ -34,7 +32,8 @@ bool CZapisEditorView::ClipboardCommandAllowed() {
         return false;
     }
     if (isReadOnly()) {
-        ShowReadOnly();
+        CReadOnly dialog(this);
+        dialog.exec();
         return false;
     }
     return true;
@@ -45,7 +44,7 @@ void CZapisEditorView::OnEditCut() {
         return;
     }
     cut();
-    m_nEnterCount = 0;
+    m_enterRun.Clear();
     BeginTyping();
 }
 
@@ -89,9 +88,10 @@ void CZapisEditorView::insertFromMimeData(const QMimeData* source) {
     if (!source || isReadOnly()) {
         return;
     }
-    ApplyPasteOrigin(source);
+    m_nPasteOrigin =
+        WithPaste(m_nPasteOrigin, ViewMimeData::IsFrom(source, this) ? poOwnText : poForeignText);
     InsertWithinLimit(zapis::EditorTextFromInput(source->text()));
-    m_nEnterCount = 0;
+    m_enterRun.Clear();
     BeginTyping();
 }
 
@@ -106,21 +106,9 @@ bool CZapisEditorView::InsertWithinLimit(const QString& editorText) {
     return true;
 }
 
-void CZapisEditorView::ApplyPasteOrigin(const QMimeData* source) {
-    if (!ViewMimeData::IsFrom(source, this)) {
-        m_nPasteOrigin = poForeignText;
-    } else if (m_nPasteOrigin != poForeignText) {
-        m_nPasteOrigin = poOwnText;
-    }
-}
-
 void CZapisEditorView::OnTextReplaced(PasteOrigin origin) {
-    if (origin == poForeignText) {
-        m_nPasteOrigin = poForeignText;
-    } else if (origin == poOwnText && m_nPasteOrigin != poForeignText) {
-        m_nPasteOrigin = poOwnText;
-    }
-    m_nEnterCount = 0;
+    m_nPasteOrigin = WithPaste(m_nPasteOrigin, origin);
+    m_enterRun.Clear();
     BeginTyping();
     StopWhenEmptied();
 }
@@ -130,37 +118,19 @@ void CZapisEditorView::EmptyClipboard() {
     QGuiApplication::clipboard()->setMimeData(new ViewMimeData(this));
 }
 
-void CZapisEditorView::ShowReadOnly() {
-    CReadOnly dialog(this);
-    dialog.exec();
-}
-
-void CZapisEditorView::BeginTypingIfModified() {
-    if (m_bEditedSinceShown) {
-        BeginTyping();
-    }
-}
-
 void CZapisEditorView::mouseReleaseEvent(QMouseEvent* event) {
     QPlainTextEdit::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton) {
-        BeginTypingIfModified();
+    // The typing begins when the text was edited since the program put it in.
+    if (m_bEditedSinceShown && (event->button() == Qt::LeftButton || event->button() == Qt::RightButton)) {
+        BeginTyping();
     }
-    OnSetCursor();
+    Q_EMIT caretLineMayHaveMoved(kNoKey);
 }
 
 void CZapisEditorView::contextMenuEvent(QContextMenuEvent* event) {
     QPlainTextEdit::contextMenuEvent(event);
     // The menu may have cut, pasted or deleted text.
-    BeginTypingIfModified();
-}
-
-void CZapisEditorView::BindCommands(zapis::CommandRouter& router) {
-    namespace cmd = zapis::cmd;
-    router.Bind(cmd::EditCut, [this] { OnEditCut(); });
-    router.Bind(cmd::EditCopy, [this] { OnEditCopy(); });
-    router.Bind(cmd::EditPaste, [this] { OnEditPaste(); });
-    if (m_pDocument) {
-        m_pDocument->BindCommands(router, [this](zapis::CommandState& state) { OnUpdateFileSave(state); });
+    if (m_bEditedSinceShown) {
+        BeginTyping();
     }
 }

@@ -1,15 +1,14 @@
-// Creation and per-document initialisation of the view, its size and
-// refresh, the etalon pane following the caret line, the text as bytes and
-// the update handlers of the save commands.
+// Creation and per-document initialisation of the view, its size, the
+// signal that the caret line may have moved, and the text as bytes.
 
 #include "document/editor_text.h"
 #include "document/zapis_editor_doc.h"
-#include "platform/command_router.h"
 #include "platform/editor_font.h"
 #include "platform/text_codec.h"
 #include "session/exercise_session.h"
 #include "view/changed_lines_repaint.h"
 #include "view/typing_view_host.h"
+#include "view/view_settings.h"
 #include "view/zapis_editor_view.h"
 
 #include <QFont>
@@ -19,29 +18,12 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
-namespace {
-
-zapis::LogFont CreationFont() {
-    zapis::LogFont font;
-    font.height = 20;
-    font.weight = zapis::kFontWeightBold;
-    font.charSet = zapis::kCentralEuropeanCharSet;
-    font.outPrecision = 4;      // TrueType
-    font.quality = 2;           // proof
-    font.pitchAndFamily = 0x31; // fixed pitch, modern family
-    font.faceName = "Courier New";
-    return font;
-}
-
-} // namespace
-
 CZapisEditorView::CZapisEditorView(zapis::Services& services, zapis::ExerciseSession& session,
                                    zapis::TypingViewHost* host, QWidget* parent)
     : QPlainTextEdit(parent), m_services(services), m_pSession(&session), m_pHost(host) {
-    m_settings.viewFont = CreationFont();
-    ApplyEditorFont(m_settings.viewFont);
-    connect(m_pSession, &zapis::ExerciseSession::etalonLoaded, this, [this] { SyncEtalonSelection(0); });
+    setFont(zapis::EditorQFont(zapis::EditorCreationFont()));
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->setMouseTracking(true);
     m_pChangedLines = new zapis::ChangedLinesRepaint(*this, [this](const QTextBlock& block) {
         return blockBoundingGeometry(block).translated(contentOffset());
@@ -50,12 +32,13 @@ CZapisEditorView::CZapisEditorView(zapis::Services& services, zapis::ExerciseSes
     // Any caret move or edit other than the Enter being inserted ends the run
     // of Enters; any edit by the student marks the document modified (the
     // editor text's own flag, which an undo then leaves set).
-    connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] { ResetEnterRun(); });
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this,
+            [this] { m_enterRun.OnCaretOrTextChanged(); });
     connect(document(), &QTextDocument::contentsChange, this, [this](int, int removed, int added) {
         if (removed == 0 && added == 0) {
             return;
         }
-        ResetEnterRun();
+        m_enterRun.OnCaretOrTextChanged();
         if (m_bShowingText) {
             return;
         }
@@ -80,7 +63,7 @@ void CZapisEditorView::SetDocument(CZapisEditorDoc* doc) {
     if (!doc) {
         return;
     }
-    connect(doc, &CZapisEditorDoc::ContentCleared, this, &CZapisEditorView::ClearText);
+    connect(doc, &CZapisEditorDoc::ContentCleared, this, [this] { SetTextBytes({}); });
     connect(doc, &CZapisEditorDoc::ContentLoaded, this,
             [this](const std::string& bytes) { SetTextBytes(bytes); });
     connect(doc, &CZapisEditorDoc::InitialUpdate, this, &CZapisEditorView::OnInitialUpdate);
@@ -95,33 +78,18 @@ void CZapisEditorView::SetDocument(CZapisEditorDoc* doc) {
     doc->SetLinks(std::move(links));
 }
 
-void CZapisEditorView::PreCreateWindow() {
-    setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-}
-
 void CZapisEditorView::OnInitialUpdate() {
+    // The look, the font and the line metrics are the command groups'.
     Q_EMIT documentInitialized();
-    if (m_pHost && m_pHost->AppLook() != m_settings.look) {
-        m_pHost->ApplyLook(m_settings.look);
-    }
-    if (m_pHost) {
-        ApplyEditorFont(m_pHost->EditorFont());
-    }
-    UpdateLineMetrics();
     // The typing limit holds on every input path (editor_text.h).
     setReadOnly(false);
     m_pSession->SetElapsedMs(CKeyStats::kNotMeasured);
     m_nPasteOrigin = poNothing;
-    m_nEnterCount = 0;
+    m_enterRun.Clear();
     m_deadKeyMark = 0;
     ++m_nExercise; // what the view put anywhere before is no longer its own
     EmptyClipboard();
     viewport()->update();
-}
-
-void CZapisEditorView::ApplyEditorFont(const zapis::LogFont& logFont) {
-    setFont(zapis::EditorQFont(logFont));
 }
 
 // ---- size and refresh ----------------------------------------------------------
@@ -137,69 +105,14 @@ void CZapisEditorView::changeEvent(QEvent* event) {
 
 void CZapisEditorView::resizeEvent(QResizeEvent* event) {
     QPlainTextEdit::resizeEvent(event);
-    RemeasureAtWidth(viewport()->width());
+    Q_EMIT resized();
 }
 
-void CZapisEditorView::RemeasureAtWidth(int width) {
-    if (!m_pHost) {
-        return;
-    }
-    if (m_pHost->IsEditorCategoryActive()) {
-        if (width != m_nEditorWidth) {
-            UpdateLineMetrics();
-            if (!m_pSession->EtalonText().empty()) {
-                m_pHost->FillEtalonPane();
-                SyncEtalonSelection(0);
-            }
-        }
-        m_nEditorWidth = width;
-    } else if (m_pHost->IsResultCategoryActive()) {
-        if (width != m_nResultWidth) {
-            UpdateLineMetrics();
-            if (m_settings.lineLengthMode == 0 && m_pDocument &&
-                m_pSession->GetTypingState() == TypingState::tsEvaluated) {
-                Q_EMIT evaluationRunRequested();
-            }
-        }
-        m_nResultWidth = width;
-    }
-}
-
-// ---- the etalon pane -------------------------------------------------------------
-
-void CZapisEditorView::SyncEtalonSelection(int keyCode) {
-    if (!m_pHost || !m_pHost->IsEtalonPaneVisible()) {
-        return;
-    }
-    int line = zapis::WrappedLineOf(*document(), textCursor().position());
-    if (keyCode == 13) {
-        ++line; // the line the Enter is about to open
-    }
-    if (line == m_nLastEtalonLine && keyCode != 0) {
-        return;
-    }
-    m_nLastEtalonLine = line;
-    ShowEtalonLine(line);
-}
-
-void CZapisEditorView::OnSetCursor() {
-    if (!m_pHost || !m_pHost->IsEtalonPaneVisible()) {
-        return;
-    }
-    const int line = zapis::WrappedLineOf(*document(), textCursor().position());
-    if (line != m_nLastEtalonLine) {
-        m_nLastEtalonLine = line;
-        ShowEtalonLine(line);
-    }
-}
-
-void CZapisEditorView::ShowEtalonLine(int line) {
-    m_pHost->SelectEtalonLine(m_settings.etalonSync ? line : -1);
-}
+// ---- the caret line --------------------------------------------------------------
 
 void CZapisEditorView::mouseMoveEvent(QMouseEvent* event) {
     QPlainTextEdit::mouseMoveEvent(event);
-    OnSetCursor();
+    Q_EMIT caretLineMayHaveMoved(kNoKey);
 }
 
 // ---- the text as bytes ------------------------------------------------------------
@@ -218,14 +131,4 @@ void CZapisEditorView::SetTextBytes(std::string_view bytes) {
     document()->setModified(modified);
     m_bEditedSinceShown = false;
     m_bShowingText = false;
-}
-
-void CZapisEditorView::ClearText() {
-    SetTextBytes({});
-}
-
-// ---- update handlers of the save commands ---------------------------------------
-
-void CZapisEditorView::OnUpdateFileSave(zapis::CommandState& state) const {
-    state.enabled = m_pHost && m_pHost->IsEditorCategoryActive();
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The view's per-student settings: what a student profile sets and keeps,
-// plus the student's name and profile file. The view holds one; the line
-// format, the display switches and the profile commands change it.
+// The per-student settings of the editor: what a student profile sets and
+// keeps, plus the student's name and profile file. The exercise's command
+// groups hold one; the line format, the display switches and the profile
+// commands change it.
 
 #include "platform/log_font.h"
 
@@ -26,5 +27,18 @@ struct ViewSettings {
     QString studentName;
     QString profilePath;
 };
+
+// The font the editor is made with.
+inline LogFont EditorCreationFont() {
+    LogFont font;
+    font.height = 20;
+    font.weight = kFontWeightBold;
+    font.charSet = kCentralEuropeanCharSet;
+    font.outPrecision = 4;      // TrueType
+    font.quality = 2;           // proof
+    font.pitchAndFamily = 0x31; // fixed pitch, modern family
+    font.faceName = "Courier New";
+    return font;
+}
 
 } // namespace zapis

@@ -1,21 +1,26 @@
 #pragma once
 // CZapisEditorView: the program's only view, the editor in which the student
 // types and in which the program shows the etalon, the evaluated text, the
-// typed text with its header and archived texts (read-only). It handles keys,
-// dead keys and the input method, the Enter run and the clipboard guard, and
-// emits what happened; the command groups (exercise/) decide what it shows,
-// and the exercise and its evaluation are the session's. It holds the
-// per-student settings.
+// typed text with its header and archived texts (read-only). It only types
+// and shows: keys, dead keys and the input method, the Enter run and the
+// clipboard guard, the text's bytes in and out, the changed-lines repaint and
+// the read-only result. It emits what happened (typing started, a key
+// handled, three Enters, the caret line may have moved, a resize); the
+// command groups (exercise/) decide what it shows, bind its commands, measure
+// its line metrics and follow its caret line in the etalon pane, and the
+// exercise and its evaluation are the session's.
 //
 // Implementation files: view_typing.cpp (keys, input method, the stopwatch,
-// the Enter count, the layout guard), view_clipboard.cpp (cut, copy, paste
-// and every other way text is pasted or dropped), view_display.cpp (creation,
-// per-document initialisation, size, refresh, the etalon pane), view_triggers.cpp
-// (what the evaluation triggers need of the editor), view_typed_text.cpp (line
-// metrics, the author of the typed text).
+// the layout guard), view_clipboard.cpp (cut, copy, paste and every other way
+// text is pasted or dropped), view_display.cpp (creation, per-document
+// initialisation, size, the caret line, the text as bytes), view_triggers.cpp
+// (what the evaluation triggers need of the editor); typed_char.* (the
+// character a key types, dead-key composing), enter_run.* (the Enters in a
+// row and their line breaks), paste_origin.h.
 
 #include "platform/log_font.h"
-#include "view/view_settings.h"
+#include "view/enter_run.h"
+#include "view/paste_origin.h"
 
 #include <QByteArray>
 #include <QFont>
@@ -35,27 +40,22 @@ class QMimeData;
 
 namespace zapis {
 class ChangedLinesRepaint;
-class CommandRouter;
+struct TypedChar;
 class ExerciseSession;
 class Services;
 class FileDialogs;
 class Messages;
 class ShellOpener;
 class TypingViewHost;
-struct CommandState;
 } // namespace zapis
-
-// Where pasted text came from (`m_nPasteOrigin`).
-enum PasteOrigin {
-    poNothing = 0,     // nothing pasted
-    poOwnText = 1,     // only text the view itself put on the clipboard
-    poForeignText = 2, // text from elsewhere, at least once
-};
 
 class CZapisEditorView : public QPlainTextEdit {
     Q_OBJECT
 
   public:
+    // What caretLineMayHaveMoved gives when no key moved the caret.
+    static constexpr int kNoKey = -1;
+
     // `services` (the program's) and `session` (the exercise) outlive the
     // view; `host` (the frame's services) is not owned and may be null in
     // tests of the text alone.
@@ -69,16 +69,12 @@ class CZapisEditorView : public QPlainTextEdit {
     void SetDocument(CZapisEditorDoc* doc);
     CZapisEditorDoc* GetDocument() const { return m_pDocument; }
 
-    // Creation: word wrap.
-    void PreCreateWindow();
     // For every new and opened document.
     void OnInitialUpdate();
 
     // Every path that may change the text calls it; true when this call
     // started the timing of the text (typingStarted was emitted).
     bool BeginTyping();
-    // Moves the etalon pane's selection to the caret line; 0 forces it.
-    void SyncEtalonSelection(int keyCode);
 
     // The text as Windows-1250 bytes with CR LF line breaks.
     std::string TextBytes() const;
@@ -87,19 +83,15 @@ class CZapisEditorView : public QPlainTextEdit {
     // The text as it stands counts as the program's, as after SetTextBytes:
     // a click does not start the typing until the student edits it.
     void MarkTextAsShown() { m_bEditedSinceShown = false; }
-    void ClearText();
     // Puts text in place of the selection as far as the typing limit allows;
     // false when nothing of it fitted.
     bool InsertWithinLimit(const QString& editorText);
 
-    // Clipboard commands (57635, 57634, 57637).
+    // The clipboard commands (57635, 57634, 57637), refused outside the Editor
+    // category and on a read-only text.
     void OnEditCut();
     void OnEditCopy();
     void OnEditPaste();
-    // Update handler of "Uložiť"/"Uložiť ako".
-    void OnUpdateFileSave(zapis::CommandState& state) const;
-    // Binds the view's commands and those of its document.
-    void BindCommands(zapis::CommandRouter& router);
 
     // What the evaluation triggers need of the editor: whether a key or an
     // input-method event is being handled (a time-out waits for keyHandled),
@@ -109,40 +101,18 @@ class CZapisEditorView : public QPlainTextEdit {
     void RemoveLineBreaksOfEnters();
     void EmptyClipboard();
 
-    // ---- the editor font and its size (view_display.cpp) ----------------------
-    // Sets the widget's font from `font`.
-    void ApplyEditorFont(const zapis::LogFont& font);
-    // The line metrics measured again when the width of the active category's
-    // editor has changed, and what depends on them laid out again; 0 forces it.
-    void RemeasureAtWidth(int width);
-    // The Výsledok text is measured again at the next resize.
-    void RemeasureResultAtNextResize() { m_nResultWidth = 0; }
-
     // A replacement made the find commands' way is an edit of the student's
     // text as typing and pasting are: it notes where the replacement came from
     // (poNothing: typed in the measured time), ends a run of Enters, starts
     // the timing and stops it when the text is left empty.
     void OnTextReplaced(PasteOrigin origin);
 
-    // Measures the characters per line and their size for the session, from
-    // the editor's width, font and the line format.
-    void UpdateLineMetrics();
-
-    // ---- the per-student settings and what the editor keeps -----------------
-    const zapis::ViewSettings& Settings() const { return m_settings; }
-    // Takes `settings` as they are; what depends on them is laid out again by
-    // the caller (the content and font groups).
-    void SetSettings(const zapis::ViewSettings& settings) { m_settings = settings; }
+    // ---- what the editor keeps ---------------------------------------------------
     PasteOrigin GetPasteOrigin() const { return m_nPasteOrigin; }
     // The exercise the view shows: each new or opened document begins the next.
     int Exercise() const { return m_nExercise; }
     // Enters typed in a row (the third one evaluates).
-    int EnterCount() const { return m_nEnterCount; }
-    // The etalon line that matches the caret line, as last selected.
-    int LastEtalonLine() const { return m_nLastEtalonLine; }
-    // The widths at which the Editor and the Výsledok texts were last measured.
-    int EditorWidth() const { return m_nEditorWidth; }
-    int ResultWidth() const { return m_nResultWidth; }
+    int EnterCount() const { return m_enterRun.Count(); }
 
   Q_SIGNALS:
     // Ctrl+F, Ctrl+H and Ctrl+G: the page of "Najít a nahradit" to open (0
@@ -162,8 +132,12 @@ class CZapisEditorView : public QPlainTextEdit {
     void textEmptied();
     // The outermost handler of a key or an input-method event is done.
     void keyHandled();
-    // The line metrics changed while a result is shown: lay it out again.
-    void evaluationRunRequested();
+    // The editor's size changed (its viewport has the new size).
+    void resized();
+    // The caret may be on another line now: after a key (`keyCode` the key or
+    // the byte it typed; kEnterCode before the Enter opens the next line) or
+    // without one (kNoKey: the mouse, the Enters taken out again).
+    void caretLineMayHaveMoved(int keyCode);
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -178,60 +152,29 @@ class CZapisEditorView : public QPlainTextEdit {
     void insertFromMimeData(const QMimeData* source) override;
 
   private:
-    // One character as the edit control received it.
-    struct TypedChar {
-        enum Kind { character, enter, backspace, tab, escape, deadKey };
-        Kind kind = character;
-        QString text;           // what is inserted (text only)
-        unsigned char byte = 0; // what the keystroke statistics record
-        char16_t mark = 0;      // dead key: its combining mark
-    };
     class TimeoutHold;
 
     // view_typing.cpp
-    bool IsCharKey(const QKeyEvent& event, TypedChar& typed);
-    void OnChar(const TypedChar& typed, QKeyEvent* event);
+    void OnChar(const zapis::TypedChar& typed, QKeyEvent* event);
     void OnKeyDown(QKeyEvent* event);
-    TypedChar ComposeWithDeadKey(TypedChar typed);
     void OnCommittedChar(char32_t c);
     void GuardKeyboardLayout(bool textEmpty);
-    void OnEnter();
-    bool InsertEnter();
-    bool LineBreaksOfEntersBeforeCaret() const;
     void InsertTypedText(const QString& text);
     void StopWhenEmptied();
-    void ResetEnterRun();
 
     // view_clipboard.cpp
     bool ClipboardCommandAllowed();
-    void ApplyPasteOrigin(const QMimeData* source);
-    void ShowReadOnly();
-    // After a mouse action: the typing begins when the text was edited since
-    // the program put it in.
-    void BeginTypingIfModified();
 
-    // view_display.cpp
-    void OnSetCursor();
-    void ShowEtalonLine(int line);
-
-    zapis::ViewSettings m_settings;
-    int m_nEnterCount = 0;
-    std::int64_t m_tbFirstEnter = 0; // steady milliseconds of the program clock
-    int m_nLastEtalonLine = 0;
-    int m_nEditorWidth = 0;
-    int m_nResultWidth = 0;
     PasteOrigin m_nPasteOrigin = poNothing;
     int m_nExercise = 0;
     zapis::Services& m_services;
     zapis::ExerciseSession* m_pSession;
     zapis::TypingViewHost* m_pHost = nullptr;
     CZapisEditorDoc* m_pDocument = nullptr;
-    std::array<int, 2> m_enterPositions{}; // where the Enters of the run inserted their breaks
-    int m_nEnterBreaks = 0;                // how many breaks they inserted (the limit may refuse them)
-    bool m_bInsertingEnter = false;        // our own Enter is changing the text
-    bool m_bShowingText = false;           // the program is setting the text
-    bool m_bEditedSinceShown = false;      // an edit since the program put the text in
-    char16_t m_deadKeyMark = 0;            // combining mark of a pending dead key
-    int m_nTimeoutHold = 0;                // key and input-method handlers running
+    zapis::EnterRun m_enterRun;
+    bool m_bShowingText = false;                           // the program is setting the text
+    bool m_bEditedSinceShown = false;                      // an edit since the program put the text in
+    char16_t m_deadKeyMark = 0;                            // combining mark of a pending dead key
+    int m_nTimeoutHold = 0;                                // key and input-method handlers running
     zapis::ChangedLinesRepaint* m_pChangedLines = nullptr; // a child object
 };

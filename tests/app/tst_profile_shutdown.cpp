@@ -55,8 +55,8 @@ class ProfileShutdownTest : public QObject {
         AppInFrame f;
         QVERIFY(f.started);
         const QString path = OpenDefaultProfile(f);
-        QCOMPARE(f.view->Settings().studentName, QStringLiteral("Jana"));
-        zapis::testing::SetViewSetting(*f.view, &ViewSettings::maxLineChars, 77);
+        QCOMPARE(f.frame->Exercise()->Settings().studentName, QStringLiteral("Jana"));
+        zapis::testing::SetViewSetting(*f.frame->Exercise(), &ViewSettings::maxLineChars, 77);
 
         QVERIFY(f.frame->close());
         QVERIFY(f.dialogs.asked.isEmpty());
@@ -97,7 +97,7 @@ class ProfileShutdownTest : public QObject {
             }
         };
         f.frame->Commands().Execute(cmd::ProfileNew);
-        QCOMPARE(f.view->Settings().studentName, QStringLiteral("Petra"));
+        QCOMPARE(f.frame->Exercise()->Settings().studentName, QStringLiteral("Petra"));
 
         if (!savePath.isEmpty()) {
             f.fileDialogs.savePaths = {f.files.filePath(savePath)};
@@ -111,7 +111,7 @@ class ProfileShutdownTest : public QObject {
         QCOMPARE(f.frame->isHidden(), closed);
         QCOMPARE(QFile::exists(f.files.filePath(QStringLiteral("Petra.rpf"))), saved);
         if (!closed) {
-            QCOMPARE(f.view->Settings().studentName, QStringLiteral("Petra"));
+            QCOMPARE(f.frame->Exercise()->Settings().studentName, QStringLiteral("Petra"));
         }
     }
 
@@ -161,7 +161,7 @@ class ProfileShutdownTest : public QObject {
         QVERIFY(!f.frame->isHidden());
         QCOMPARE(f.dialogs.asked, QStringList{"CCheckProfilDlg"});
         QVERIFY(!f.messages.shown.empty()); // the failed write was reported
-        QCOMPARE(f.view->Settings().studentName, QStringLiteral("Jana"));
+        QCOMPARE(f.frame->Exercise()->Settings().studentName, QStringLiteral("Jana"));
         const std::optional<StudentProfile> kept = ReadProfile(path);
         QVERIFY(kept); // the last saved record, whole
         QCOMPARE(*kept, StudentProfile{});

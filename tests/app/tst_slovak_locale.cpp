@@ -61,7 +61,7 @@ class TestSlovakLocale : public QObject {
         clock.SetNow({2024, 5, 17, 13, 45, 9, 0});
         f.services.Use(clock);
         f.session.SetElapsedMs(12300);
-        SetViewSetting(*f.view, &zapis::ViewSettings::evalType, 1);
+        SetViewSetting(*f.frame->Exercise(), &zapis::ViewSettings::evalType, 1);
         QCOMPARE(f.session.OpenEtalon(f.Write(QStringLiteral("Diktat.txt"), "abc"),
                                       zapis::EtalonUse::nextEvaluation),
                  zapis::EtalonOpening::opened);

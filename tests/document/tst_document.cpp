@@ -8,6 +8,7 @@
 #include "document/editor_text.h"
 #include "evaluation/clock.h"
 #include "exercise/archive_commands.h"
+#include "exercise/editing_commands.h"
 #include "platform/command_router.h"
 #include "resources/command_ids.h"
 #include "settings/directory_settings.h"
@@ -378,7 +379,7 @@ class DocumentTest : public QObject {
         QFETCH(bool, archiveEnabled);
         auto& f = *fixture_;
         zapis::CommandRouter router;
-        f.view.BindCommands(router);
+        f.exercise.Editing().Bind(router);
         f.exercise.Archive().Bind(router);
         f.host.category = category;
         f.session.SetResultShown(resultShown);

@@ -28,7 +28,6 @@ class ProfileFrame : public ProgramFrame<> {
         QDir().mkpath(profileDir);
         services.SetDirectory(&Directories::profile, profileDir);
         if (Load()) {
-            view->BindCommands(frame->Commands());
             frame->Exercise()->Bind(frame->Commands());
             frame->resize(900, 600);
             doc->OpenDocumentFile(QString());

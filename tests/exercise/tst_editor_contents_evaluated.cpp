@@ -74,7 +74,7 @@ class EvaluatedTextDisplayTest : public QObject {
         ViewInFrame f;
         FixedClock clock(f.services);
         f.session.SetElapsedMs(12300);
-        SetViewSetting(*f.view, &ViewSettings::evalType, 1);
+        SetViewSetting(*f.frame->Exercise(), &ViewSettings::evalType, 1);
         FillResult(f);
 
         Contents(f).ComposeEvaluatedText();
@@ -121,7 +121,7 @@ class EvaluatedTextDisplayTest : public QObject {
         } else if (between == QStringLiteral("other")) {
             f.view->SetTextBytes("abc");
         } else if (between == QStringLiteral("unit")) {
-            SetViewSetting(*f.view, &ViewSettings::evalType, 1);
+            SetViewSetting(*f.frame->Exercise(), &ViewSettings::evalType, 1);
         }
         int changes = 0;
         connect(f.view->document(), &QTextDocument::contentsChange, this,
@@ -145,7 +145,7 @@ class EvaluatedTextDisplayTest : public QObject {
         Contents(f).ComposeEvaluatedText();
         QCOMPARE(f.doc->GetTitle(), QStringLiteral("xy_Diktat_vtx"));
         QVERIFY(f.view->TextBytes().find(" xy: 2024/05/17 13:45:09 ") != std::string::npos);
-        QCOMPARE(f.view->Settings().studentName, QStringLiteral("ZapisEditor"));
+        QCOMPARE(f.frame->Exercise()->Settings().studentName, QStringLiteral("ZapisEditor"));
     }
 
     // ---- the typed text with or without its header ------------------------------

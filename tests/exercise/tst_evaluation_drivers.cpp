@@ -254,7 +254,7 @@ class TestEvaluationDrivers : public QObject {
         withoutAnEtalonOneIsChosenForThisEvaluationOnly();
         ex_->frame->ActivateCategory(rcEditor);
         ex_->doc->OpenDocumentFile(QString());
-        SetViewSetting(*ex_->view, &ViewSettings::evaluationOn, 0);
+        SetViewSetting(*ex_->frame->Exercise(), &ViewSettings::evaluationOn, 0);
         TypeText(ex_->view, QStringLiteral("iny text"));
         ex_->dialogs.answers = {QStringLiteral("okButton")};
         ex_->frame->Commands().Execute(cmd::Evaluate);
@@ -311,7 +311,7 @@ class TestEvaluationDrivers : public QObject {
     void evaluationSwitchedOff() {
         QFETCH(QString, answer);
         OpenEtalon();
-        SetViewSetting(*ex_->view, &ViewSettings::evaluationOn, 0);
+        SetViewSetting(*ex_->frame->Exercise(), &ViewSettings::evaluationOn, 0);
         TypeExercise(kTypingMs);
         ex_->dialogs.answers = {answer};
         ex_->frame->Commands().Execute(cmd::Evaluate);

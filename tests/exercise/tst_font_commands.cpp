@@ -2,6 +2,7 @@
 // the ribbon's font controls, and what is laid out again in a new font.
 
 #include "dialogs/font_chooser.h"
+#include "exercise/editor_line_metrics.h"
 #include "exercise/font_commands.h"
 #include "exercise/ribbon_controls_support.h"
 #include "support/etalon_files.h"
@@ -157,7 +158,7 @@ class FontCommandsTest : public QObject {
         f_->host.category = 2; // Výsledok measures its own width
         f_->view.show();
         f_->view.resize(f_->view.width() + 10, f_->view.height());
-        QVERIFY(f_->view.ResultWidth() != 0);
+        QVERIFY(f_->exercise.LineMetrics().ResultWidth() != 0);
         f_->host.category = 1;
         f_->session.SetTypingState(state);
         QTemporaryDir etalonFolder;
@@ -169,7 +170,7 @@ class FontCommandsTest : public QObject {
         QCOMPARE(ShownDisplay(f_->view), shown);
         QCOMPARE(f_->session.GetTypingState(), stateAfter);
         QCOMPARE(f_->host.etalonPaneFills, 1);
-        QCOMPARE(f_->view.ResultWidth(), 0);
+        QCOMPARE(f_->exercise.LineMetrics().ResultWidth(), 0);
     }
 
     void fontDialogSetsFontAndSize_data() {

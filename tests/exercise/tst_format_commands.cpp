@@ -1,6 +1,7 @@
 // The line length from the ribbon with its two modes, and the display
 // switches.
 
+#include "exercise/etalon_line_following.h"
 #include "exercise/format_commands.h"
 #include "exercise/ribbon_controls_support.h"
 #include "platform/command_router.h"
@@ -40,12 +41,12 @@ class FormatCommandsTest : public QObject {
         const ResultLog results(f_->session);
         f_->lineLength.setValue(120);
         f_->exercise.Format().OnLineLength();
-        QCOMPARE(f_->view.Settings().maxLineChars, 120);
+        QCOMPARE(f_->exercise.Settings().maxLineChars, 120);
         QCOMPARE(results.Count(), 0);
         f_->session.SetTypingState(TypingState::tsEvaluated);
         f_->lineLength.setValue(90);
         f_->exercise.Format().OnLineLength();
-        QCOMPARE(f_->view.Settings().maxLineChars, 90);
+        QCOMPARE(f_->exercise.Settings().maxLineChars, 90);
         QCOMPARE(results.Count(), 1);
     }
 
@@ -56,11 +57,11 @@ class FormatCommandsTest : public QObject {
     }
     void lineLengthEditShowsTheValue() {
         QFETCH(int, chars);
-        SetViewSetting(f_->view, &ViewSettings::maxLineChars, chars);
+        SetViewSetting(f_->exercise, &ViewSettings::maxLineChars, chars);
         f_->exercise.Format().UpdateLineLengthEdit();
         QCOMPARE(f_->lineLength.text(), QString::number(chars));
         f_->exercise.Format().OnLineLength(); // reads back what it shows
-        QCOMPARE(f_->view.Settings().maxLineChars, chars);
+        QCOMPARE(f_->exercise.Settings().maxLineChars, chars);
     }
 
     void bothModeCommandsToggle() {
@@ -73,17 +74,17 @@ class FormatCommandsTest : public QObject {
         QVERIFY(byFont->isChecked());
         QVERIFY(!byCount->isChecked());
         router.Execute(cmd::LineLengthByWindow); // clicked while checked
-        QCOMPARE(f_->view.Settings().lineLengthMode, 1);
+        QCOMPARE(f_->exercise.Settings().lineLengthMode, 1);
         QVERIFY(!byFont->isChecked());
         QVERIFY(byCount->isChecked());
         router.Execute(cmd::LineLengthByWindow);
-        QCOMPARE(f_->view.Settings().lineLengthMode, 0);
+        QCOMPARE(f_->exercise.Settings().lineLengthMode, 0);
         router.Execute(cmd::LineLengthByChars);
-        QCOMPARE(f_->view.Settings().lineLengthMode, 1);
+        QCOMPARE(f_->exercise.Settings().lineLengthMode, 1);
         QCOMPARE(results.Count(), 0);
         f_->session.SetTypingState(TypingState::tsEvaluated);
         router.Execute(cmd::LineLengthByChars);
-        QCOMPARE(f_->view.Settings().lineLengthMode, 0);
+        QCOMPARE(f_->exercise.Settings().lineLengthMode, 0);
         QCOMPARE(results.Count(), 1);
     }
 
@@ -137,11 +138,11 @@ class FormatCommandsTest : public QObject {
         QFETCH(TypingState, state);
         QFETCH(bool, rerendered);
         f_->host.category = category;
-        SetViewSetting(f_->view, &ViewSettings::showHeader, header);
+        SetViewSetting(f_->exercise, &ViewSettings::showHeader, header);
         f_->session.SetTypingState(state);
         KeepTypedTextBehind(*f_);
         f_->exercise.Format().OnTypedHeader();
-        QCOMPARE(f_->view.Settings().showHeader, 1 - header);
+        QCOMPARE(f_->exercise.Settings().showHeader, 1 - header);
         const QString expected = !rerendered   ? QStringLiteral("before")
                                  : header == 0 ? QStringLiteral("header")
                                                : QStringLiteral("typed");
@@ -157,9 +158,9 @@ class FormatCommandsTest : public QObject {
         f_->view.setPlainText(QStringLiteral("a\nb\nc"));
         f_->view.moveCursor(QTextCursor::End);
         f_->exercise.Format().OnEtalonSync(); // off
-        QCOMPARE(f_->view.Settings().etalonSync, false);
+        QCOMPARE(f_->exercise.Settings().etalonSync, false);
         QCOMPARE(f_->host.selectedLines, (std::vector<int>{-1}));
-        QCOMPARE(f_->view.LastEtalonLine(), 2);
+        QCOMPARE(f_->exercise.EtalonLine().LastLine(), 2);
         f_->exercise.Format().OnEtalonSync(); // on
         QCOMPARE(f_->host.selectedLines, (std::vector<int>{-1, 2}));
         f_->host.etalonPaneVisible = false;

@@ -98,7 +98,7 @@ class OptionsCommandTest : public QObject {
         });
         f.exercise.Options().OnOptions();
         QCOMPARE(f.directories.Current(), before);
-        QCOMPARE(f.view.Settings().evalType, 0);
+        QCOMPARE(f.exercise.Settings().evalType, 0);
         QVERIFY(f.store.attemptedWrites.isEmpty());
     }
 
@@ -176,7 +176,7 @@ class OptionsCommandTest : public QObject {
             return sheet.result();
         });
         f.exercise.Options().OnOptions();
-        QCOMPARE(f.view.Settings().evalType, 1);
+        QCOMPARE(f.exercise.Settings().evalType, 1);
         QCOMPARE(f.messages.Texts(), QStringList{"Chválitebný má prísnejšie kritérium než výborný"});
         QCOMPARE(f.session.Result().gradeThresholds.speedLimits, (std::array<int, 4>{160, 150, 135, 120}));
     }

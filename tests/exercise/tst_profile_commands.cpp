@@ -50,7 +50,7 @@ QString OpenSavedProfile(ProfileFrame& f, const StudentProfile& profile = {}) {
 
 // The settings of `p` put in place as the user would change them.
 void ChangeSettings(ProfileFrame& f, const StudentProfile& p) {
-    ViewSettings s = f.view->Settings();
+    ViewSettings s = f.frame->Exercise()->Settings();
     s.profileHead = p.profileHead;
     s.lineLengthMode = p.lineLengthMode;
     s.maxLineChars = p.maxLineChars;
@@ -62,7 +62,7 @@ void ChangeSettings(ProfileFrame& f, const StudentProfile& p) {
     s.etalonSync = p.etalonSync != 0;
     s.signature = p.signature != 0;
     s.showUntyped = p.showUntyped != 0;
-    f.view->SetSettings(s);
+    f.frame->Exercise()->SetSettings(s);
     GradeThresholds grades;
     grades.errorLimits = p.errorLimits;
     grades.speedLimits = p.speedLimits;
@@ -86,7 +86,7 @@ class ProfilesTest : public QObject {
         QVERIFY(!f.Enabled(cmd::ProfileClose));
 
         f.NewProfile(QStringLiteral("Jana"));
-        QCOMPARE(f.view->Settings().studentName, QStringLiteral("Jana"));
+        QCOMPARE(f.frame->Exercise()->Settings().studentName, QStringLiteral("Jana"));
         QCOMPARE(f.frame->StudentCaption(), QStringLiteral("STUDENT: Jana"));
         QVERIFY(f.Enabled(cmd::ProfileSave));
         QVERIFY(f.Enabled(cmd::ProfileClose));
@@ -107,12 +107,12 @@ class ProfilesTest : public QObject {
                  QByteArray(reinterpret_cast<const char*>(expected.data()), qsizetype(expected.size())));
 
         f.Run(cmd::ProfileClose);
-        QCOMPARE(f.view->Settings().studentName, kNoStudent);
+        QCOMPARE(f.frame->Exercise()->Settings().studentName, kNoStudent);
         QCOMPARE(f.frame->StudentCaption(), QStringLiteral("STUDENT: ZapisEditor"));
         QVERIFY(!f.Enabled(cmd::ProfileSave));
         QVERIFY(!f.Enabled(cmd::ProfileClose));
         const StudentProfile defaults;
-        const ViewSettings& s = f.view->Settings();
+        const ViewSettings& s = f.frame->Exercise()->Settings();
         QCOMPARE(s.profileHead, defaults.profileHead);
         QCOMPARE(s.lineLengthMode, 0);
         QCOMPARE(s.maxLineChars, 52);
@@ -135,8 +135,8 @@ class ProfilesTest : public QObject {
         f.Run(cmd::ProfileOpen);
         QCOMPARE(f.fileDialogs.lastDefaultSuffix, QStringLiteral("rpf"));
         QCOMPARE(f.fileDialogs.lastDirectory, f.profileDir);
-        QCOMPARE(f.view->Settings().studentName, QStringLiteral("Jana"));
-        QCOMPARE(f.view->Settings().profilePath, path);
+        QCOMPARE(f.frame->Exercise()->Settings().studentName, QStringLiteral("Jana"));
+        QCOMPARE(f.frame->Exercise()->Settings().profilePath, path);
         QCOMPARE(f.frame->StudentCaption(), QStringLiteral("STUDENT: Jana"));
         QCOMPARE(f.Live(), unusual);
         QCOMPARE(f.frame->AppLook(), 32988);
@@ -182,7 +182,7 @@ class ProfilesTest : public QObject {
         }
         f.Run(cmd::ProfileOpen);
         QCOMPARE(f.modal.asked, (QStringList{"CStudentDlg", "CCheckProfilDlg"}));
-        QCOMPARE(f.view->Settings().studentName, nameAfter);
+        QCOMPARE(f.frame->Exercise()->Settings().studentName, nameAfter);
         QCOMPARE(QFile::exists(f.ProfilePath(QStringLiteral("Petra"))), petraSaved);
         QVERIFY(f.messages.shown.empty());
     }
@@ -203,7 +203,7 @@ class ProfilesTest : public QObject {
         const QString path = OpenSavedProfile(f);
         QVERIFY(!path.isEmpty());
         QVERIFY(f.Profiles().HoldsProfileFile());
-        SetViewSetting(*f.view, &ViewSettings::maxLineChars, 99);
+        SetViewSetting(*f.frame->Exercise(), &ViewSettings::maxLineChars, 99);
 
         const QString elsewhere = f.ProfilePath(QStringLiteral("Jana2"));
         std::optional<zapis::testing::FileSizeLimit> full;
@@ -216,8 +216,8 @@ class ProfilesTest : public QObject {
         });
         f.Run(cmd::ProfileClose);
         QCOMPARE(f.modal.asked, QStringList{"CCheckProfilDlg"});
-        QCOMPARE(f.view->Settings().studentName, nameAfter);
-        QCOMPARE(f.view->Settings().studentName == kNoStudent, closed);
+        QCOMPARE(f.frame->Exercise()->Settings().studentName, nameAfter);
+        QCOMPARE(f.frame->Exercise()->Settings().studentName == kNoStudent, closed);
         QVERIFY(!f.messages.shown.empty()); // the failed write was reported
         const std::optional<StudentProfile> kept = ReadProfile(path);
         QVERIFY(kept); // the last saved record, whole
@@ -228,7 +228,7 @@ class ProfilesTest : public QObject {
             QCOMPARE(saved->maxLineChars, 99);
         }
         if (!closed) {
-            QCOMPARE(f.view->Settings().maxLineChars, 99); // nothing lost
+            QCOMPARE(f.frame->Exercise()->Settings().maxLineChars, 99); // nothing lost
         }
     }
 
@@ -240,16 +240,16 @@ class ProfilesTest : public QObject {
         QCOMPARE(f.messages.Texts(), QStringList{"Chybný súbor profilu"});
         QCOMPARE(f.messages.shown.front().title, QStringLiteral("ZAPIS: CHYBA"));
         QVERIFY(!f.Profiles().HoldsProfileFile());
-        QCOMPARE(f.view->Settings().studentName, QStringLiteral("Karol"));
+        QCOMPARE(f.frame->Exercise()->Settings().studentName, QStringLiteral("Karol"));
         // Closing it asks, as for any new profile; Storno stops the close.
         f.modal.Click(QStringLiteral("cancelButton"));
         f.Run(cmd::ProfileClose);
-        QCOMPARE(f.view->Settings().studentName, QStringLiteral("Karol"));
+        QCOMPARE(f.frame->Exercise()->Settings().studentName, QStringLiteral("Karol"));
         // New asks first too, and stops the same way.
         f.modal.NameStudent(QStringLiteral("Eva"));
         f.modal.Click(QStringLiteral("cancelButton"));
         f.Run(cmd::ProfileNew);
-        QCOMPARE(f.view->Settings().studentName, QStringLiteral("Karol"));
+        QCOMPARE(f.frame->Exercise()->Settings().studentName, QStringLiteral("Karol"));
         QCOMPARE(f.modal.asked,
                  (QStringList{"CStudentDlg", "CCheckProfilDlg", "CStudentDlg", "CCheckProfilDlg"}));
     }
@@ -269,14 +269,14 @@ class ProfilesTest : public QObject {
         QVERIFY(
             QDir(f.profileDir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
         QVERIFY(!f.Profiles().HoldsProfileFile());
-        QCOMPARE(f.view->Settings().studentName, QStringLiteral("Karol"));
+        QCOMPARE(f.frame->Exercise()->Settings().studentName, QStringLiteral("Karol"));
 
         // Nothing stands in the way of that name afterwards.
         f.modal.Click(QStringLiteral("noButton"));
         f.Run(cmd::ProfileClose);
         f.NewProfile(QStringLiteral("Karol"));
         QCOMPARE(f.messages.shown.size(), std::size_t(1));
-        QCOMPARE(f.view->Settings().studentName, QStringLiteral("Karol"));
+        QCOMPARE(f.frame->Exercise()->Settings().studentName, QStringLiteral("Karol"));
         f.fileDialogs.paths = {path};
         f.Run(cmd::ProfileSave);
         QVERIFY(ReadProfile(path));
@@ -301,7 +301,7 @@ class ProfilesTest : public QObject {
             QVERIFY(WriteProfile(aside, other));
             QVERIFY(QFile::rename(aside, path));
         }
-        SetViewSetting(*f.view, &ViewSettings::maxLineChars, 99);
+        SetViewSetting(*f.frame->Exercise(), &ViewSettings::maxLineChars, 99);
 
         f.Run(cmd::ProfileSave);
         QCOMPARE(f.messages.Texts(), QStringList{"Súbor profilu bol zmazaný alebo nahradený"});
@@ -314,8 +314,8 @@ class ProfilesTest : public QObject {
         f.modal.Click(QStringLiteral("cancelButton"));
         f.Run(cmd::ProfileClose);
         QCOMPARE(f.modal.asked, QStringList{"CCheckProfilDlg"});
-        QCOMPARE(f.view->Settings().studentName, QStringLiteral("Jana"));
-        QCOMPARE(f.view->Settings().maxLineChars, 99);
+        QCOMPARE(f.frame->Exercise()->Settings().studentName, QStringLiteral("Jana"));
+        QCOMPARE(f.frame->Exercise()->Settings().maxLineChars, 99);
     }
 
     void aLineLengthFromTheRibbonComesBack_data() {
@@ -336,16 +336,16 @@ class ProfilesTest : public QObject {
         edit->selectAll();
         QTest::keyClicks(edit, typed);
         QTest::keyClick(edit, Qt::Key_Return);
-        QCOMPARE(f.view->Settings().maxLineChars, stored);
+        QCOMPARE(f.frame->Exercise()->Settings().maxLineChars, stored);
         const QString path = f.ProfilePath(QStringLiteral("Jana"));
         f.fileDialogs.paths = {path};
         f.Run(cmd::ProfileSave);
         f.Run(cmd::ProfileClose);
-        QCOMPARE(f.view->Settings().maxLineChars, 52);
+        QCOMPARE(f.frame->Exercise()->Settings().maxLineChars, 52);
 
         f.fileDialogs.paths = {path};
         f.Run(cmd::ProfileOpen);
-        QCOMPARE(f.view->Settings().maxLineChars, stored);
+        QCOMPARE(f.frame->Exercise()->Settings().maxLineChars, stored);
         QCOMPARE(edit->text(), QString::number(stored));
         QVERIFY(f.messages.shown.empty());
     }
@@ -420,7 +420,7 @@ class ProfilesTest : public QObject {
         QFETCH(QStringList, messages);
         ProfileFrame f;
         f.NewProfile(name);
-        QCOMPARE(f.view->Settings().studentName, nameAfter);
+        QCOMPARE(f.frame->Exercise()->Settings().studentName, nameAfter);
         QCOMPARE(f.messages.Texts(), messages);
     }
 
@@ -437,12 +437,12 @@ class ProfilesTest : public QObject {
             f.Run(cmd::ProfileOpen);
             QCOMPARE(f.messages.Texts(), QStringList{"Profil práve používa iný program"});
             QCOMPARE(f.messages.shown.front().title, QStringLiteral("ZAPIS: CHYBA"));
-            QCOMPARE(f.view->Settings().studentName, kNoStudent);
-            QCOMPARE(f.view->Settings().maxLineChars, 52);
+            QCOMPARE(f.frame->Exercise()->Settings().studentName, kNoStudent);
+            QCOMPARE(f.frame->Exercise()->Settings().maxLineChars, 52);
             // A new profile of that name counts as not existing; its first
             // save into the held file is refused the same way.
             f.NewProfile(QStringLiteral("Jana"));
-            QCOMPARE(f.view->Settings().studentName, QStringLiteral("Jana"));
+            QCOMPARE(f.frame->Exercise()->Settings().studentName, QStringLiteral("Jana"));
             f.fileDialogs.paths = {path};
             f.Run(cmd::ProfileSave);
             QCOMPARE(f.messages.Texts(),
@@ -456,7 +456,7 @@ class ProfilesTest : public QObject {
 
         f.fileDialogs.paths = {path};
         f.Run(cmd::ProfileOpen);
-        QCOMPARE(f.view->Settings().studentName, QStringLiteral("Jana"));
+        QCOMPARE(f.frame->Exercise()->Settings().studentName, QStringLiteral("Jana"));
         QVERIFY(!zapis::ProfileFile::CanOpenAndLock(path));
         f.Run(cmd::ProfileSave);
         QVERIFY(!zapis::ProfileFile::CanOpenAndLock(path)); // the save kept it
@@ -466,7 +466,7 @@ class ProfilesTest : public QObject {
 
         f.NewProfile(QStringLiteral("Jana"));
         QCOMPARE(f.messages.Texts(), QStringList{"Profil daného mena už existuje"});
-        QCOMPARE(f.view->Settings().studentName, kNoStudent);
+        QCOMPARE(f.frame->Exercise()->Settings().studentName, kNoStudent);
         QVERIFY(!f.Profiles().HoldsProfileFile()); // New let it go
         QVERIFY(zapis::ProfileFile::CanOpenAndLock(path));
     }
@@ -489,7 +489,7 @@ class ProfilesTest : public QObject {
         QCOMPARE(f.messages.Texts(),
                  QStringList{QStringLiteral("Attempted to access %1 past its end.").arg(path)});
         QCOMPARE(f.messages.shown.front().icon, QMessageBox::Warning);
-        QCOMPARE(f.view->Settings().studentName, kNoStudent);
+        QCOMPARE(f.frame->Exercise()->Settings().studentName, kNoStudent);
         StudentProfile expected; // the defaults, with what a reset leaves alone
         const StudentProfile live = f.Live();
         expected.look = live.look;
@@ -515,7 +515,7 @@ class ProfilesTest : public QObject {
         f.NewProfile(QStringLiteral("Jana"));
         f.modal.Click(QStringLiteral("noButton"));
         f.Run(cmd::ProfileClose);
-        QCOMPARE(f.view->Settings().studentName, kNoStudent);
+        QCOMPARE(f.frame->Exercise()->Settings().studentName, kNoStudent);
         const CResultRecord& after = f.session.Result();
         QCOMPARE(after.strokes, before.strokes);
         QCOMPARE(after.countedErrors, before.countedErrors);

@@ -2,6 +2,7 @@
 // editor shows and whether it is writable, for every change of category.
 
 #include "exercise/editor_contents.h"
+#include "exercise/etalon_line_following.h"
 #include "exercise/exercise_commands.h"
 #include "exercise/format_commands.h"
 #include "panes/etalon_pane_wnd.h"
@@ -248,7 +249,7 @@ class CategorySwitchTest : public QObject {
         QTextCursor cursor = s_->view->textCursor();
         cursor.setPosition(2); // the second line
         s_->view->setTextCursor(cursor);
-        s_->view->SyncEtalonSelection(0);
+        s_->frame->Exercise()->EtalonLine().Sync(0);
         QCOMPARE(pane->List()->currentRow(), 1);
         s_->frame->Exercise()->Format().OnEtalonSync();
         QCOMPARE(pane->List()->currentRow(), -1);

@@ -30,7 +30,6 @@ class DisplayCommandsTest : public QObject {
   private Q_SLOTS:
     void init() {
         f_ = std::make_unique<TypingFrame>();
-        f_->view->BindCommands(f_->frame->Commands());
         f_->frame->Exercise()->Bind(f_->frame->Commands());
         f_->frame->Commands().RefreshAll();
     }
@@ -77,7 +76,7 @@ class DisplayCommandsTest : public QObject {
         QVERIFY(byWindow && byCount);
         QVERIFY(byWindow->isChecked() && !byCount->isChecked());
         byWindow->click(); // clicked while checked: both toggle
-        QCOMPARE(f_->view->Settings().lineLengthMode, 1);
+        QCOMPARE(f_->frame->Exercise()->Settings().lineLengthMode, 1);
         QVERIFY(!byWindow->isChecked() && byCount->isChecked());
     }
 
@@ -115,11 +114,11 @@ class DisplayCommandsTest : public QObject {
         auto* edit = f_->frame->RibbonBar()->FindElement<QSpinBox>(cmd::LineLengthChars);
         QVERIFY(edit);
         QCOMPARE(edit->text(), QStringLiteral("52"));
-        SetViewSetting(*f_->view, &ViewSettings::maxLineChars, 88);
+        SetViewSetting(*f_->frame->Exercise(), &ViewSettings::maxLineChars, 88);
         f_->frame->Exercise()->Format().UpdateLineLengthEdit();
         QCOMPARE(edit->text(), QStringLiteral("88"));
         edit->stepBy(1); // the user's step sends the command
-        QCOMPARE(f_->view->Settings().maxLineChars, 89);
+        QCOMPARE(f_->frame->Exercise()->Settings().maxLineChars, 89);
     }
 
     // The edit hands the command the text as typed; the stored number is
@@ -143,7 +142,7 @@ class DisplayCommandsTest : public QObject {
         QTest::keyClicks(edit, typed);
         QCOMPARE(edit->text(), typed);
         QTest::keyClick(edit, Qt::Key_Return);
-        QCOMPARE(f_->view->Settings().maxLineChars, stored);
+        QCOMPARE(f_->frame->Exercise()->Settings().maxLineChars, stored);
         QCOMPARE(edit->text(), typed);
     }
 
@@ -174,7 +173,7 @@ class DisplayCommandsTest : public QObject {
         QTest::keyClicks(edit, typed);
         QTest::keyClick(edit, Qt::Key(key));
         QCOMPARE(edit->text(), shown);
-        QCOMPARE(f_->view->Settings().maxLineChars, shown.toInt());
+        QCOMPARE(f_->frame->Exercise()->Settings().maxLineChars, shown.toInt());
     }
 
     void courierNewIsDrawnInItsSubstitute() {

@@ -31,7 +31,6 @@ namespace {
 struct FindFrame : zapis::testing::TypingFrame {
     FindFrame() {
         if (loaded) {
-            view->BindCommands(frame->Commands());
             frame->Exercise()->Bind(frame->Commands());
             frame->show();
         }

@@ -1,14 +1,14 @@
 #pragma once
-// Changes one of the view's per-student settings, leaving the others.
+// Changes one of the student's settings, leaving the others.
 
-#include "view/zapis_editor_view.h"
+#include "exercise/exercise_commands.h"
 
 namespace zapis::testing {
 
-template <class T, class V> void SetViewSetting(CZapisEditorView& view, T ViewSettings::*field, V value) {
-    ViewSettings settings = view.Settings();
+template <class T, class V> void SetViewSetting(ExerciseCommands& commands, T ViewSettings::*field, V value) {
+    ViewSettings settings = commands.Settings();
     settings.*field = static_cast<T>(value);
-    view.SetSettings(settings);
+    commands.SetSettings(settings);
 }
 
 } // namespace zapis::testing

@@ -95,7 +95,6 @@ class Exercise : public ProgramFrame<> {
         services.Use(fileDialogs);
         services.Use(dialogs);
         if (Load()) {
-            view->BindCommands(frame->Commands());
             frame->Exercise()->Bind(frame->Commands());
             frame->resize(1000, 700);
             frame->show();

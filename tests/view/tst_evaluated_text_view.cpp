@@ -3,6 +3,7 @@
 // removed.
 
 #include "exercise/editor_contents.h"
+#include "exercise/editor_line_metrics.h"
 #include "exercise/evaluation_flow.h"
 #include "exercise/exercise_commands.h"
 #include "support/view_setting.h"
@@ -74,9 +75,9 @@ class TestEvaluatedTextView : public QObject {
         f.frame->resize(frameWidth, 600);
         f.frame->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.frame.get()));
-        SetViewSetting(*f.view, &ViewSettings::lineLengthMode, mode);
-        SetViewSetting(*f.view, &ViewSettings::maxLineChars, 60);
-        f.view->UpdateLineMetrics();
+        SetViewSetting(*f.frame->Exercise(), &ViewSettings::lineLengthMode, mode);
+        SetViewSetting(*f.frame->Exercise(), &ViewSettings::maxLineChars, 60);
+        f.frame->Exercise()->LineMetrics().Update();
 
         const QFontMetrics metrics(f.view->font());
         zapis::LineMetricsInput input;
@@ -136,7 +137,7 @@ class TestEvaluatedTextView : public QObject {
         QCOMPARE(f.session.TypedTextForComparison(), Normalised(kBody));
         // The header names the author of the text; the open profile stays.
         QCOMPARE(f.frame->Exercise()->Contents().TextAuthor(), QStringLiteral("xy"));
-        QCOMPARE(f.view->Settings().studentName, QStringLiteral("ZapisEditor"));
+        QCOMPARE(f.frame->Exercise()->Settings().studentName, QStringLiteral("ZapisEditor"));
         QVERIFY(f.messages.shown.empty());
     }
 

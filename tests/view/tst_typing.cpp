@@ -13,6 +13,7 @@ using zapis::testing::SetViewSetting;
 #include "document/editor_text.h"
 #include "evaluation/clock.h"
 #include "evaluation/cp1250.h"
+#include "exercise/etalon_line_following.h"
 #include "exercise/evaluation_flow.h"
 #include "platform/text_codec.h"
 
@@ -509,8 +510,8 @@ class TypingTest : public QObject {
         TypeText(&f.view, QStringLiteral("ab"));
         PressEnter(&f.view);
         QCOMPARE(f.host.selectedLines, (std::vector<int>{1}));
-        SetViewSetting(f.view, &ViewSettings::etalonSync, 0);
-        f.view.SyncEtalonSelection(0);
+        SetViewSetting(f.exercise, &ViewSettings::etalonSync, 0);
+        f.exercise.EtalonLine().Sync(0);
         QCOMPARE(f.host.selectedLines.back(), -1);
     }
 

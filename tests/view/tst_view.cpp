@@ -5,6 +5,7 @@
 #include "support/view_setting.h"
 using zapis::ViewSettings;
 using zapis::testing::SetViewSetting;
+#include "exercise/editor_line_metrics.h"
 #include "exercise/find_commands.h"
 #include "typing_test_support.h"
 
@@ -49,27 +50,26 @@ class ViewTest : public QObject {
         zapis::ExerciseSession session{fixture_->services};
         CZapisEditorView view(fixture_->services, session, &host);
         zapis::ExerciseCommands exercise{zapis::ExerciseContext{fixture_->services, session, view, &host}};
-        view.PreCreateWindow();
         exercise.Profiles().SetStudentDefaults();
         QVERIFY(fixture_->messages.shown.empty());
         QCOMPARE(view.lineWrapMode(), QPlainTextEdit::WidgetWidth);
         QCOMPARE(view.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-        QCOMPARE(view.Settings().profileHead, 32);
-        QCOMPARE(view.Settings().evaluationOn, true);
-        QCOMPARE(view.Settings().showUntyped, false);
-        QCOMPARE(view.Settings().evalType, 0);
-        QCOMPARE(view.Settings().maxLineChars, 52);
-        QCOMPARE(view.Settings().leftMargin, 2);
-        QCOMPARE(view.Settings().rightMargin, 0);
-        QCOMPARE(view.Settings().studentName, QStringLiteral("ZapisEditor"));
-        QCOMPARE(view.Settings().look, 32986);
-        QCOMPARE(view.Settings().showHeader, false);
-        QCOMPARE(view.Settings().etalonSync, true);
-        QCOMPARE(view.Settings().signature, true);
-        QCOMPARE(view.Settings().viewFont.faceName, std::string("Courier New"));
-        QCOMPARE(view.Settings().viewFont.height, 20);
-        QCOMPARE(view.Settings().viewFont.weight, 700);
-        QCOMPARE(int(view.Settings().viewFont.charSet), 238);
+        QCOMPARE(exercise.Settings().profileHead, 32);
+        QCOMPARE(exercise.Settings().evaluationOn, true);
+        QCOMPARE(exercise.Settings().showUntyped, false);
+        QCOMPARE(exercise.Settings().evalType, 0);
+        QCOMPARE(exercise.Settings().maxLineChars, 52);
+        QCOMPARE(exercise.Settings().leftMargin, 2);
+        QCOMPARE(exercise.Settings().rightMargin, 0);
+        QCOMPARE(exercise.Settings().studentName, QStringLiteral("ZapisEditor"));
+        QCOMPARE(exercise.Settings().look, 32986);
+        QCOMPARE(exercise.Settings().showHeader, false);
+        QCOMPARE(exercise.Settings().etalonSync, true);
+        QCOMPARE(exercise.Settings().signature, true);
+        QCOMPARE(exercise.Settings().viewFont.faceName, std::string("Courier New"));
+        QCOMPARE(exercise.Settings().viewFont.height, 20);
+        QCOMPARE(exercise.Settings().viewFont.weight, 700);
+        QCOMPARE(int(exercise.Settings().viewFont.charSet), 238);
         QVERIFY(view.font().bold());
         QCOMPARE(session.Result().gradeThresholds.lastGrade, 6);
     }
@@ -89,7 +89,7 @@ class ViewTest : public QObject {
         find.SetGotoLine(7);
         f.exercise.Find().SetFindState(find);
         f.session.SetElapsedMs(1234);
-        SetViewSetting(f.view, &ViewSettings::look, 32988);
+        SetViewSetting(f.exercise, &ViewSettings::look, 32988);
         f.host.font.faceName = "Liberation Mono";
         f.host.font.height = 24;
         QGuiApplication::clipboard()->setText(QStringLiteral("foreign"));
@@ -125,7 +125,7 @@ class ViewTest : public QObject {
         const int fills = f.host.etalonPaneFills;
         f.view.resize(420, 300);
         QCOMPARE(f.host.etalonPaneFills, fills + 1);
-        QCOMPARE(f.view.EditorWidth(), f.view.viewport()->width());
+        QCOMPARE(f.exercise.LineMetrics().EditorWidth(), f.view.viewport()->width());
         f.view.resize(420, 200); // same width
         QCOMPARE(f.host.etalonPaneFills, fills + 1);
     }
@@ -144,7 +144,7 @@ class ViewTest : public QObject {
         QFETCH(int, rewraps);
         auto& f = *fixture_;
         f.host.category = 2;
-        SetViewSetting(f.view, &ViewSettings::lineLengthMode, lineLengthMode);
+        SetViewSetting(f.exercise, &ViewSettings::lineLengthMode, lineLengthMode);
         f.session.SetTypingState(state);
         f.session.SetResultShown(true);
         f.view.show();
