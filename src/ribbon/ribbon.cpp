@@ -405,9 +405,11 @@ void Ribbon::SetApplicationMenuFill(MenuFill fill) {
 
 void Ribbon::SetColors(const RibbonColors& colors) {
     colors_ = colors;
-    // A style sheet replaced before the widgets were first polished does not
-    // reach them all: it is applied when the ribbon shows.
-    styleSheetPending_ = !isVisible();
+    // The first style sheet is applied at once, so that the widgets are
+    // polished once, with it, when they first show. One replaced before the
+    // widgets were first polished does not reach them all: it is applied when
+    // the ribbon shows.
+    styleSheetPending_ = !styleSheet_.isEmpty() && !isVisible();
     if (!styleSheetPending_) {
         ApplyStyleSheet();
     }

@@ -128,9 +128,9 @@ class Ribbon final : public QWidget {
     bool minimized_ = false;
     bool clickOfDoubleClick_ = false; // the tab bar's press that follows a double click
     RibbonColors colors_;
-    QString styleSheet_; // also given to the application menu when it is made
-    bool styleSheetPending_ = true;
-    QElapsedTimer sinceTabClick_; // the click on a tab of the minimised ribbon
+    QString styleSheet_;            // also given to the application menu when it is made
+    bool styleSheetPending_ = true; // until a style sheet is applied
+    QElapsedTimer sinceTabClick_;   // the click on a tab of the minimised ribbon
 };
 
 } // namespace zapis
