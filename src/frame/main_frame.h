@@ -14,6 +14,8 @@
 #include <string>
 
 #include "dialogs/help_sheets.h"
+#include "frame/pane_dock.h"
+#include "panes/file_pane_contents.h"
 #include "platform/log_font.h"
 #include "view/typing_view_host.h"
 
@@ -39,6 +41,8 @@ struct FilePaneActions;
 class HelpWindow;
 class PrintPreviewPane;
 class Ribbon;
+class RibbonApplicationMenu;
+class RibbonCategoryPage;
 class RibbonProgressBar;
 } // namespace zapis
 
@@ -112,7 +116,7 @@ class CMainFrame : public QMainWindow {
     zapis::CommandRouter& Commands() const { return *m_pCommands; }
     zapis::Ribbon* RibbonBar() const { return m_wndRibbonBar; }
 
-    // The explorer panes' contents, once they have them (else nullptr).
+    // The explorer panes' contents, made now if they are not yet.
     zapis::FilePaneContents* TextsPaneContents() const;
     zapis::FilePaneContents* ArchivePaneContents() const;
     // What the archive pane does with an archived text file and with a PDF
@@ -137,7 +141,8 @@ class CMainFrame : public QMainWindow {
     // The seven text-work help sheets (main_frame_help_sheets.cpp).
     zapis::HelpSheets& TextHelpSheets() { return m_helpSheets; }
 
-    // Rebuilds the etalon pane from the session's etalon text.
+    // Rebuilds the etalon pane from the session's etalon text. The pane's
+    // contents are made when it first shows or is first asked for.
     void FillEtalonPane();
     // The etalon pane (main_frame_etalon_pane.cpp): selects the pane line
     // that matches the editor's caret line; a negative line clears it.
@@ -195,11 +200,13 @@ class CMainFrame : public QMainWindow {
     void FollowSession();
 
     // The ribbon (main_frame_ribbon*.cpp).
+    // The categories and the application menu are filled when first wanted.
     bool CreateRibbon();
     void AddMainMenu();
-    void AddEtalonCategory();
-    void AddEditorCategory();
-    void AddResultCategory();
+    void FillApplicationMenu(zapis::RibbonApplicationMenu& menu);
+    void FillEtalonCategory(zapis::RibbonCategoryPage& category);
+    void FillEditorCategory(zapis::RibbonCategoryPage& category);
+    void FillResultCategory(zapis::RibbonCategoryPage& category);
 
     // The category change: the ribbon calls this synchronously after every
     // change of its active category, by a click or from code.
@@ -228,6 +235,8 @@ class CMainFrame : public QMainWindow {
 
     // The explorer panes' trees and their menu (main_frame_file_panes.cpp).
     void CreateFilePanes();
+    void MakeFilePane(zapis::PaneDock& pane, zapis::FileViewMode mode);
+    void GiveArchiveOpeners(zapis::CFileView& archive) const;
     void BindFilePaneCommands();
     zapis::FilePaneActions FilePaneActionsOfFrame();
     zapis::CFileView* TextsFileView() const;
@@ -266,9 +275,12 @@ class CMainFrame : public QMainWindow {
     zapis::Ribbon* m_wndRibbonBar = nullptr;
     QLabel* m_pStudentPane = nullptr;        // status-bar pane 0
     QLabel* m_pEtalonPane = nullptr;         // status-bar pane 1
-    QDockWidget* m_wndTextsPane = nullptr;   // texts directory, id 32781
-    QDockWidget* m_wndEtalonPane = nullptr;  // etalon text, id 32787
-    QDockWidget* m_wndArchivePane = nullptr; // archive directory, id 32791
+    zapis::PaneDock* m_wndTextsPane = nullptr;   // texts directory, id 32781
+    zapis::PaneDock* m_wndEtalonPane = nullptr;  // etalon text, id 32787
+    zapis::PaneDock* m_wndArchivePane = nullptr; // archive directory, id 32791
+    // Given to the archive pane's contents when they are made.
+    std::function<void(const QString&)> m_openArchiveFile;
+    std::function<void(const QString&)> m_openArchiveWithShell;
 
     int m_nActiveCategory = rcEditor; // a position in the ribbon's list
     int m_nEtalonCategory = 0;

@@ -4,6 +4,7 @@
 #include <QDockWidget>
 
 #include "frame/main_frame.h"
+#include "frame/pane_dock.h"
 #include "panes/etalon_pane_wnd.h"
 #include "panes/etalon_wrap.h"
 #include "session/exercise_session.h"
@@ -14,10 +15,25 @@ void CMainFrame::CreateEtalonPaneWnd() {
 }
 
 CEtalonPaneWnd* CMainFrame::EtalonPaneWnd() const {
-    return m_wndEtalonPane ? qobject_cast<CEtalonPaneWnd*>(m_wndEtalonPane->widget()) : nullptr;
+    if (!m_wndEtalonPane) {
+        return nullptr;
+    }
+    m_wndEtalonPane->MakeContents();
+    return qobject_cast<CEtalonPaneWnd*>(m_wndEtalonPane->widget());
 }
 
 void CMainFrame::FillEtalonPane() {
+    if (!m_wndEtalonPane) {
+        return;
+    }
+    if (!m_wndEtalonPane->HasContents()) {
+        // Made with an etalon to show, and filled as they are made; without
+        // one they would stay empty.
+        if (!m_session.EtalonText().empty()) {
+            m_wndEtalonPane->MakeContents();
+        }
+        return;
+    }
     CEtalonPaneWnd* pane = EtalonPaneWnd();
     if (!pane) {
         return;
@@ -28,6 +44,10 @@ void CMainFrame::FillEtalonPane() {
 }
 
 void CMainFrame::SelectEtalonLine(int line) {
+    // Without an etalon the pane's list is empty: nothing to select or clear.
+    if (m_wndEtalonPane && !m_wndEtalonPane->HasContents() && m_session.EtalonText().empty()) {
+        return;
+    }
     if (CEtalonPaneWnd* pane = EtalonPaneWnd()) {
         pane->SelectLine(line);
     }

@@ -3,13 +3,14 @@
 // their menu "Průzkumník" with the commands 154, 32806 and 32844, which act
 // on the pane whose menu was opened.
 
-#include <QDockWidget>
+#include <QComboBox>
 #include <QMenu>
 
 #include "exercise/etalon_commands.h"
 #include "exercise/exercise_commands.h"
 #include "frame/command_menu.h"
 #include "frame/main_frame.h"
+#include "frame/pane_dock.h"
 #include "panes/file_view.h"
 #include "platform/command_router.h"
 #include "platform/services.h"
@@ -45,25 +46,31 @@ FilePaneActions CMainFrame::FilePaneActionsOfFrame() {
     return actions;
 }
 
-// Each pane is filled before it is docked; a hidden pane builds its tree when
-// it is first shown.
+// Each pane's contents are made when it first shows or they are first asked
+// for; a hidden pane builds its tree when it is first shown.
 void CMainFrame::CreateFilePanes() {
-    const FilePaneActions actions = FilePaneActionsOfFrame();
-    for (QDockWidget* pane : {m_wndTextsPane, m_wndArchivePane}) {
-        auto* view = new CFileView(pane);
-        view->SetActions(actions);
-        QMenu* menu = MakeCommandMenu(
-            *m_pCommands,
-            {{cmd::PaneOpen, "&Otvoriť"}, {cmd::PaneCloseEtalon, "Zavrieť"}, {cmd::PaneRefresh, "Obnoviť"}},
-            view);
-        menu->setTitle(kMenuTitle);
-        connect(menu, &QMenu::aboutToShow, this, [this, view] { m_pMenuFilePane = view; });
-        view->SetContextMenu(menu);
-        delete pane->widget();
-        pane->setWidget(view);
+    m_wndTextsPane->SetContentsMaker([this] { MakeFilePane(*m_wndTextsPane, fvmTexts); });
+    m_wndArchivePane->SetContentsMaker([this] { MakeFilePane(*m_wndArchivePane, fvmArchive); });
+}
+
+void CMainFrame::MakeFilePane(PaneDock& pane, FileViewMode mode) {
+    auto* view = new CFileView(&pane);
+    view->SetActions(FilePaneActionsOfFrame());
+    QMenu* menu = MakeCommandMenu(
+        *m_pCommands,
+        {{cmd::PaneOpen, "&Otvoriť"}, {cmd::PaneCloseEtalon, "Zavrieť"}, {cmd::PaneRefresh, "Obnoviť"}},
+        view);
+    menu->setTitle(kMenuTitle);
+    connect(menu, &QMenu::aboutToShow, this, [this, view] { m_pMenuFilePane = view; });
+    view->SetContextMenu(menu);
+    delete pane.widget();
+    pane.setWidget(view);
+    if (mode == fvmArchive) {
+        GiveArchiveOpeners(*view);
+        // The type chosen in the ribbon, if its box is made already.
+        view->SetShowPdf(m_pFileTypeCombo && m_pFileTypeCombo->currentIndex() == aftPdf);
     }
-    TextsFileView()->FillTree(fvmTexts, m_services.directories().text);
-    ArchiveFileView()->FillTree(fvmArchive, m_services.directories().archive);
+    view->FillTree(mode, mode == fvmTexts ? m_services.directories().text : m_services.directories().archive);
 }
 
 void CMainFrame::BindFilePaneCommands() {
@@ -95,23 +102,37 @@ void CMainFrame::BindFilePaneCommands() {
 }
 
 CFileView* CMainFrame::TextsFileView() const {
-    return m_wndTextsPane ? qobject_cast<CFileView*>(m_wndTextsPane->widget()) : nullptr;
+    if (!m_wndTextsPane) {
+        return nullptr;
+    }
+    m_wndTextsPane->MakeContents();
+    return qobject_cast<CFileView*>(m_wndTextsPane->widget());
 }
 
 CFileView* CMainFrame::ArchiveFileView() const {
-    return m_wndArchivePane ? qobject_cast<CFileView*>(m_wndArchivePane->widget()) : nullptr;
+    if (!m_wndArchivePane) {
+        return nullptr;
+    }
+    m_wndArchivePane->MakeContents();
+    return qobject_cast<CFileView*>(m_wndArchivePane->widget());
 }
 
 void CMainFrame::SetArchiveOpeners(std::function<void(const QString&)> openArchiveFile,
                                    std::function<void(const QString&)> openWithShell) {
-    CFileView* archive = ArchiveFileView();
-    if (!archive) {
-        return;
+    m_openArchiveFile = std::move(openArchiveFile);
+    m_openArchiveWithShell = std::move(openWithShell);
+    if (m_wndArchivePane && m_wndArchivePane->HasContents()) {
+        if (CFileView* archive = ArchiveFileView()) {
+            GiveArchiveOpeners(*archive);
+        }
     }
-    FilePaneActions actions = archive->Actions();
-    actions.openArchive = std::move(openArchiveFile);
-    if (openWithShell) {
-        actions.openWithShell = std::move(openWithShell);
+}
+
+void CMainFrame::GiveArchiveOpeners(CFileView& archive) const {
+    FilePaneActions actions = archive.Actions();
+    actions.openArchive = m_openArchiveFile;
+    if (m_openArchiveWithShell) {
+        actions.openWithShell = m_openArchiveWithShell;
     }
-    archive->SetActions(std::move(actions));
+    archive.SetActions(std::move(actions));
 }

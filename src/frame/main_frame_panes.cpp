@@ -4,7 +4,9 @@
 #include <QDockWidget>
 
 #include "frame/main_frame.h"
+#include "frame/pane_dock.h"
 #include "panes/file_pane_contents.h"
+#include "panes/file_view.h"
 #include "resources/command_ids.h"
 #include "session/exercise_session.h"
 
@@ -12,13 +14,13 @@ using namespace zapis;
 
 namespace {
 
-QDockWidget* MakePane(CMainFrame* frame, const QString& caption, int id) {
-    auto* pane = new QDockWidget(caption, frame);
+PaneDock* MakePane(CMainFrame* frame, const QString& caption, int id) {
+    auto* pane = new PaneDock(caption, frame);
     pane->setObjectName(QString::number(id));
     pane->setAllowedAreas(Qt::AllDockWidgetAreas);
     pane->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
                       QDockWidget::DockWidgetFloatable);
-    // The pane's own contents come with the pane; until then it is empty.
+    // The pane's own contents are made when it first shows; until then it is empty.
     auto* empty = new QWidget(pane);
     empty->setAutoFillBackground(true);
     empty->setBackgroundRole(QPalette::Base);
@@ -32,7 +34,10 @@ bool CMainFrame::CreateDockingPanes() {
     m_wndEtalonPane = MakePane(this, QStringLiteral("Etalón"), cmd::ShowEtalonText);
     m_wndTextsPane = MakePane(this, QStringLiteral("Vzorové texty"), cmd::ShowEtalonDir);
     m_wndArchivePane = MakePane(this, QStringLiteral("Archivované texty"), cmd::ShowArchiveDir);
-    CreateEtalonPaneWnd();
+    m_wndEtalonPane->SetContentsMaker([this] {
+        CreateEtalonPaneWnd();
+        FillEtalonPane();
+    });
     CreateFilePanes();
 
     addDockWidget(Qt::TopDockWidgetArea, m_wndEtalonPane);
@@ -102,15 +107,16 @@ void CMainFrame::OnShowArchiveDir() {
 }
 
 FilePaneContents* CMainFrame::TextsPaneContents() const {
-    return dynamic_cast<FilePaneContents*>(m_wndTextsPane->widget());
+    return TextsFileView();
 }
 
 FilePaneContents* CMainFrame::ArchivePaneContents() const {
-    return dynamic_cast<FilePaneContents*>(m_wndArchivePane->widget());
+    return ArchiveFileView();
 }
 
 void CMainFrame::OnFileType() {
-    FilePaneContents* archive = ArchivePaneContents();
+    // Contents made later take the type from the box.
+    auto* archive = dynamic_cast<FilePaneContents*>(m_wndArchivePane->widget());
     if (!archive || archive->Mode() == fvmTexts) {
         return;
     }

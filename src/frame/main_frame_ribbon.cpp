@@ -15,6 +15,7 @@
 #include "resources/command_ids.h"
 #include "ribbon/ribbon.h"
 #include "ribbon/ribbon_application_menu.h"
+#include "ribbon/ribbon_category.h"
 #include "ribbon/ribbon_quick_access.h"
 #include "ribbon/svg_icon.h"
 
@@ -42,9 +43,12 @@ bool CMainFrame::CreateRibbon() {
     setMenuWidget(m_wndRibbonBar);
 
     AddMainMenu();
-    AddEtalonCategory();
-    AddEditorCategory();
-    AddResultCategory();
+    m_wndRibbonBar->AddCategory(QStringLiteral("Etalón - vzorový text"),
+                                [this](RibbonCategoryPage& category) { FillEtalonCategory(category); });
+    m_wndRibbonBar->AddCategory(QStringLiteral("Editor - písaný text"),
+                                [this](RibbonCategoryPage& category) { FillEditorCategory(category); });
+    m_wndRibbonBar->AddCategory(QStringLiteral("Výsledok - vyhodnotený text"),
+                                [this](RibbonCategoryPage& category) { FillResultCategory(category); });
 
     auto* style = new QToolButton(m_wndRibbonBar);
     style->setObjectName(QStringLiteral("RibbonStyleButton"));
@@ -113,26 +117,30 @@ void CMainFrame::AddMainMenu() {
     m_wndRibbonBar->SetApplicationButton(
         SvgIcon(QStringLiteral(":/icons/app_logo.svg")), QStringLiteral("Hlavné tlačidlo (klikni)"),
         QStringLiteral("Obsahuje funkcie na otvorenie, uloženie a tlač dokumentu"), 45);
-    RibbonApplicationMenu* menu = m_wndRibbonBar->ApplicationMenu();
-    connect(menu, &RibbonApplicationMenu::AboutToShow, m_pCommands, &CommandRouter::RefreshAll);
+    m_wndRibbonBar->SetApplicationMenuFill(
+        [this](RibbonApplicationMenu& menu) { FillApplicationMenu(menu); });
+}
+
+void CMainFrame::FillApplicationMenu(RibbonApplicationMenu& menu) {
+    connect(&menu, &RibbonApplicationMenu::AboutToShow, m_pCommands, &CommandRouter::RefreshAll);
     CommandRouter& commands = *m_pCommands;
-    menu->AddButton(commands.Action(cmd::FileNew), QStringLiteral("Nový"));
-    menu->AddButton(commands.Action(cmd::FileOpen), QStringLiteral("Otvoriť"));
-    menu->AddButton(commands.Action(cmd::Save), QStringLiteral("Uložiť"));
-    menu->AddButton(commands.Action(cmd::SaveAs), QStringLiteral("Uložiť ako"));
-    menu->AddSeparator();
-    menu->AddSubMenuButton(commands.Action(cmd::FilePrint), QStringLiteral("Tlačiť"));
-    menu->AddSubMenuLabel(QStringLiteral("Náhľad a tlač dokumentu"));
-    menu->AddSubMenuItem(commands.Action(cmd::FilePrint), QStringLiteral("Tlačiť"));
-    menu->AddSubMenuItem(commands.Action(cmd::FilePrintDirect), QStringLiteral("Rýchla tlač"));
-    menu->AddSubMenuItem(commands.Action(cmd::FilePrintPreview), QStringLiteral("Náhľad"));
-    menu->AddRecentFileList(QStringLiteral("Naposledy použité súbory"), 300);
-    menu->AddBottomButton(commands.Action(cmd::AppAbout), QStringLiteral("O aplikácii"));
-    menu->AddBottomButton(commands.Action(cmd::AppExit), QStringLiteral("Koniec"));
+    menu.AddButton(commands.Action(cmd::FileNew), QStringLiteral("Nový"));
+    menu.AddButton(commands.Action(cmd::FileOpen), QStringLiteral("Otvoriť"));
+    menu.AddButton(commands.Action(cmd::Save), QStringLiteral("Uložiť"));
+    menu.AddButton(commands.Action(cmd::SaveAs), QStringLiteral("Uložiť ako"));
+    menu.AddSeparator();
+    menu.AddSubMenuButton(commands.Action(cmd::FilePrint), QStringLiteral("Tlačiť"));
+    menu.AddSubMenuLabel(QStringLiteral("Náhľad a tlač dokumentu"));
+    menu.AddSubMenuItem(commands.Action(cmd::FilePrint), QStringLiteral("Tlačiť"));
+    menu.AddSubMenuItem(commands.Action(cmd::FilePrintDirect), QStringLiteral("Rýchla tlač"));
+    menu.AddSubMenuItem(commands.Action(cmd::FilePrintPreview), QStringLiteral("Náhľad"));
+    menu.AddRecentFileList(QStringLiteral("Naposledy použité súbory"), 300);
+    menu.AddBottomButton(commands.Action(cmd::AppAbout), QStringLiteral("O aplikácii"));
+    menu.AddBottomButton(commands.Action(cmd::AppExit), QStringLiteral("Koniec"));
 
     QList<QAction*> recent;
     for (int id = cmd::RecentFileFirst; id <= cmd::RecentFileLast && commands.HasAction(id); ++id) {
         recent << commands.Action(id);
     }
-    menu->SetRecentFileActions(recent);
+    menu.SetRecentFileActions(recent);
 }

@@ -1,4 +1,4 @@
-// The three ribbon categories with their panels and controls, in order.
+// The contents of the three ribbon categories: their panels and controls.
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -25,41 +25,39 @@ constexpr bool kJustified = true;
 
 } // namespace
 
-void CMainFrame::AddEtalonCategory() {
+void CMainFrame::FillEtalonCategory(RibbonCategoryPage& category) {
     CommandRouter& c = *m_pCommands;
-    RibbonCategoryPage* category = m_wndRibbonBar->AddCategory(QStringLiteral("Etalón - vzorový text"));
 
     RibbonPanel* etalon =
-        category->AddPanel(QStringLiteral("Etalón"), CommandIcon(cmd::OpenEtalon), kJustified);
+        category.AddPanel(QStringLiteral("Etalón"), CommandIcon(cmd::OpenEtalon), kJustified);
     etalon->AddButton(c.Action(cmd::OpenEtalon), QStringLiteral("Otvoriť"), kLarge);
     etalon->AddSeparator();
     etalon->AddButton(c.Action(cmd::CloseEtalon), QStringLiteral("Zatvoriť"), kSmall);
     etalon->AddCheckBox(c.Action(cmd::ShowEtalonDir), QStringLiteral("Zobraziť adresár"));
 
-    RibbonPanel* student = category->AddPanel(QStringLiteral("Študent"), CommandIcon(cmd::ProfileOpen));
+    RibbonPanel* student = category.AddPanel(QStringLiteral("Študent"), CommandIcon(cmd::ProfileOpen));
     student->AddButton(c.Action(cmd::ProfileOpen), QStringLiteral("Otvoriť"), kLarge);
     student->AddButton(c.Action(cmd::ProfileNew), QStringLiteral("Nový"), kSmall);
     student->AddButton(c.Action(cmd::ProfileSave), QStringLiteral("Uložiť"), kSmall);
     student->AddButton(c.Action(cmd::ProfileClose), QStringLiteral("Zatvoriť"), kSmall);
 
-    RibbonPanel* settings = category->AddPanel(QStringLiteral("Nastavenie"), CommandIcon(cmd::Options));
+    RibbonPanel* settings = category.AddPanel(QStringLiteral("Nastavenie"), CommandIcon(cmd::Options));
     settings->AddButton(c.Action(cmd::Options), QStringLiteral("Možnosti"), kLarge);
 }
 
-void CMainFrame::AddEditorCategory() {
+void CMainFrame::FillEditorCategory(RibbonCategoryPage& category) {
     CommandRouter& c = *m_pCommands;
-    RibbonCategoryPage* category = m_wndRibbonBar->AddCategory(QStringLiteral("Editor - písaný text"));
 
-    RibbonPanel* document = category->AddPanel(QStringLiteral("Dokument"), CommandIcon(cmd::FileNew));
+    RibbonPanel* document = category.AddPanel(QStringLiteral("Dokument"), CommandIcon(cmd::FileNew));
     document->AddButton(c.Action(cmd::FileNew), QStringLiteral("Nový"), kLarge);
 
-    RibbonPanel* clipboard = category->AddPanel(QStringLiteral("Schránka"), CommandIcon(cmd::EditPaste));
+    RibbonPanel* clipboard = category.AddPanel(QStringLiteral("Schránka"), CommandIcon(cmd::EditPaste));
     clipboard->AddButton(c.Action(cmd::EditPaste), QStringLiteral("Vložiť"), kLarge);
     clipboard->AddButton(c.Action(cmd::EditCut), QStringLiteral("Zmazať"), kSmall);
     clipboard->AddButton(c.Action(cmd::EditCopy), QStringLiteral("Kopírovať"), kSmall);
     clipboard->AddButton(c.Action(cmd::EditUndo), QStringLiteral("Späť"), kSmall);
 
-    RibbonPanel* font = category->AddPanel(QStringLiteral("Písmo"), CommandIcon(cmd::FontDialog));
+    RibbonPanel* font = category.AddPanel(QStringLiteral("Písmo"), CommandIcon(cmd::FontDialog));
     font->BeginGroup();
     font->AddFontComboBox(c.Action(cmd::FontFace), 100);
     font->EndGroup();
@@ -76,14 +74,14 @@ void CMainFrame::AddEditorCategory() {
     font->EndGroup();
     font->SetLaunchButton(c.Action(cmd::FontDialog));
 
-    RibbonPanel* edits = category->AddPanel(QStringLiteral("Úpravy "), CommandIcon(cmd::EditFind));
+    RibbonPanel* edits = category.AddPanel(QStringLiteral("Úpravy "), CommandIcon(cmd::EditFind));
     QMenu* findMenu =
         MakeCommandMenu(c, {{cmd::EditFind, "Nájsť...\tCtrl+F"}, {cmd::GoTo, "Prejsť...\tCtrl+G"}}, edits);
     edits->AddButton(c.Action(cmd::EditFind), QStringLiteral("Nájsť"), kSmall, findMenu);
     edits->AddButton(c.Action(cmd::EditReplace), QStringLiteral("Nahradiť"), kSmall);
     edits->AddButton(c.Action(cmd::EditSelectAll), QStringLiteral("Označiť všetko"), kSmall);
 
-    RibbonPanel* timing = category->AddPanel(QStringLiteral("Časový panel"), CommandIcon(cmd::Evaluate));
+    RibbonPanel* timing = category.AddPanel(QStringLiteral("Časový panel"), CommandIcon(cmd::Evaluate));
     timing->BeginGroup();
     timing->AddCheckBox(c.Action(cmd::TimedWriting), QStringLiteral("Písanie v trvaní"));
     QStringList minutes;
@@ -100,14 +98,14 @@ void CMainFrame::AddEditorCategory() {
     m_pProgressBar->SetInfiniteMode(true);
 
     RibbonPanel* model =
-        category->AddPanel(QStringLiteral("Predloha"), CommandIcon(cmd::ShowEtalonText), kJustified);
+        category.AddPanel(QStringLiteral("Predloha"), CommandIcon(cmd::ShowEtalonText), kJustified);
     model->AddCheckBox(c.Action(cmd::EtalonSync), QStringLiteral("Označenie riadku"));
     model->AddCheckBox(c.Action(cmd::ShowEtalonText), QStringLiteral("Zobraziť text"));
 
-    RibbonPanel* typed = category->AddPanel(QStringLiteral("Písaný text"), CommandIcon(cmd::Evaluate));
+    RibbonPanel* typed = category.AddPanel(QStringLiteral("Písaný text"), CommandIcon(cmd::Evaluate));
     typed->AddButton(c.Action(cmd::Evaluate), QStringLiteral("Vyhodnotiť"), kLarge);
 
-    RibbonPanel* help = category->AddPanel(QStringLiteral("Nápoveď"), CommandIcon(cmd::HelpMenu));
+    RibbonPanel* help = category.AddPanel(QStringLiteral("Nápoveď"), CommandIcon(cmd::HelpMenu));
     QMenu* helpMenu = MakeCommandMenu(c,
                                       {{cmd::HelpHands, "Poloha rúk"},
                                        {cmd::HelpCursor, "Posun kurzora"},
@@ -120,12 +118,11 @@ void CMainFrame::AddEditorCategory() {
     help->AddButton(c.Action(cmd::HelpMenu), QStringLiteral("Menu"), kLarge, helpMenu);
 }
 
-void CMainFrame::AddResultCategory() {
+void CMainFrame::FillResultCategory(RibbonCategoryPage& category) {
     CommandRouter& c = *m_pCommands;
-    RibbonCategoryPage* category = m_wndRibbonBar->AddCategory(QStringLiteral("Výsledok - vyhodnotený text"));
 
     RibbonPanel* result =
-        category->AddPanel(QStringLiteral("Výsledok"), CommandIcon(cmd::SaveArchive), kJustified);
+        category.AddPanel(QStringLiteral("Výsledok"), CommandIcon(cmd::SaveArchive), kJustified);
     result->AddButton(c.Action(cmd::SaveArchive), QStringLiteral("Uložiť"), kLarge);
     result->AddCheckBox(c.Action(cmd::ShowUntyped), QStringLiteral("Nedopísaný text"));
     result->AddCheckBox(c.Action(cmd::Signature), QStringLiteral("Digitálny podpis"));
@@ -140,7 +137,7 @@ void CMainFrame::AddResultCategory() {
     result->SetLaunchButton(c.Action(cmd::LineFormat));
 
     RibbonPanel* archive =
-        category->AddPanel(QStringLiteral("Archív"), CommandIcon(cmd::OpenArchive), kJustified);
+        category.AddPanel(QStringLiteral("Archív"), CommandIcon(cmd::OpenArchive), kJustified);
     archive->AddButton(c.Action(cmd::OpenArchive), QStringLiteral("Otvoriť"), kLarge);
     archive->AddSeparator();
     archive->AddCheckBox(c.Action(cmd::ShowArchiveDir), QStringLiteral("Zobraziť adresár"));

@@ -69,10 +69,9 @@ QString Css(const QColor& color) {
 } // namespace
 
 Ribbon::Ribbon(QWidget* parent)
-    : QWidget(parent), appButton_(new OrbButton(this)), appMenu_(new RibbonApplicationMenu(this)),
-      quickAccess_(new RibbonQuickAccess(this)), tabs_(new QTabBar(this)), tabElements_(new QHBoxLayout),
-      pages_(new QStackedWidget(this)), grid_(new QGridLayout(this)), dropDown_(new QFrame(this, Qt::Popup)),
-      colors_(DefaultColors()) {
+    : QWidget(parent), appButton_(new OrbButton(this)), quickAccess_(new RibbonQuickAccess(this)),
+      tabs_(new QTabBar(this)), tabElements_(new QHBoxLayout), pages_(new QStackedWidget(this)),
+      grid_(new QGridLayout(this)), dropDown_(new QFrame(this, Qt::Popup)), colors_(DefaultColors()) {
     setObjectName(QStringLiteral("Ribbon"));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
@@ -113,10 +112,10 @@ Ribbon::Ribbon(QWidget* parent)
     connect(tabs_, &QTabBar::currentChanged, this, &Ribbon::OnTabChanged);
     connect(tabs_, &QTabBar::tabBarClicked, this, &Ribbon::OnTabClicked);
     connect(tabs_, &QTabBar::tabBarDoubleClicked, this, &Ribbon::OnTabDoubleClicked);
-    connect(appButton_, &QToolButton::clicked, this, [this] { appMenu_->PopupBelow(appButton_); });
+    connect(appButton_, &QToolButton::clicked, this, [this] { ApplicationMenu()->PopupBelow(appButton_); });
 }
 
-RibbonCategoryPage* Ribbon::AddCategory(const QString& name) {
+RibbonCategoryPage* Ribbon::AddCategory(const QString& name, CategoryFill fill) {
     // The page keeps its full width in a narrow window and is cut off at the
     // right, instead of squeezing its panels.
     auto* frame = new QScrollArea(pages_);
@@ -132,6 +131,7 @@ RibbonCategoryPage* Ribbon::AddCategory(const QString& name) {
     frame->viewport()->setAutoFillBackground(false);
     pages_->addWidget(frame);
     categories_.push_back(page);
+    fills_.push_back(std::move(fill));
     // Adding a category is no change of the active one.
     const QSignalBlocker blocker(tabs_);
     tabs_->addTab(name);
@@ -144,8 +144,32 @@ int Ribbon::CategoryCount() const {
 }
 
 RibbonCategoryPage* Ribbon::Category(int position) const {
-    return position >= 0 && position < CategoryCount() ? categories_[static_cast<std::size_t>(position)]
-                                                       : nullptr;
+    if (position < 0 || position >= CategoryCount()) {
+        return nullptr;
+    }
+    FillCategory(position);
+    return categories_[static_cast<std::size_t>(position)];
+}
+
+bool Ribbon::IsCategoryFilled(int position) const {
+    return position >= 0 && position < CategoryCount() && !fills_[static_cast<std::size_t>(position)];
+}
+
+// The contents are made while the category's page is hidden, as at start-up,
+// so that they show and lay out with it.
+void Ribbon::FillCategory(int position) const {
+    CategoryFill fill = std::exchange(fills_[static_cast<std::size_t>(position)], nullptr);
+    if (!fill) {
+        return;
+    }
+    QWidget* shown = pages_->isVisible() ? pages_ : nullptr;
+    if (shown) {
+        shown->hide();
+    }
+    fill(*categories_[static_cast<std::size_t>(position)]);
+    if (shown) {
+        shown->show();
+    }
 }
 
 int Ribbon::CategoryPosition(const RibbonCategoryPage* category) const {
@@ -168,6 +192,9 @@ void Ribbon::SetActiveCategory(int position, bool restore) {
 }
 
 void Ribbon::OnTabChanged(int index) {
+    if (index >= 0) {
+        FillCategory(index);
+    }
     pages_->setCurrentIndex(index);
     Q_EMIT ActiveCategoryChanged(index);
 }
@@ -328,29 +355,69 @@ void Ribbon::changeEvent(QEvent* event) {
 }
 
 QWidget* Ribbon::FindElement(int id) const {
+    // The categories made already first; the others are made in turn until
+    // the control is found.
     for (int position = 0; position < CategoryCount(); ++position) {
-        for (const RibbonPanel* panel : Category(position)->Panels()) {
-            for (const auto& element : panel->Elements()) {
-                if (element.id == id) {
-                    return element.widget;
-                }
+        if (IsCategoryFilled(position)) {
+            if (QWidget* found = FindElementIn(*categories_[static_cast<std::size_t>(position)], id)) {
+                return found;
+            }
+        }
+    }
+    for (int position = 0; position < CategoryCount(); ++position) {
+        if (!IsCategoryFilled(position)) {
+            if (QWidget* found = FindElementIn(*Category(position), id)) {
+                return found;
             }
         }
     }
     return nullptr;
 }
 
+QWidget* Ribbon::FindElementIn(const RibbonCategoryPage& category, int id) {
+    for (const RibbonPanel* panel : category.Panels()) {
+        for (const auto& element : panel->Elements()) {
+            if (element.id == id) {
+                return element.widget;
+            }
+        }
+    }
+    return nullptr;
+}
+
+RibbonApplicationMenu* Ribbon::ApplicationMenu() const {
+    if (!appMenu_) {
+        auto* self = const_cast<Ribbon*>(this);
+        appMenu_ = new RibbonApplicationMenu(self);
+        if (!styleSheet_.isEmpty()) {
+            appMenu_->setStyleSheet(styleSheet_);
+        }
+        if (MenuFill fill = std::exchange(menuFill_, nullptr)) {
+            fill(*appMenu_);
+        }
+    }
+    return appMenu_;
+}
+
+void Ribbon::SetApplicationMenuFill(MenuFill fill) {
+    menuFill_ = std::move(fill);
+}
+
 void Ribbon::SetColors(const RibbonColors& colors) {
     colors_ = colors;
-    // A style sheet replaced before the widgets were first polished does not
-    // reach them all: it is applied when the ribbon shows.
-    styleSheetPending_ = !isVisible();
+    // The first style sheet is applied at once, so that the widgets are
+    // polished once, with it, when they first show. One replaced before the
+    // widgets were first polished does not reach them all: it is applied when
+    // the ribbon shows.
+    styleSheetPending_ = !styleSheet_.isEmpty() && !isVisible();
     if (!styleSheetPending_) {
         ApplyStyleSheet();
     }
     update();
     pages_->update();
-    appMenu_->update();
+    if (appMenu_) {
+        appMenu_->update();
+    }
 }
 
 RibbonColors Ribbon::ColorsFor(const QWidget* widget) {
@@ -388,6 +455,10 @@ RibbonColors Ribbon::DefaultColors() {
 }
 
 void Ribbon::showEvent(QShowEvent* event) {
+    // A ribbon shown before any category was made active shows the first one.
+    if (ActiveCategory() >= 0) {
+        FillCategory(ActiveCategory());
+    }
     if (styleSheetPending_) {
         styleSheetPending_ = false;
         ApplyStyleSheet();
@@ -457,8 +528,11 @@ void Ribbon::ApplyStyleSheet() {
                        "QTabBar#RibbonTabs::tab:selected { color: %2; background: %3; border-color: %4; }"
                        "QTabBar#RibbonTabs::tab:hover:!selected { background: %5; border-color: %4; }")
             .arg(Css(c.tabText), Css(c.activeTabText), Css(c.pageTop), Css(c.panelBorder), Css(c.tabHover));
+    styleSheet_ = css;
     setStyleSheet(css);
-    appMenu_->setStyleSheet(css);
+    if (appMenu_) {
+        appMenu_->setStyleSheet(css);
+    }
 }
 
 } // namespace zapis

@@ -4,10 +4,15 @@
 // tabs. A change of the active category, by a click or from code, is
 // announced synchronously through ActiveCategoryChanged before the call that
 // made it returns.
+//
+// A category may be given its contents as a function, run when the category
+// is first made active or its controls are first looked for; the same goes
+// for the application menu. Until then they cost neither widgets nor styling.
 
 #include <QElapsedTimer>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 #include "ribbon/ribbon_colors.h"
@@ -32,9 +37,15 @@ class Ribbon final : public QWidget {
   public:
     explicit Ribbon(QWidget* parent);
 
-    RibbonCategoryPage* AddCategory(const QString& name);
+    using CategoryFill = std::function<void(RibbonCategoryPage& category)>;
+    using MenuFill = std::function<void(RibbonApplicationMenu& menu)>;
+
+    // A category filled now by the caller, or by `fill` when first needed.
+    RibbonCategoryPage* AddCategory(const QString& name, CategoryFill fill = {});
     int CategoryCount() const;
+    // The category at `position`, filled first if it is not yet.
     RibbonCategoryPage* Category(int position) const;
+    bool IsCategoryFilled(int position) const;
     int CategoryPosition(const RibbonCategoryPage* category) const;
 
     int ActiveCategory() const;
@@ -51,14 +62,19 @@ class Ribbon final : public QWidget {
     void CloseDropDown();
 
     QToolButton* ApplicationButton() const { return appButton_; }
-    RibbonApplicationMenu* ApplicationMenu() const { return appMenu_; }
+    // The application menu, made and filled first if it is not yet.
+    RibbonApplicationMenu* ApplicationMenu() const;
+    bool IsApplicationMenuMade() const { return appMenu_ != nullptr; }
+    // What fills the application menu when it is first wanted.
+    void SetApplicationMenuFill(MenuFill fill);
     void SetApplicationButton(const QIcon& icon, const QString& tooltip, const QString& description,
                               int size);
     RibbonQuickAccess* QuickAccess() const { return quickAccess_; }
     // Adds a button at the right of the tabs (after the ones already there).
     void AddTabElement(QToolButton* button);
 
-    // The first control of any category bound to command `id`.
+    // The first control of any category bound to command `id`; categories
+    // not yet filled are filled in turn until it is found.
     QWidget* FindElement(int id) const;
     template <class T> T* FindElement(int id) const { return qobject_cast<T*>(FindElement(id)); }
 
@@ -90,6 +106,8 @@ class Ribbon final : public QWidget {
     void ShowDropDown();
     void PutPagesBack();
     void ApplyStyleSheet();
+    void FillCategory(int position) const;
+    static QWidget* FindElementIn(const RibbonCategoryPage& category, int id);
     // Widgets still marked under the mouse after a popup or another window
     // had the mouse are drawn normal again when the mouse is elsewhere.
     void ClearStaleHover();
@@ -97,19 +115,22 @@ class Ribbon final : public QWidget {
     bool IsSecondClickOnTab(const QMouseEvent* event);
 
     QToolButton* appButton_;
-    RibbonApplicationMenu* appMenu_;
+    mutable RibbonApplicationMenu* appMenu_ = nullptr;
+    mutable MenuFill menuFill_;
     RibbonQuickAccess* quickAccess_;
     QTabBar* tabs_;
     QHBoxLayout* tabElements_;
     QStackedWidget* pages_;
     std::vector<RibbonCategoryPage*> categories_;
+    mutable std::vector<CategoryFill> fills_; // emptied once a category is filled
     QGridLayout* grid_;
     QFrame* dropDown_;
     bool minimized_ = false;
     bool clickOfDoubleClick_ = false; // the tab bar's press that follows a double click
     RibbonColors colors_;
-    bool styleSheetPending_ = true;
-    QElapsedTimer sinceTabClick_; // the click on a tab of the minimised ribbon
+    QString styleSheet_;            // also given to the application menu when it is made
+    bool styleSheetPending_ = true; // until a style sheet is applied
+    QElapsedTimer sinceTabClick_;   // the click on a tab of the minimised ribbon
 };
 
 } // namespace zapis

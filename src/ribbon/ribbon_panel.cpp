@@ -187,7 +187,11 @@ QToolButton* RibbonPanel::SetLaunchButton(QAction* action) {
     button->setAutoRaise(true);
     button->setIconSize(QSize(10, 10));
     button->setFixedSize(kCaptionHeight - 2, kCaptionHeight - 2);
-    button->setIcon(SvgIcon(QStringLiteral(":/icons/launch.svg")));
+    const QIcon launch = SvgIcon(QStringLiteral(":/icons/launch.svg"));
+    button->setIcon(launch);
+    // The button takes the action's icon at each change of the action (its
+    // enabled state too): it keeps the launcher's own.
+    connect(action, &QAction::changed, button, [button, launch] { button->setIcon(launch); });
     button->setFocusPolicy(Qt::NoFocus);
     caption_->addWidget(button);
     RibbonElementInfo info{RibbonElementKind::LaunchButton, action->data().toInt(), QString(), 0, button};
