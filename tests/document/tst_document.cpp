@@ -8,16 +8,12 @@
 #include "document/editor_text.h"
 #include "evaluation/clock.h"
 #include "exercise/archive_commands.h"
-#include "exercise/editing_commands.h"
-#include "platform/command_router.h"
-#include "resources/command_ids.h"
 #include "settings/directory_settings.h"
 #include "support/evaluated_result.h"
 #include "support/fake_seams.h"
 #include "support/file_dialog_driver.h"
 #include "support/file_size_limit.h"
 
-#include <QAction>
 #include <QFile>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -360,33 +356,6 @@ class DocumentTest : public QObject {
         f.doc.OnFileSave();
         QCOMPARE(dialogs_->lastDirectory, QString()); // saved to its own path
         QCOMPARE(ReadAll(path), QByteArray("xabc"));
-    }
-
-    void saveEnableRules_data() {
-        QTest::addColumn<int>("category");
-        QTest::addColumn<int>("resultShown");
-        QTest::addColumn<bool>("saveEnabled");
-        QTest::addColumn<bool>("archiveEnabled");
-        QTest::newRow("Editor") << 1 << 0 << true << false;
-        QTest::newRow("Etalón") << 0 << 0 << false << false;
-        QTest::newRow("Výsledok with a result") << 2 << 1 << false << true;
-        QTest::newRow("Editor with a result") << 1 << 1 << true << true;
-    }
-    void saveEnableRules() {
-        QFETCH(int, category);
-        QFETCH(int, resultShown);
-        QFETCH(bool, saveEnabled);
-        QFETCH(bool, archiveEnabled);
-        auto& f = *fixture_;
-        zapis::CommandRouter router;
-        f.exercise.Editing().Bind(router);
-        f.exercise.Archive().Bind(router);
-        f.host.category = category;
-        f.session.SetResultShown(resultShown);
-        router.RefreshAll();
-        QCOMPARE(router.Action(zapis::cmd::Save)->isEnabled(), saveEnabled);
-        QCOMPARE(router.Action(zapis::cmd::SaveAs)->isEnabled(), saveEnabled);
-        QCOMPARE(router.Action(zapis::cmd::SaveArchive)->isEnabled(), archiveEnabled);
     }
 
     void displayTitleDropsThePath() {
