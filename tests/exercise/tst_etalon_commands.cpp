@@ -1,4 +1,4 @@
-// Choosing, loading and closing the etalon: the frame's etalon state, the
+// Choosing, loading and closing the etalon: the exercise's etalon state, the
 // commands "Otvoriť" (32873) and "Zatvoriť" (32875) with its enable rule, the
 // messages, and a failed load that leaves no half-chosen etalon behind.
 
@@ -45,7 +45,7 @@ bool CloseEnabled(ViewInFrame& f) {
 
 } // namespace
 
-class TestEtalonLoading : public QObject {
+class TestEtalonCommands : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
@@ -292,5 +292,5 @@ class TestEtalonLoading : public QObject {
     }
 };
 
-QTEST_MAIN(TestEtalonLoading)
-#include "tst_etalon_loading.moc"
+QTEST_MAIN(TestEtalonCommands)
+#include "tst_etalon_commands.moc"
