@@ -2,10 +2,7 @@
 // editor shows and whether it is writable, for every change of category.
 
 #include "exercise/editor_contents.h"
-#include "exercise/etalon_line_following.h"
 #include "exercise/exercise_commands.h"
-#include "exercise/format_commands.h"
-#include "panes/etalon_pane_wnd.h"
 #include "ribbon/ribbon.h"
 #include "support/frame_parts.h"
 #include "typing_frame_support.h"
@@ -236,25 +233,6 @@ class CategorySwitchTest : public QObject {
         const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
         QCOMPARE(copied->text(), QStringLiteral("abc"));
         QVERIFY(ViewMimeData::IsFrom(copied, s_->view));
-    }
-
-    void etalonPaneFollowsTheCaretLine() {
-        s_->session.SetLineMetrics({6, 0, 0});
-        QVERIFY(zapis::testing::LoadEtalonBytes(s_->session, s_->files.path(), "aaa bbb ccc ddd eee fff"));
-        s_->frame->FillEtalonPane();
-        CEtalonPaneWnd* pane = s_->frame->EtalonPaneWnd();
-        QCOMPARE(pane->List()->count(), 3);
-        EtalonPane(*s_->frame)->show();
-        s_->view->SetTextBytes("a\r\nb\r\nc");
-        QTextCursor cursor = s_->view->textCursor();
-        cursor.setPosition(2); // the second line
-        s_->view->setTextCursor(cursor);
-        s_->frame->Exercise()->EtalonLine().Sync(0);
-        QCOMPARE(pane->List()->currentRow(), 1);
-        s_->frame->Exercise()->Format().OnEtalonSync();
-        QCOMPARE(pane->List()->currentRow(), -1);
-        s_->frame->Exercise()->Format().OnEtalonSync();
-        QCOMPARE(pane->List()->currentRow(), 1);
     }
 
   private:

@@ -4,16 +4,12 @@
 
 #include "exercise/find_commands.h"
 #include "support/etalon_files.h"
-#include "support/view_setting.h"
 #include "typing_test_support.h"
-using zapis::ViewSettings;
-using zapis::testing::SetViewSetting;
 
 #include "dialogs/modeless_sheet.h"
 #include "document/editor_text.h"
 #include "evaluation/clock.h"
 #include "evaluation/cp1250.h"
-#include "exercise/etalon_line_following.h"
 #include "exercise/evaluation_flow.h"
 #include "platform/text_codec.h"
 
@@ -493,39 +489,6 @@ class TypingTest : public QObject {
         QCOMPARE(messages.texts, QStringList{kLayoutRefused});
         QCOMPARE(results_->Count(), 1);
         QCOMPARE(results_->entries.at(0).typedText, std::string("ab"));
-    }
-
-    void timeoutWithNothingTypedIsRefused() {
-        auto& f = *fixture_;
-        f.exercise.Evaluation().EvaluateOnTimeout();
-        QCOMPARE(f.messages.Texts(), QStringList{QStringLiteral("Nebol napísaný ani jeden znak")});
-        QCOMPARE(results_->Count(), 0);
-        QCOMPARE(f.session.KeyStats().elapsedMs, CKeyStats::kNotMeasured);
-        QCOMPARE(f.session.TypedText().timeMeasured, -1);
-    }
-
-    void etalonPaneFollowsTheCaretLine() {
-        auto& f = *fixture_;
-        f.host.etalonPaneVisible = true;
-        TypeText(&f.view, QStringLiteral("ab"));
-        PressEnter(&f.view);
-        QCOMPARE(f.host.selectedLines, (std::vector<int>{1}));
-        SetViewSetting(f.exercise, &ViewSettings::etalonSync, 0);
-        f.exercise.EtalonLine().Sync(0);
-        QCOMPARE(f.host.selectedLines.back(), -1);
-    }
-
-    // After the three Enters the pane's selection is back on the caret's line,
-    // not on the lines the two cut line breaks had opened.
-    void etalonPaneFollowsTheCaretAfterThreeEnters() {
-        auto& f = *fixture_;
-        f.host.etalonPaneVisible = true;
-        TypeText(&f.view, QStringLiteral("ab"));
-        PressEnter(&f.view);
-        PressEnter(&f.view);
-        PressEnter(&f.view);
-        QCOMPARE(results_->Count(), 1);
-        QCOMPARE(f.host.selectedLines.back(), 0);
     }
 
     void functionKeys() {

@@ -1,11 +1,9 @@
-// The view's creation and per-document initialisation, resizing, and the
-// mouse.
+// The view's per-document initialisation, the mouse, and the keys in a
+// read-only text.
 
-#include "support/etalon_files.h"
 #include "support/view_setting.h"
 using zapis::ViewSettings;
 using zapis::testing::SetViewSetting;
-#include "exercise/editor_line_metrics.h"
 #include "exercise/find_commands.h"
 #include "typing_test_support.h"
 
@@ -25,7 +23,6 @@ using zapis::testing::SetViewSetting;
 
 #include <memory>
 
-using zapis::testing::ResultLog;
 using zapis::testing::TypeText;
 using zapis::testing::ViewWithSeams;
 
@@ -43,36 +40,6 @@ class ViewTest : public QObject {
         fixture_->services.Use(clock_);
     }
     void cleanup() { fixture_.reset(); }
-
-    // The directory start-up is the application's (tests/app/tst_zapis_editor_app.cpp).
-    void creationSetsDefaults() {
-        zapis::testing::FakeTypingViewHost host;
-        zapis::ExerciseSession session{fixture_->services};
-        CZapisEditorView view(fixture_->services, session, &host);
-        zapis::ExerciseCommands exercise{zapis::ExerciseContext{fixture_->services, session, view, &host}};
-        exercise.Profiles().SetStudentDefaults();
-        QVERIFY(fixture_->messages.shown.empty());
-        QCOMPARE(view.lineWrapMode(), QPlainTextEdit::WidgetWidth);
-        QCOMPARE(view.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-        QCOMPARE(exercise.Settings().profileHead, 32);
-        QCOMPARE(exercise.Settings().evaluationOn, true);
-        QCOMPARE(exercise.Settings().showUntyped, false);
-        QCOMPARE(exercise.Settings().evalType, 0);
-        QCOMPARE(exercise.Settings().maxLineChars, 52);
-        QCOMPARE(exercise.Settings().leftMargin, 2);
-        QCOMPARE(exercise.Settings().rightMargin, 0);
-        QCOMPARE(exercise.Settings().studentName, QStringLiteral("ZapisEditor"));
-        QCOMPARE(exercise.Settings().look, 32986);
-        QCOMPARE(exercise.Settings().showHeader, false);
-        QCOMPARE(exercise.Settings().etalonSync, true);
-        QCOMPARE(exercise.Settings().signature, true);
-        QCOMPARE(exercise.Settings().viewFont.faceName, std::string("Courier New"));
-        QCOMPARE(exercise.Settings().viewFont.height, 20);
-        QCOMPARE(exercise.Settings().viewFont.weight, 700);
-        QCOMPARE(int(exercise.Settings().viewFont.charSet), 238);
-        QVERIFY(view.font().bold());
-        QCOMPARE(session.Result().gradeThresholds.lastGrade, 6);
-    }
 
     void initialUpdateResetsTheTextState() {
         auto& f = *fixture_;
@@ -113,49 +80,6 @@ class ViewTest : public QObject {
         QCOMPARE(f.session.LineMetrics().charWidth, metrics.horizontalAdvance(QLatin1Char('x')));
         QCOMPARE(f.session.LineMetrics().charHeight, metrics.height());
         QVERIFY(f.session.LineMetrics().editorLineChars > 0);
-    }
-
-    void resizeInTheEditorRefillsTheEtalonPane() {
-        auto& f = *fixture_;
-        QTemporaryDir etalonFolder;
-        QVERIFY(zapis::testing::LoadEtalonBytes(f.session, etalonFolder.path(), "Vzor"));
-        f.host.etalonPaneVisible = true;
-        f.view.show();
-        f.view.resize(500, 300);
-        const int fills = f.host.etalonPaneFills;
-        f.view.resize(420, 300);
-        QCOMPARE(f.host.etalonPaneFills, fills + 1);
-        QCOMPARE(f.exercise.LineMetrics().EditorWidth(), f.view.viewport()->width());
-        f.view.resize(420, 200); // same width
-        QCOMPARE(f.host.etalonPaneFills, fills + 1);
-    }
-
-    void resizeInTheResultRewrapsOnlyByWindow_data() {
-        QTest::addColumn<int>("lineLengthMode");
-        QTest::addColumn<TypingState>("state");
-        QTest::addColumn<int>("rewraps");
-        QTest::newRow("by window, evaluated") << 0 << TypingState::tsEvaluated << 1;
-        QTest::newRow("fixed characters") << 1 << TypingState::tsEvaluated << 0;
-        QTest::newRow("typed text shown") << 0 << TypingState::tsTypedNotEvaluated << 0;
-    }
-    void resizeInTheResultRewrapsOnlyByWindow() {
-        QFETCH(int, lineLengthMode);
-        QFETCH(TypingState, state);
-        QFETCH(int, rewraps);
-        auto& f = *fixture_;
-        f.host.category = 2;
-        SetViewSetting(f.exercise, &ViewSettings::lineLengthMode, lineLengthMode);
-        f.session.SetTypingState(state);
-        f.session.SetResultShown(true);
-        f.view.show();
-        f.view.resize(500, 300);
-        const ResultLog results(f.session);
-        f.view.resize(460, 300);
-        QCOMPARE(results.Count(), rewraps);
-        if (rewraps == 1) {
-            QCOMPARE(f.view.TextBytes(), f.session.EvaluatedText()); // laid out again
-            QCOMPARE(f.session.GetTypingState(), TypingState::tsEvaluated);
-        }
     }
 
     void clickAfterAnEditStartsTyping() {

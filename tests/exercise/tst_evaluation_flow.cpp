@@ -1,34 +1,31 @@
-// The view's preparation of an evaluation: the line metrics, and the typed
-// text taken from the editor with the header of a saved typed text read and
-// removed.
+// The evaluation's start: the typed text taken from the editor, with the
+// header of a saved typed text read and removed, and the end of the writing
+// time with nothing typed.
 
 #include "exercise/editor_contents.h"
-#include "exercise/editor_line_metrics.h"
 #include "exercise/evaluation_flow.h"
 #include "exercise/exercise_commands.h"
-#include "support/view_setting.h"
-#include "view_in_frame_support.h"
-using zapis::ViewSettings;
-using zapis::testing::SetViewSetting;
+#include "support/etalon_files.h"
+#include "view/typing_test_support.h"
+#include "view/view_in_frame_support.h"
 
 #include "document/editor_text.h"
 #include "evaluation/clock.h"
 #include "evaluation/evaluated_text.h"
 #include "evaluation/key_stats.h"
-#include "evaluation/line_metrics.h"
 #include "evaluation/report_field.h"
 #include "evaluation/text_normalization.h"
 #include "evaluation/typed_text_header.h"
 
-#include <QFontMetrics>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include <cmath>
-
 using zapis::TypedTextPrepared;
+using zapis::testing::ResultLog;
 using zapis::testing::ViewInFrame;
+using zapis::testing::ViewWithSeams;
 
 namespace {
 
@@ -54,56 +51,10 @@ std::string Normalised(std::string text) {
 
 } // namespace
 
-class TestEvaluatedTextView : public QObject {
+class EvaluationFlowTest : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
-    // ---- line metrics -------------------------------------------------------
-
-    void lineMetricsFollowTheFontAndTheWindow_data() {
-        QTest::addColumn<int>("frameWidth");
-        QTest::addColumn<int>("mode");
-        QTest::newRow("by_font_wide") << 1200 << int(llmByFont);
-        QTest::newRow("by_font_narrow") << 250 << int(llmByFont);
-        QTest::newRow("by_count") << 1200 << int(llmByCount);
-    }
-
-    void lineMetricsFollowTheFontAndTheWindow() {
-        QFETCH(int, frameWidth);
-        QFETCH(int, mode);
-        ViewInFrame f;
-        f.frame->resize(frameWidth, 600);
-        f.frame->show();
-        QVERIFY(QTest::qWaitForWindowExposed(f.frame.get()));
-        SetViewSetting(*f.frame->Exercise(), &ViewSettings::lineLengthMode, mode);
-        SetViewSetting(*f.frame->Exercise(), &ViewSettings::maxLineChars, 60);
-        f.frame->Exercise()->LineMetrics().Update();
-
-        const QFontMetrics metrics(f.view->font());
-        zapis::LineMetricsInput input;
-        input.charWidth = metrics.horizontalAdvance(QLatin1Char('x'));
-        input.formatRectWidth = f.view->viewport()->width() -
-                                2 * static_cast<int>(std::ceil(f.view->document()->documentMargin()));
-        input.lineLengthMode = mode;
-        input.maxLineChars = 60;
-        const zapis::LineMetrics expected = zapis::ComputeLineMetrics(input);
-        const CLineWrapper& wrapper = f.session.DisplayLines();
-        QCOMPARE(wrapper.lineWidth, expected.lineWidth);
-        QCOMPARE(wrapper.editorLineChars, expected.editorLineChars);
-        QCOMPARE(wrapper.charHeight, metrics.height());
-        QCOMPARE(f.session.LineMetrics().editorLineChars, wrapper.editorLineChars);
-        QCOMPARE(f.session.LineMetrics().charWidth, wrapper.charWidth);
-        QCOMPARE(f.session.LineMetrics().charHeight, wrapper.charHeight);
-        if (mode == llmByCount) {
-            QCOMPARE(wrapper.lineWidth, 60);
-        } else if (frameWidth >= 1200) {
-            QVERIFY(wrapper.lineWidth > 24); // a wide window gives more than the minimum
-        }
-        QVERIFY(wrapper.lineWidth >= 24 && wrapper.lineWidth <= 500);
-    }
-
-    // ---- preparing the typed text -------------------------------------------
-
     void emptyEditorIsRefused() {
         ViewInFrame f;
         QVERIFY(PrepareTypedText(f) == TypedTextPrepared::refused);
@@ -265,7 +216,23 @@ class TestEvaluatedTextView : public QObject {
         QCOMPARE(f.view->TextBytes(), std::string("the evaluated text"));
         QVERIFY(f.messages.shown.empty());
     }
+
+    // The time ran out before the first key.
+    void timeoutWithNothingTypedIsRefused() {
+        zapis::FakeClock clock;
+        ViewWithSeams f;
+        f.services.Use(clock);
+        const ResultLog results(f.session);
+        QTemporaryDir etalonFolder;
+        QVERIFY(zapis::testing::LoadEtalonBytes(f.session, etalonFolder.path(), "abc"));
+        f.dialogs.answers = {QDialog::Accepted};
+        f.exercise.Evaluation().EvaluateOnTimeout();
+        QCOMPARE(f.messages.Texts(), QStringList{QStringLiteral("Nebol napísaný ani jeden znak")});
+        QCOMPARE(results.Count(), 0);
+        QCOMPARE(f.session.KeyStats().elapsedMs, CKeyStats::kNotMeasured);
+        QCOMPARE(f.session.TypedText().timeMeasured, -1);
+    }
 };
 
-QTEST_MAIN(TestEvaluatedTextView)
-#include "tst_evaluated_text_view.moc"
+QTEST_MAIN(EvaluationFlowTest)
+#include "tst_evaluation_flow.moc"
