@@ -6,10 +6,13 @@
 #include <utility>
 
 #if ZAPIS_HAVE_X11
+#include <QAbstractNativeEventFilter>
+#include <QByteArray>
 #include <QGuiApplication>
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <xcb/xcb.h>
 #endif
 
 namespace zapis {
@@ -89,8 +92,49 @@ std::string ActiveLayoutIdOf(const std::vector<XkbLayout>& layouts, int group,
     return WindowsLayoutIdFromXkb(active.layout, active.variant);
 }
 
+#if ZAPIS_HAVE_X11
+
+// Forgets the kept layout on every XKB event Qt's connection receives; Qt
+// selects the group, keymap and new-keyboard events for its keyboard.
+class X11KeyboardLayoutService::XkbChangeWatch final : public QAbstractNativeEventFilter {
+  public:
+    XkbChangeWatch(X11KeyboardLayoutService& service, int xkbEventBase)
+        : service_(service), xkbEventBase_(xkbEventBase) {
+        qGuiApp->installNativeEventFilter(this);
+    }
+    ~XkbChangeWatch() override {
+        if (qGuiApp) {
+            qGuiApp->removeNativeEventFilter(this);
+        }
+    }
+    XkbChangeWatch(const XkbChangeWatch&) = delete;
+    XkbChangeWatch& operator=(const XkbChangeWatch&) = delete;
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
+        if (eventType == "xcb_generic_event_t") {
+            const auto* event = static_cast<const xcb_generic_event_t*>(message);
+            if ((event->response_type & 0x7F) == xkbEventBase_) {
+                service_.ForgetActiveLayout();
+            }
+        }
+        return false;
+    }
+
+  private:
+    X11KeyboardLayoutService& service_;
+    int xkbEventBase_;
+};
+
+#else
+
+class X11KeyboardLayoutService::XkbChangeWatch {};
+
+#endif
+
 X11KeyboardLayoutService::X11KeyboardLayoutService(_XDisplay* display, std::string unreadableId)
     : display_(display), unreadableId_(std::move(unreadableId)) {}
+
+X11KeyboardLayoutService::~X11KeyboardLayoutService() = default;
 
 bool X11KeyboardLayoutService::Supported() {
 #if ZAPIS_HAVE_X11
@@ -101,7 +145,14 @@ bool X11KeyboardLayoutService::Supported() {
 }
 
 std::string X11KeyboardLayoutService::ActiveLayoutId() {
-    return ActiveLayoutIdOf(ConfiguredLayouts(), ActiveGroup(), unreadableId_);
+    if (keptId_) {
+        return *keptId_;
+    }
+    std::string id = ActiveLayoutIdOf(ConfiguredLayouts(), ActiveGroup(), unreadableId_);
+    if (keepActiveLayout_) {
+        keptId_ = id;
+    }
+    return id;
 }
 
 #if ZAPIS_HAVE_X11
@@ -120,10 +171,14 @@ std::unique_ptr<X11KeyboardLayoutService> X11KeyboardLayoutService::FromQt() {
     if (!XkbQueryExtension(display, &opcode, &event, &error, &major, &minor)) {
         return nullptr;
     }
-    return std::make_unique<X11KeyboardLayoutService>(display);
+    auto service = std::make_unique<X11KeyboardLayoutService>(display);
+    service->watch_ = std::make_unique<XkbChangeWatch>(*service, event);
+    service->KeepActiveLayout();
+    return service;
 }
 
 bool X11KeyboardLayoutService::ActivateLayout(std::string_view id) {
+    ForgetActiveLayout();
     const std::vector<XkbLayout> layouts = ConfiguredLayouts();
     if (layouts.empty()) {
         return SameLayoutId(id, unreadableId_);

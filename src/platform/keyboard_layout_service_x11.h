@@ -3,12 +3,15 @@
 // configured (the root window's _XKB_RULES_NAMES), the active XKB group, and
 // locking the group that carries a wanted layout. Uses Xlib's XKB extension on
 // the display it is given (Qt's own connection in the program). When the server
-// names no layouts, the configured id of the fallback stands in.
+// names no layouts, the configured id of the fallback stands in. On Qt's
+// connection the active layout is read once and kept until the server reports
+// an XKB change, so that a typed key costs no round trip to the server.
 
 #include "platform/keyboard_layout_service.h"
 #include "platform/keyboard_layout_service_fallback.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +48,7 @@ class X11KeyboardLayoutService final : public KeyboardLayoutService {
     // reported while the server names no layouts.
     explicit X11KeyboardLayoutService(_XDisplay* display,
                                       std::string unreadableId = ConfiguredKeyboardLayoutId());
+    ~X11KeyboardLayoutService() override;
 
     // The service on Qt's X11 connection, or nullptr when Qt runs on another
     // platform or the server lacks the XKB extension.
@@ -59,9 +63,20 @@ class X11KeyboardLayoutService final : public KeyboardLayoutService {
     std::vector<XkbLayout> ConfiguredLayouts() const;
     int ActiveGroup() const;
 
+    // From now on the active layout id is kept once read, until
+    // ForgetActiveLayout(); whoever calls this must call that on every XKB
+    // change the server reports (group, keymap, new keyboard).
+    void KeepActiveLayout() { keepActiveLayout_ = true; }
+    void ForgetActiveLayout() { keptId_.reset(); }
+
   private:
+    class XkbChangeWatch;
+
     _XDisplay* display_;
     std::string unreadableId_;
+    bool keepActiveLayout_ = false;
+    std::optional<std::string> keptId_;
+    std::unique_ptr<XkbChangeWatch> watch_;
 };
 
 } // namespace zapis

@@ -6,6 +6,7 @@
 #include "platform/keyboard_layouts.h"
 #include "support/private_x_server.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 
@@ -160,6 +161,28 @@ TEST_F(X11KeyboardLayoutServiceTest, FollowsGroupChanges) {
     EXPECT_EQ(service.ActiveLayoutId(), "0001041B");
 }
 
+TEST_F(X11KeyboardLayoutServiceTest, KeptLayoutIsReadAgainOnlyAfterAChangeIsReported) {
+    ConfigureLayouts("sk,us", "qwerty,");
+    UserLocksGroup(0);
+    X11KeyboardLayoutService service(serviceDisplay_);
+    service.KeepActiveLayout();
+    EXPECT_EQ(service.ActiveLayoutId(), "0001041B");
+    UserLocksGroup(1);
+    EXPECT_EQ(service.ActiveLayoutId(), "0001041B"); // no change reported yet
+    service.ForgetActiveLayout();
+    EXPECT_EQ(service.ActiveLayoutId(), "00000409");
+}
+
+TEST_F(X11KeyboardLayoutServiceTest, ActivatingALayoutForgetsTheKeptOne) {
+    ConfigureLayouts("sk,us", "qwerty,");
+    UserLocksGroup(0);
+    X11KeyboardLayoutService service(serviceDisplay_);
+    service.KeepActiveLayout();
+    EXPECT_EQ(service.ActiveLayoutId(), "0001041B");
+    EXPECT_TRUE(service.ActivateLayout("00000409"));
+    EXPECT_EQ(service.ActiveLayoutId(), "00000409");
+}
+
 TEST_F(X11KeyboardLayoutServiceTest, SwitchesBackToAConfiguredLayout) {
     ConfigureLayouts("sk,us", "qwerty,");
     UserLocksGroup(1);
@@ -239,6 +262,46 @@ TEST_F(X11KeyboardLayoutServiceTest, TypingGuardSwitchesBackToTheCapturedLayout)
         _exit(4);
     }
     _exit(0);
+}
+
+// In a child process: the service on Qt's X11 connection keeps the layout it
+// read, and reads it again once Qt receives the server's report that another
+// client switched the group; exits with 0 when it does.
+[[noreturn]] void CheckPlatformServiceFollowsReportedChanges(const std::string& display) {
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    setenv("DISPLAY", display.c_str(), 1);
+    int argc = 1;
+    char name[] = "keyboard_layout_service_x11_test";
+    char* argv[] = {name, nullptr};
+    QGuiApplication app(argc, argv);
+    const auto service = MakeKeyboardLayoutService();
+    if (service->ActiveLayoutId() != "0001041B") {
+        _exit(3);
+    }
+    Display* other = XOpenDisplay(display.c_str());
+    if (!other) {
+        _exit(2);
+    }
+    XkbLockGroup(other, XkbUseCoreKbd, 1);
+    XSync(other, False);
+    QElapsedTimer waited;
+    waited.start();
+    while (service->ActiveLayoutId() != "00000409") {
+        if (waited.elapsed() > 10000) {
+            _exit(4);
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    XCloseDisplay(other);
+    _exit(0);
+}
+
+TEST_F(X11KeyboardLayoutServiceTest, PlatformServiceFollowsAGroupSwitchedByAnotherClient) {
+    ConfigureLayouts("sk,us", "qwerty,");
+    UserLocksGroup(0);
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(CheckPlatformServiceFollowsReportedChanges(server_->Name()), ::testing::ExitedWithCode(0),
+                "");
 }
 
 // The program's own path: the service made on Qt's X11 connection. Run in a
