@@ -273,8 +273,8 @@ class CMainFrame : public QMainWindow {
     void RestoreWindowState();
 
     zapis::Ribbon* m_wndRibbonBar = nullptr;
-    QLabel* m_pStudentPane = nullptr;        // status-bar pane 0
-    QLabel* m_pEtalonPane = nullptr;         // status-bar pane 1
+    QLabel* m_pStudentPane = nullptr;            // status-bar pane 0
+    QLabel* m_pEtalonPane = nullptr;             // status-bar pane 1
     zapis::PaneDock* m_wndTextsPane = nullptr;   // texts directory, id 32781
     zapis::PaneDock* m_wndEtalonPane = nullptr;  // etalon text, id 32787
     zapis::PaneDock* m_wndArchivePane = nullptr; // archive directory, id 32791
