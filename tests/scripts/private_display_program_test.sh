@@ -40,7 +40,9 @@ find_display() {
   local deadline=$((SECONDS + 30)) entry folders
   while [ "$SECONDS" -lt "$deadline" ] && kill -0 "$1" 2>/dev/null; do
     folders=("$TMPDIR/zapis-display.$1-"*)
-    entry=$(xauth -f "${folders[0]}/Xauthority" list 2>/dev/null)
+    # Read without taking the file's lock: a lock held by this poll made the
+    # display's own "xauth add" time out on a busy machine.
+    entry=$(xauth -i -f "${folders[0]}/Xauthority" list 2>/dev/null)
     if [[ "$entry" =~ :([0-9]+)[[:space:]] ]]; then
       dir=${folders[0]}
       export DISPLAY=":${BASH_REMATCH[1]}" XAUTHORITY="$dir/Xauthority"
