@@ -48,6 +48,7 @@ done
 command -v xdotool >/dev/null || { echo "x_typing.sh needs xdotool" >&2; exit 1; }
 
 source scripts/private-display.sh
+source scripts/program-window.sh
 set +o pipefail # the display's password is cut from an endless stream
 zapis_private_display_start
 set -o pipefail
@@ -86,42 +87,25 @@ cpu_ns() {
   echo "$total"
 }
 
-# The main window of process $1, once it is shown.
-window_of() {
-  local id
-  for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --pid "$1" --name . 2>/dev/null | tail -1 || true)
-    [ -n "$id" ] && { echo "$id"; return; }
-    sleep 0.1
-  done
-  echo "no window of $1" >&2
-  return 1
-}
 
-# Places within the program's window (1100 x 750, as it starts): the Etalón
-# tab, the etalon in the texts pane, the Editor tab and the editor.
-click() { # window, x, y, [repeat]
-  xdotool mousemove --window "$1" "$2" "$3" click --repeat "${4:-1}" --delay 80 1
-  sleep 0.8
-}
 
 # Types the keys into program number $1 (0 the bare editor) with the text of
 # kind $2 and prints the processor time per character in microseconds.
 type_into() {
   local index=$1 text=$2 home=$work/home-$1-$2 pid window before after
   mkdir -p "$home/config"
-  printf '[SOFTWARE\\qvn]\nZapisEditorPathProfile=%s\nZapisEditorPathArchive=%s\nZapisEditorPathOwn=%s\nZapisEditorPathEdit=%s\n' \
-    "$home" "$home" "$work/$text/texts" "$home" >"$home/machine.ini"
+  zapis_machine_settings "$home/machine.ini" "$home" "$work/$text/texts"
   HOME="$home" XDG_CONFIG_HOME="$home/config" ZAPIS_MACHINE_SETTINGS="$home/machine.ini" \
     "${programs[$index]}" "$work/$text/typed.txt" >/dev/null 2>&1 &
   pid=$!
-  window=$(window_of "$pid")
+  window=$(zapis_window_of "$pid")
   sleep 1
   if [ "$index" -gt 0 ]; then
-    click "$window" 125 36  # Etalón
-    click "$window" 83 190 2 # lekcia
-    click "$window" 278 36  # Editor
-    click "$window" 650 418 # the editor
+    # Places within the window as it starts (1100 x 750).
+    zapis_click "$window" 125 36  # Etalón
+    zapis_click "$window" 83 190 2 # lekcia
+    zapis_click "$window" 278 36  # Editor
+    zapis_click "$window" 650 418 # the editor
     xdotool key --window "$window" ctrl+End
   fi
   sleep 1

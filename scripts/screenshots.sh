@@ -23,6 +23,7 @@ for tool in xdotool import compare; do
 done
 
 source scripts/private-display.sh
+source scripts/program-window.sh
 set +o pipefail # the display's password is cut from an endless stream
 zapis_private_display_start
 set -o pipefail
@@ -33,22 +34,7 @@ trap 'rm -rf -- "$work"; zapis_private_display_stop' EXIT
 mkdir -p "$work/texts"
 printf 'Dnes je pekne.\r\nZajtra bude prsat.\r\n' >"$work/texts/lekcia.txt"
 
-window_of() { # pid
-  local id
-  for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --pid "$1" --name . 2>/dev/null | tail -1 || true)
-    [ -n "$id" ] && { echo "$id"; return; }
-    sleep 0.1
-  done
-  echo "no window of $1" >&2
-  return 1
-}
 
-click() { # window, x, y, [repeat]
-  xdotool mousemove --window "$1" "$2" "$3" click --repeat "${4:-1}" --delay 80 1
-  xdotool mousemove 5 5 # no hover left on what was clicked
-  sleep 1
-}
 
 shoot() { # directory, name
   sleep 0.5
@@ -60,26 +46,25 @@ walk() {
   local program=$1/src/zapis-editor shots=$2 home pid window
   home=$(mktemp -d -p "$work")
   mkdir -p "$home/config" "$shots"
-  printf '[SOFTWARE\\qvn]\nZapisEditorPathProfile=%s\nZapisEditorPathArchive=%s\nZapisEditorPathOwn=%s\nZapisEditorPathEdit=%s\n' \
-    "$home" "$home" "$work/texts" "$home" >"$home/machine.ini"
+  zapis_machine_settings "$home/machine.ini" "$home" "$work/texts"
   HOME="$home" XDG_CONFIG_HOME="$home/config" ZAPIS_MACHINE_SETTINGS="$home/machine.ini" \
     "$program" >/dev/null 2>&1 &
   pid=$!
-  window=$(window_of "$pid")
+  window=$(zapis_window_of "$pid")
   xdotool mousemove 5 5
   sleep 1.5
   shoot "$shots" 1-start
-  click "$window" 125 36 # Etalón
+  zapis_click "$window" 125 36 # Etalón
   shoot "$shots" 2-etalon-category
-  click "$window" 83 190 2 # lekcia in "Vzorové texty"
+  zapis_click "$window" 83 190 2 # lekcia in "Vzorové texty"
   shoot "$shots" 3-etalon-open
-  click "$window" 278 36 # Editor
+  zapis_click "$window" 278 36 # Editor
   shoot "$shots" 4-editor-category
-  click "$window" 21 22 # the application button
+  zapis_click "$window" 21 22 # the application button
   shoot "$shots" 5-application-menu
   xdotool key Escape
   sleep 0.5
-  click "$window" 650 500 # the editor
+  zapis_click "$window" 650 500 # the editor
   xdotool type --delay 60 "Dnes je pekne."
   xdotool key --delay 150 Return Return Return
   sleep 1.5
