@@ -1,10 +1,8 @@
 // The view's per-document initialisation, the mouse, and the keys in a
 // read-only text.
 
-#include "support/view_setting.h"
-using zapis::ViewSettings;
-using zapis::testing::SetViewSetting;
 #include "exercise/find_commands.h"
+#include "support/view_setting.h"
 #include "typing_test_support.h"
 
 #include "evaluation/clock.h"
@@ -23,6 +21,8 @@ using zapis::testing::SetViewSetting;
 
 #include <memory>
 
+using zapis::ViewSettings;
+using zapis::testing::SetViewSetting;
 using zapis::testing::TypeText;
 using zapis::testing::ViewWithSeams;
 
