@@ -14,10 +14,10 @@ namespace zapis {
 QTranslator* InstallQtTranslation(QCoreApplication& application);
 
 // Makes Slovak the locale of Qt's own widgets (the measures of the print
-// dialogs, their spin boxes). The file dialogs' sizes and dates follow the
-// system's locale, which this leaves alone. The program's files, texts and
-// fields keep the C locale's numbers: they are read and written without
-// QLocale's default.
+// dialogs, their spin boxes) and of the file dialogs' sizes and dates, which
+// the program writes itself (platform/localized_file_model.h); the system's
+// locale is left alone. The program's files, texts and fields keep the C
+// locale's numbers: they are read and written without QLocale's default.
 void UseSlovakLocale();
 
 } // namespace zapis

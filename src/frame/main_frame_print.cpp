@@ -112,6 +112,8 @@ void CMainFrame::ShowPrintPreview() {
             [this](QPrinter* printer) { PrintEditorText(*printer); });
     m_pCentral->addWidget(m_pPrintPreview);
     m_pCentral->setCurrentWidget(m_pPrintPreview);
+    // The preview takes the keys, as the editor did: Esc, paging, scrolling.
+    m_pPrintPreview->setFocus();
 }
 
 void CMainFrame::ClosePrintPreview() {

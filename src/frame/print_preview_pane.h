@@ -1,6 +1,7 @@
 #pragma once
 // The print preview shown in the frame in place of the editor: the pages of
-// the editor text with a bar to page, zoom, print and close.
+// the editor text with a bar to page, zoom, print and close. Esc closes it, and
+// the page buttons are greyed on the first and on the last page.
 
 #include <QWidget>
 
@@ -31,11 +32,14 @@ class PrintPreviewPane final : public QWidget {
     void PaintRequested(QPrinter* printer);
 
   private:
-    void UpdatePageLabel();
+    void ShowPage(int page);
+    void UpdatePageState();
 
     std::unique_ptr<QPrinter> printer_;
     QPrintPreviewWidget* preview_;
     QLabel* pageLabel_;
+    QAction* previousPage_ = nullptr;
+    QAction* nextPage_ = nullptr;
 };
 
 } // namespace zapis

@@ -1,6 +1,6 @@
 #include "platform/file_dialogs.h"
 
-#include "platform/localized_file_model.h"
+#include "platform/file_dialog_details.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -11,12 +11,6 @@
 namespace zapis {
 
 namespace {
-
-// Sizes and dates as the rest of the program writes them, not in the
-// system's locale. Only Qt's own dialog has a model to show them through.
-void ShowDetailsInProgramLocale(QFileDialog& dialog) {
-    dialog.setProxyModel(new LocalizedFileModel(&dialog));
-}
 
 bool HoldsWildcard(const QString& name) {
     return name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?'));

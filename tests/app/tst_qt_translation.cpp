@@ -9,9 +9,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPageSetupDialog>
+#include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -74,6 +76,38 @@ QStringList PrinterPropertiesTexts(QPrintDialog& print) {
     });
     properties->click();
     return texts;
+}
+
+// The page sizes the dialog offers: its page-size list, or that of "Printer
+// Properties" opened from the print dialog.
+QStringList PageSizesOffered(const QString& dialog) {
+    QPrinter printer(QPrinter::HighResolution);
+    QStringList sizes;
+    const auto listed = [&sizes](const QWidget& shown) {
+        if (const auto* combo = shown.findChild<QComboBox*>(QStringLiteral("pageSizeCombo"))) {
+            for (int i = 0; i < combo->count(); ++i) {
+                sizes << combo->itemText(i);
+            }
+        }
+    };
+    if (dialog == QLatin1String("setup")) {
+        listed(QPageSetupDialog(&printer));
+        return sizes;
+    }
+    QPrintDialog print(&printer);
+    auto* properties = print.findChild<QPushButton*>(QStringLiteral("properties"));
+    if (!properties || !properties->isEnabled()) {
+        return sizes;
+    }
+    QTimer::singleShot(0, &print, [&listed, &print] {
+        QWidget* shown = QApplication::activeModalWidget();
+        if (shown && shown != &print) {
+            listed(*shown);
+            shown->close();
+        }
+    });
+    properties->click();
+    return sizes;
 }
 
 } // namespace
@@ -196,6 +230,71 @@ class TestQtTranslation : public QObject {
             texts = dialog == QLatin1String("print") ? ShownTexts(print) : PrinterPropertiesTexts(print);
         }
         QVERIFY2(texts.contains(text), qPrintable(texts.join(QLatin1Char('|'))));
+    }
+
+    // Envelopes, postcards and fan-fold paper have Slovak names, and inch
+    // sizes the decimal comma; the names of paper formats stay.
+    void pageSizesHaveSlovakNames_data() {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("slovak");
+        QTest::addRow("Envelope C5") << int(QPageSize::EnvelopeC5) << QStringLiteral("Obálka C5");
+        QTest::addRow("Envelope C65") << int(QPageSize::EnvelopeC65) << QStringLiteral("Obálka C65");
+        QTest::addRow("Envelope DL") << int(QPageSize::EnvelopeDL) << QStringLiteral("Obálka DL");
+        QTest::addRow("Envelope B5") << int(QPageSize::EnvelopeB5) << QStringLiteral("Obálka B5");
+        QTest::addRow("Envelope US 10") << int(QPageSize::Envelope10) << QStringLiteral("Obálka US 10");
+        QTest::addRow("Envelope Monarch")
+            << int(QPageSize::EnvelopeMonarch) << QStringLiteral("Obálka Monarch");
+        QTest::addRow("Envelope Italian")
+            << int(QPageSize::EnvelopeItalian) << QStringLiteral("Talianska obálka");
+        QTest::addRow("Envelope PRC 10") << int(QPageSize::EnvelopePrc10) << QStringLiteral("Obálka PRC 10");
+        QTest::addRow("Postcard") << int(QPageSize::Postcard) << QStringLiteral("Pohľadnica");
+        QTest::addRow("Double Postcard")
+            << int(QPageSize::DoublePostcard) << QStringLiteral("Dvojitá pohľadnica");
+        QTest::addRow("Fan-fold US") << int(QPageSize::FanFoldUS)
+                                     << QStringLiteral("Americký skladaný (14,875 x 11 in)");
+        QTest::addRow("Fan-fold German")
+            << int(QPageSize::FanFoldGerman) << QStringLiteral("Nemecký skladaný (8,5 x 12 in)");
+        QTest::addRow("Fan-fold German Legal")
+            << int(QPageSize::FanFoldGermanLegal) << QStringLiteral("Nemecký skladaný Legal (8,5 x 13 in)");
+        QTest::addRow("Executive") << int(QPageSize::Executive) << QStringLiteral("Executive (7,5 x 10 in)");
+        QTest::addRow("Executive standard")
+            << int(QPageSize::ExecutiveStandard) << QStringLiteral("Executive (7,25 x 10,5 in)");
+        QTest::addRow("Folio") << int(QPageSize::Folio) << QStringLiteral("Folio (8,27 x 13 in)");
+        QTest::addRow("A4 stays") << int(QPageSize::A4) << QStringLiteral("A4");
+        QTest::addRow("B5 stays") << int(QPageSize::B5) << QStringLiteral("B5");
+        QTest::addRow("JIS B5 stays") << int(QPageSize::JisB5) << QStringLiteral("JIS B5");
+        QTest::addRow("Letter stays") << int(QPageSize::Letter) << QStringLiteral("Letter / ANSI A");
+        QTest::addRow("Ledger stays") << int(QPageSize::Ledger) << QStringLiteral("Ledger / ANSI B");
+        QTest::addRow("7 x 9 in stays") << int(QPageSize::Imperial7x9) << QStringLiteral("7 x 9 in");
+    }
+    void pageSizesHaveSlovakNames() {
+        QFETCH(int, id);
+        QFETCH(QString, slovak);
+        QCOMPARE(QPageSize::name(QPageSize::PageSizeId(id)), slovak);
+        QCOMPARE(QPageSize(QPageSize::PageSizeId(id)).name(), slovak);
+    }
+
+    void customPageSizesAreVlastna() {
+        QCOMPARE(QPageSize(QSizeF(100, 200), QPageSize::Millimeter).name(),
+                 QStringLiteral("Vlastná (100mm x 200mm)"));
+        QCOMPARE(QPageSize(QSizeF(5, 7), QPageSize::Inch).name(), QStringLiteral("Vlastná (5in x 7in)"));
+    }
+
+    // The page-size lists of "Printer Properties" and of the page setup keep
+    // no English word where Slovak has a name, and no decimal point.
+    void pageSizeListsAreSlovak_data() {
+        QTest::addColumn<QString>("dialog");
+        QTest::addRow("printer properties") << QStringLiteral("properties");
+        QTest::addRow("page setup") << QStringLiteral("setup");
+    }
+    void pageSizeListsAreSlovak() {
+        QFETCH(QString, dialog);
+        const QStringList sizes = PageSizesOffered(dialog);
+        QVERIFY2(sizes.size() > 100, qPrintable(sizes.join(u'|')));
+        QVERIFY2(sizes.contains(QStringLiteral("Obálka C5")), qPrintable(sizes.join(u'|')));
+        QVERIFY2(sizes.contains(QStringLiteral("A4")), qPrintable(sizes.join(u'|')));
+        const QRegularExpression english(QStringLiteral(R"(\b(Envelope|Postcard|Fan-fold|Custom)\b|\d\.\d)"));
+        QVERIFY2(sizes.filter(english).isEmpty(), qPrintable(sizes.filter(english).join(u'|')));
     }
 
   private:

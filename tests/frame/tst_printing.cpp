@@ -3,16 +3,19 @@
 // in the editor font at its size.
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPlainTextEdit>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 
 #include <cmath>
 
@@ -101,6 +104,31 @@ int ExpectedPages(int lines, const QFont& screenFont, int screenDpi, const QPage
     return static_cast<int>(std::ceil(lines / perPage));
 }
 
+// The preview bar's button with the label `text`.
+QAction* BarAction(const PrintPreviewPane& preview, const QString& text) {
+    const auto* bar = preview.findChild<QToolBar*>();
+    for (QAction* action : bar ? bar->actions() : QList<QAction*>{}) {
+        if (action->text() == text) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+const QString kPreviousPage = QStringLiteral("Predchádzajúca strana");
+const QString kNextPage = QStringLiteral("Nasledujúca strana");
+
+// Which of the two page buttons can be pressed, as "previous|next".
+QString PageButtons(const PrintPreviewPane& preview) {
+    const auto state = [&](const QString& text) {
+        const QAction* action = BarAction(preview, text);
+        return !action               ? QStringLiteral("missing")
+               : action->isEnabled() ? QStringLiteral("on")
+                                     : QStringLiteral("off");
+    };
+    return state(kPreviousPage) + u'|' + state(kNextPage);
+}
+
 } // namespace
 
 class TestPrinting : public QObject {
@@ -182,6 +210,76 @@ class TestPrinting : public QObject {
         QCOMPARE(frame->PrintPreview()->PageText(), QStringLiteral("1 / %1").arg(expected));
     }
 
+    // Esc closes the preview as its close button does, wherever in the
+    // preview the focus is, and the editor is shown again.
+    void escapeClosesThePreview_data() {
+        QTest::addColumn<bool>("afterPaging");
+        QTest::addRow("as opened") << false;
+        QTest::addRow("after a page button") << true;
+    }
+    void escapeClosesThePreview() {
+        QFETCH(bool, afterPaging);
+        const auto frame = ShownPreview(GoldenText());
+        QVERIFY(frame);
+        PrintPreviewPane* preview = frame->PrintPreview();
+        if (afterPaging) {
+            BarAction(*preview, kNextPage)->trigger();
+        }
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QVERIFY2(preview->isAncestorOf(focus), focus->metaObject()->className());
+
+        QTest::keyClick(focus, Qt::Key_Escape);
+        QVERIFY(!frame->PrintPreview());
+        QVERIFY(!frame->IsPrintPreviewShown());
+        QVERIFY(frame->Editor()->isVisible());
+        QVERIFY(!frame->Commands().Action(cmd::FilePrintPreview)->isChecked());
+    }
+
+    // The page buttons are greyed on the first and on the last page, and
+    // follow every change of page: their own, and the preview's own paging
+    // by scrolling.
+    void pageButtonsFollowThePage() {
+        const auto frame = ShownPreview(GoldenText());
+        QVERIFY(frame);
+        PrintPreviewPane* preview = frame->PrintPreview();
+        const int pages = preview->PageCount();
+        QVERIFY(pages >= 3);
+        QCOMPARE(PageButtons(*preview), QStringLiteral("off|on"));
+
+        BarAction(*preview, kNextPage)->trigger();
+        QCOMPARE(preview->PageText(), QStringLiteral("2 / %1").arg(pages));
+        QCOMPARE(PageButtons(*preview), QStringLiteral("on|on"));
+        for (int page = 2; page < pages; ++page) {
+            BarAction(*preview, kNextPage)->trigger();
+        }
+        QCOMPARE(preview->PageText(), QStringLiteral("%1 / %1").arg(pages));
+        QCOMPARE(PageButtons(*preview), QStringLiteral("on|off"));
+
+        BarAction(*preview, kPreviousPage)->trigger();
+        QCOMPARE(PageButtons(*preview), QStringLiteral("on|on"));
+
+        auto* pagesShown = preview->findChild<QPrintPreviewWidget*>();
+        QVERIFY(pagesShown);
+        pagesShown->setCurrentPage(1);
+        QTRY_COMPARE(preview->PageText(), QStringLiteral("1 / %1").arg(pages));
+        QCOMPARE(PageButtons(*preview), QStringLiteral("off|on"));
+
+        // Page Down through the pages, as the keys scroll them.
+        for (int key = 0; key < 200 && preview->PageText() != QStringLiteral("%1 / %1").arg(pages); ++key) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+        }
+        QCOMPARE(preview->PageText(), QStringLiteral("%1 / %1").arg(pages));
+        QCOMPARE(PageButtons(*preview), QStringLiteral("on|off"));
+    }
+
+    void pageButtonsAreGreyedForASinglePage() {
+        const auto frame = ShownPreview(QStringLiteral("Jedna krátka strana."));
+        QVERIFY(frame);
+        QCOMPARE(frame->PrintPreview()->PageText(), QStringLiteral("1 / 1"));
+        QCOMPARE(PageButtons(*frame->PrintPreview()), QStringLiteral("off|off"));
+    }
+
     // A line wider than the page is broken after its last blank that fits, a
     // word wider than the page after its last character that fits.
     void longLinesAreBrokenAtThePageWidth() {
@@ -198,6 +296,29 @@ class TestPrinting : public QObject {
     }
 
   private:
+    // An active frame showing the print preview of `text` in the editor font
+    // on the small page, its pages laid out.
+    std::unique_ptr<testing::TestFrame> ShownPreview(const QString& text) {
+        auto frame = MakeFrame();
+        if (!frame) {
+            return nullptr;
+        }
+        frame->Editor()->setFont(EditorQFont(frame->EditorFont()));
+        frame->Editor()->setPlainText(text);
+        frame->Commands().Action(cmd::PrintSetup)->trigger();
+        frame->show();
+        frame->activateWindow();
+        if (!QTest::qWaitForWindowActive(frame.get())) {
+            return nullptr;
+        }
+        frame->Commands().Action(cmd::FilePrintPreview)->trigger();
+        if (!frame->PrintPreview() ||
+            !QTest::qWaitFor([&] { return frame->PrintPreview()->PageCount() > 0; })) {
+            return nullptr;
+        }
+        return frame;
+    }
+
     // A frame whose print dialogs are the scripted ones.
     std::unique_ptr<testing::TestFrame> MakeFrame() {
         auto frame = testing::MakeFrame();

@@ -10,7 +10,9 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLocale>
+#include <QSettings>
 #include <QStandardPaths>
+#include <QStyleOptionViewItem>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
@@ -90,7 +92,59 @@ ShownRows ListedRows(const std::function<void(zapis::QtFileDialogs&)>& open, int
     return rows;
 }
 
+// The program's file dialogs, each as the program opens it.
+struct ProgramDialog {
+    QString kind; // "open", "save" or "folder"
+    QString caption;
+    QString filter;
+    QString defaultSuffix;
+};
+
+void Open(zapis::QtFileDialogs& dialogs, const ProgramDialog& dialog, const QString& folder) {
+    if (dialog.kind == QLatin1String("open")) {
+        dialogs.OpenFileName(nullptr, dialog.caption, folder, dialog.filter, dialog.defaultSuffix);
+    } else if (dialog.kind == QLatin1String("save")) {
+        dialogs.SaveFileName(nullptr, dialog.caption, folder + QStringLiteral("/novy"), dialog.filter,
+                             nullptr);
+    } else {
+        dialogs.ExistingDirectory(nullptr, dialog.caption, folder);
+    }
+}
+
+// The entries of the detail view's `column` that do not fit in it, the
+// heading when it does not, and the column itself when the view, scrolled to
+// its left, does not show it whole: each with the width it needs.
+QStringList CutInColumn(QFileDialog* dialog, int column) {
+    const auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+    QStringList cut;
+    if (!view || !view->model()) {
+        return {QStringLiteral("(no detail view)")};
+    }
+    const int width = view->header()->sectionSize(column);
+    QStyleOptionViewItem option;
+    option.initFrom(view);
+    option.font = view->font();
+    const QModelIndex folder = view->rootIndex();
+    for (int row = 0; row < view->model()->rowCount(folder); ++row) {
+        const QModelIndex entry = view->model()->index(row, column, folder);
+        const int needed = view->itemDelegate()->sizeHint(option, entry).width();
+        if (needed > width) {
+            cut << QStringLiteral("%1 (%2 > %3)").arg(entry.data().toString()).arg(needed).arg(width);
+        }
+    }
+    if (view->header()->sectionSizeHint(column) > width) {
+        cut << QStringLiteral("heading (%1 > %2)").arg(view->header()->sectionSizeHint(column)).arg(width);
+    }
+    const int end = view->header()->sectionPosition(column) + width;
+    if (end > view->viewport()->width()) {
+        cut << QStringLiteral("beyond the view (%1 > %2)").arg(end).arg(view->viewport()->width());
+    }
+    return cut;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(ProgramDialog)
 
 class FileDialogsTest : public QObject {
     Q_OBJECT
@@ -103,6 +157,9 @@ class FileDialogsTest : public QObject {
     void init() {
         dir_ = std::make_unique<QTemporaryDir>();
         QVERIFY(dir_->isValid());
+        // Qt's file dialog keeps its column widths between runs: each test
+        // starts from Qt's own.
+        QSettings(QSettings::UserScope, QStringLiteral("QtProject")).remove(QStringLiteral("FileDialog"));
     }
     void cleanup() { dir_.reset(); }
 
@@ -367,6 +424,82 @@ class FileDialogsTest : public QObject {
             expected.prepend(QStringLiteral("a.txt|") + size + u'|' + date);
         }
         QCOMPARE(shown, expected);
+    }
+
+    // A size in bytes is counted in Slovak: 1 bajt, 2 to 4 bajty, else
+    // bajtov; larger sizes keep their units' symbols.
+    void sizesAreCountedInSlovak_data() {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("0") << qint64(0) << QStringLiteral("0 bajtov");
+        QTest::newRow("1") << qint64(1) << QStringLiteral("1 bajt");
+        QTest::newRow("2") << qint64(2) << QStringLiteral("2 bajty");
+        QTest::newRow("4") << qint64(4) << QStringLiteral("4 bajty");
+        QTest::newRow("5") << qint64(5) << QStringLiteral("5 bajtov");
+        QTest::newRow("22") << qint64(22) << QStringLiteral("22 bajtov");
+        QTest::newRow("36") << qint64(36) << QStringLiteral("36 bajtov");
+        QTest::newRow("300") << qint64(300) << QStringLiteral("300 bajtov");
+        QTest::newRow("1023") << qint64(1023) << QStringLiteral("1\u00a0023 bajtov");
+        QTest::newRow("1 KiB") << qint64(1024) << QStringLiteral("1,00 KiB");
+        QTest::newRow("2000") << qint64(2000) << QStringLiteral("1,95 KiB");
+        QTest::newRow("1,5 MiB") << qint64(1572864) << QStringLiteral("1,50 MiB");
+    }
+    void sizesAreCountedInSlovak() {
+        QFETCH(qint64, bytes);
+        QFETCH(QString, shown);
+        Touch(dir_->filePath(QStringLiteral("a.txt")), bytes, QDateTime(QDate(2024, 3, 5), QTime(14, 7)));
+        const ShownRows rows = ListedRows(
+            [&](zapis::QtFileDialogs& dialogs) {
+                dialogs.OpenFileName(nullptr, QStringLiteral("Výber súboru"), dir_->path(), kTextFilter,
+                                     QStringLiteral("TXT"));
+            },
+            1);
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.first().value(1), shown);
+    }
+
+    // The size and date columns of every dialog of the program are as wide
+    // as what they show: no date loses its year, no size its word.
+    void detailColumnsShowTheirTextsWhole_data() {
+        QTest::addColumn<ProgramDialog>("dialog");
+        const QString texts = QStringLiteral("Textové súbory (*.txt)");
+        const QString archive = QStringLiteral("Text (*.txt);;PDF (*.pdf)");
+        const QString profiles = QStringLiteral("Profily (*.rpf)");
+        QTest::newRow("open a text") << ProgramDialog{"open", "Výber súboru", texts, "TXT"};
+        QTest::newRow("open an etalon") << ProgramDialog{"open", "Výber etalónu", texts, "TXT"};
+        QTest::newRow("open an archive") << ProgramDialog{"open", "Výber súboru z archívu", archive, "PDF"};
+        QTest::newRow("save a text") << ProgramDialog{"save", "Uloženie súboru", texts, ""};
+        QTest::newRow("save an archive") << ProgramDialog{"save", "Uloženie súboru", archive, ""};
+        QTest::newRow("open a profile") << ProgramDialog{"open", "Výber profilu študenta", profiles, "RPF"};
+        QTest::newRow("save a profile") << ProgramDialog{"save", "Uloženie profilu študenta", profiles, ""};
+        QTest::newRow("choose a folder") << ProgramDialog{"folder", "Výber priečinka", "", ""};
+    }
+    void detailColumnsShowTheirTextsWhole() {
+        QFETCH(ProgramDialog, dialog);
+        const QDateTime december(QDate(2026, 12, 15), QTime(7, 9));
+        const QDateTime lateNight(QDate(2025, 11, 28), QTime(23, 58));
+        for (const QString& suffix : {QStringLiteral("txt"), QStringLiteral("pdf"), QStringLiteral("rpf")}) {
+            Touch(dir_->filePath(QStringLiteral("a.") + suffix), 300, december);
+            Touch(dir_->filePath(QStringLiteral("b.") + suffix), 1023, lateNight);
+        }
+        QVERIFY(QDir().mkdir(dir_->filePath(QStringLiteral("priečinok"))));
+        QStringList cutSizes;
+        QStringList cutDates;
+        QStringList dates;
+        ListedRows([&](zapis::QtFileDialogs& dialogs) { Open(dialogs, dialog, dir_->path()); },
+                   dialog.kind == QLatin1String("folder") ? 1 : 3,
+                   [&](QFileDialog* shown) {
+                       cutSizes = CutInColumn(shown, 1);
+                       cutDates = CutInColumn(shown, 3);
+                       for (const QStringList& row : RowsShown(shown)) {
+                           dates << row.value(3);
+                       }
+                   });
+        QVERIFY2(dates.contains(QStringLiteral("28. 11. 2025 23:58")) ||
+                     dialog.kind == QLatin1String("folder"),
+                 qPrintable(dates.join(u'|')));
+        QVERIFY2(cutSizes.isEmpty(), qPrintable(cutSizes.join(u'|')));
+        QVERIFY2(cutDates.isEmpty(), qPrintable(cutDates.join(u'|')));
     }
 
     // A click on the size or date heading still sorts by the size or the
