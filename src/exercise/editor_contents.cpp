@@ -38,8 +38,7 @@ void EditorContents::ShowEtalonInView() {
 }
 
 void EditorContents::StashTypedText() {
-    const TypingState state = m_context.session.GetTypingState();
-    if (state == TypingState::tsEmpty || state == TypingState::tsTyping) {
+    if (!m_context.session.IsEvaluatedOrShown()) {
         m_strKeptTyped = m_context.editor.TextBytes();
     }
     EmptyEditor();
@@ -48,8 +47,7 @@ void EditorContents::StashTypedText() {
 
 void EditorContents::RestoreTypedText() {
     CZapisEditorView& editor = m_context.editor;
-    const TypingState state = m_context.session.GetTypingState();
-    if (state >= TypingState::tsEvaluated) {
+    if (m_context.session.IsEvaluatedOrShown()) {
         m_commands.LineMetrics().Update();
         ShowTypedTextWithHeader(m_commands.Settings().showHeader);
         return;
@@ -87,9 +85,7 @@ bool EditorContents::HasEvaluation() const {
     }
     // A typed text shown with its header while evaluation was off has not
     // been compared with anything: its lines would be another exercise's.
-    const TypingState state = m_context.session.GetTypingState();
-    return state == TypingState::tsEvaluated ||
-           (state > TypingState::tsTyping && m_context.session.TypedText().resultShown);
+    return m_context.session.HasResult();
 }
 
 void EditorContents::RemeasureForCategory() {

@@ -53,7 +53,7 @@ void EditorContents::ComposeEvaluatedText() {
     settings.pasteOrigin = editor.GetPasteOrigin();
     ShowEvaluatedBytes(session.ComposeEvaluatedText(settings));
     editor.ensureCursorVisible();
-    session.SetTypingState(TypingState::tsEvaluated);
+    session.ShowEvaluatedText();
     SetDocumentTitle(DisplayTitle(kEvaluatedTitleSuffix), *doc);
     editor.setReadOnly(true);
 }
@@ -92,8 +92,7 @@ void EditorContents::ShowTypedTextWithHeader(int withHeader) {
         source.authorName = author;
         shown = session.TypedTextHeader(source);
     }
-    if (session.GetTypingState() == TypingState::tsEmpty ||
-        session.GetTypingState() == TypingState::tsTyping) {
+    if (!session.IsEvaluatedOrShown()) {
         return; // nothing is shown while the student is typing
     }
     shown += session.RawTypedText();
@@ -101,11 +100,8 @@ void EditorContents::ShowTypedTextWithHeader(int withHeader) {
     editor.ensureCursorVisible();
     editor.setReadOnly(true);
     std::string_view suffix = kTypedWithHeaderTitleSuffix;
-    if (withHeader) {
-        session.SetTypingState(TypingState::tsTypedWithHeader);
-    } else {
-        session.SetTypingStarted(false);
-        session.SetTypingState(TypingState::tsTypedNotEvaluated);
+    session.ShowTypedText(withHeader != 0);
+    if (!withHeader) {
         editor.moveCursor(QTextCursor::End);
         editor.ensureCursorVisible();
         suffix = kTypedNotEvaluatedTitleSuffix;

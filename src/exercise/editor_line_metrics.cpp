@@ -79,7 +79,7 @@ void EditorLineMetrics::RemeasureAtWidth(int width) {
         if (width != m_nResultWidth) {
             Update();
             if (m_commands.Settings().lineLengthMode == 0 && m_context.editor.GetDocument() &&
-                session.GetTypingState() == TypingState::tsEvaluated) {
+                session.ShowsEvaluatedText()) {
                 m_commands.Evaluation().RunEvaluation();
             }
         }

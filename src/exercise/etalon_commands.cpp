@@ -42,8 +42,7 @@ void EtalonCommands::ShowOpenedEtalon(EtalonOpening opening) {
         return;
     }
     CZapisEditorView& editor = m_context.editor;
-    if (editor.GetDocument() && m_context.session.GetTypingState() > TypingState::tsTyping &&
-        ConfirmNewEtalon() == 0) {
+    if (editor.GetDocument() && m_context.session.IsEvaluatedOrShown() && ConfirmNewEtalon() == 0) {
         m_commands.Evaluation().EvaluateAgainstEtalon();
     }
     m_commands.Contents().ShowEtalonInView();
@@ -65,7 +64,7 @@ void EtalonCommands::OnEtalonClosed() {
 void EtalonCommands::OnUpdateCloseEtalon(CommandState& state) const {
     const ExerciseSession& session = m_context.session;
     state.Enable(m_context.host && !session.EtalonFiles().etalonPath.isEmpty() &&
-                 session.GetTypingState() <= TypingState::tsTyping && session.IsEtalonLoaded());
+                 !session.IsEvaluatedOrShown() && session.IsEtalonLoaded());
 }
 
 int EtalonCommands::ConfirmNewEtalon() {

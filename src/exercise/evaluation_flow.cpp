@@ -59,7 +59,7 @@ void EvaluationFlow::EvaluateTypedText() {
         return;
     }
     m_commands.LineMetrics().Update();
-    m_context.session.SetTypingState(TypingState::tsTypedWithHeader);
+    m_context.session.ShowTypedTextUnevaluated();
     m_commands.Contents().ShowTypedTextWithHeader(1);
 }
 

@@ -38,7 +38,7 @@ void EvaluationFlow::ShowResult(const EvaluationResult& evaluation) {
     } else {
         m_commands.Contents().ShowTypedTextWithHeader(0);
     }
-    m_context.session.SetResultShown(true);
+    m_context.session.ResultShown();
 }
 
 void EvaluationFlow::ShowResultDialog(const EvaluationResult& evaluation) {

@@ -57,7 +57,7 @@ void EvaluationFlow::StopWritingTimer() {
 }
 
 void EvaluationFlow::OnTextEmptied() {
-    m_context.session.ForgetTypingStart();
+    m_context.session.TypedTextEmptied();
     StopWritingTimer();
 }
 
@@ -66,7 +66,7 @@ void EvaluationFlow::EvaluateOnTripleEnter(std::int64_t firstEnterMs) {
     if (RefuseEmptyExercise()) {
         return;
     }
-    if (m_context.session.GetTypingState() == TypingState::tsTyping) {
+    if (m_context.session.IsTyping()) {
         m_context.editor.RemoveLineBreaksOfEnters();
         m_context.editor.EmptyClipboard();
         // The typing time ends at the first of the three Enters.
@@ -85,7 +85,7 @@ void EvaluationFlow::EvaluateOnTimeout() {
     if (RefuseEmptyExercise()) {
         return;
     }
-    if (m_context.session.GetTypingState() == TypingState::tsTyping) {
+    if (m_context.session.IsTyping()) {
         m_context.editor.EmptyClipboard();
         m_context.session.FinishTyping();
     }

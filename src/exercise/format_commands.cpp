@@ -132,7 +132,7 @@ void FormatCommands::OnEtalonSync() {
 }
 
 void FormatCommands::EvaluateAgainIfEvaluated() {
-    if (m_context.editor.GetDocument() && m_context.session.GetTypingState() == TypingState::tsEvaluated) {
+    if (m_context.editor.GetDocument() && m_context.session.ShowsEvaluatedText()) {
         m_commands.Evaluation().RunEvaluation();
     }
 }

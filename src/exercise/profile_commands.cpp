@@ -174,7 +174,7 @@ void ProfileCommands::ResetProfileDefaults() {
     ResetToNoProfile(settings);
     // An evaluated document keeps its result, grade included: its evaluated
     // text is composed from that record again.
-    if (m_context.session.GetTypingState() != TypingState::tsEvaluated) {
+    if (!m_context.session.ShowsEvaluatedText()) {
         settings.grades.lastGrade = GradeThresholds::kBelowLimits;
     }
     m_commands.SetSettings(settings.view);

@@ -19,6 +19,18 @@ void ExerciseSession::SetTypingState(TypingState state) {
     Q_EMIT typingStateChanged(state);
 }
 
+bool ExerciseSession::IsEvaluatedOrShown() const {
+    return m_typed.typingState != TypingState::tsEmpty && m_typed.typingState != TypingState::tsTyping;
+}
+
+bool ExerciseSession::HasResult() const {
+    return ShowsEvaluatedText() || (IsEvaluatedOrShown() && m_typed.resultShown);
+}
+
+bool ExerciseSession::IsUntouched() const {
+    return m_typed.typingState == TypingState::tsEmpty && !m_typed.typingStarted;
+}
+
 void ExerciseSession::ResetTypedText(bool openedFromFile) {
     m_typed.openedFromFile = openedFromFile;
     m_typed.headerKind = 0;

@@ -15,8 +15,8 @@
 // session_etalon.cpp (choosing, reading and closing the etalon),
 // session_archive.cpp (the archived text), session_typing.cpp (the start and
 // end of the typing), session_evaluation.cpp (the typed text, the comparison,
-// the result and the evaluated text),
-// timed_writing.* (the clock of a timed exercise).
+// the result and the evaluated text), session_display.cpp (the displays of
+// the typed text), timed_writing.* (the clock of a timed exercise).
 
 #include "evaluation/evaluated_text.h"
 #include "evaluation/evaluator.h"
@@ -45,6 +45,9 @@ class FileDialogs;
 class Messages;
 class ShellOpener;
 struct SignatureCheck;
+namespace testing {
+struct SessionTestAccess;
+} // namespace testing
 } // namespace zapis
 
 // The document state of the typed text.
@@ -154,17 +157,31 @@ class ExerciseSession final : public QObject {
     QWidget* DialogParent() const { return m_pDialogParent; }
 
     // ---- the typed text ------------------------------------------------------
-    // typingStateChanged is emitted only when the state really changes.
+    // The typing state changes only here, by the verbs below (typing begun,
+    // evaluated, shown, replaced); typingStateChanged announces each change.
     const TypedTextState& TypedText() const { return m_typed; }
     TypingState GetTypingState() const { return m_typed.typingState; }
-    void SetTypingState(TypingState state);
+    // The student is typing (tsTyping).
+    bool IsTyping() const { return m_typed.typingState == TypingState::tsTyping; }
+    // An evaluation ended the typing: the text was evaluated, or is shown as
+    // typed text with or without its header; it is not typed into any more.
+    bool IsEvaluatedOrShown() const;
+    // The evaluated text is the display of the typed text (tsEvaluated): shown,
+    // or about to be at the first display of a result.
+    bool ShowsEvaluatedText() const { return m_typed.typingState == TypingState::tsEvaluated; }
+    // The typed text has a result whose evaluated text can be shown: it is
+    // evaluated, or shown as typed text since its result was shown. A typed
+    // text shown with its header while evaluation was off has none.
+    bool HasResult() const;
+    // Nothing was typed into the text since it was new or opened.
+    bool IsUntouched() const;
     // A new (`openedFromFile` false) or opened text that nobody typed into
     // yet; the keyboard layout in use is captured for it.
     void ResetTypedText(bool openedFromFile);
     // Follows the document's New and Open (not owned).
     void FollowDocument(CZapisEditorDoc* doc);
-    void SetTypingStarted(bool started) { m_typed.typingStarted = started; }
-    void SetResultShown(bool shown) { m_typed.resultShown = shown; }
+    // A new or opened document is shown: no typing time is measured for it.
+    void NewDocumentShown() { m_keyStats.elapsedMs = CKeyStats::kNotMeasured; }
     // The name in the header of an opened typed text that has a timed one;
     // empty otherwise.
     QString HeaderAuthor() const;
@@ -188,8 +205,8 @@ class ExerciseSession final : public QObject {
     // measured again. True when this call started the timing.
     bool BeginTyping(std::int64_t nowMs);
     void RecordKey(unsigned char c) { m_keyStats.AddKey(c); }
-    // The text was emptied: the next change starts the timing anew.
-    void ForgetTypingStart() { m_typed.typingStarted = false; }
+    // The student emptied the text: the next change starts the timing anew.
+    void TypedTextEmptied() { m_typed.typingStarted = false; }
     // Ends the typing going on (typing state tsTyping): the typing time ends at
     // `firstEnterMs` (the first of the three Enters, steady milliseconds), or
     // now; at least 1 ms. False, and nothing changed, when no typing was going on.
@@ -204,7 +221,6 @@ class ExerciseSession final : public QObject {
     void ClearKeyStats() { m_keyStats.Clear(); }
     // The typing time; CKeyStats::kNotMeasured when none was measured.
     int ElapsedMs() const { return m_keyStats.elapsedMs; }
-    void SetElapsedMs(int elapsedMs) { m_keyStats.elapsedMs = elapsedMs; }
 
     // ---- the typed text and the evaluation (session_evaluation.cpp) ------------
     // The typed text as taken for the evaluation (kept across re-evaluations).
@@ -253,6 +269,21 @@ class ExerciseSession final : public QObject {
     const QString& PdfTitle() const { return m_strPdfTitle; }
     // The header of a typed text shown without evaluation.
     std::string TypedTextHeader(TypedTextHeaderSource source);
+
+    // ---- the displays of the typed text (session_display.cpp) -----------------
+    // The first display of a result is done ("Náhľad" or "OK" in the result
+    // dialog): it may be archived, and laying it out again shows it without
+    // the dialog.
+    void ResultShown() { m_typed.resultShown = true; }
+    // The evaluated text is shown (tsEvaluated).
+    void ShowEvaluatedText();
+    // The typed text is shown with its header (tsTypedWithHeader) or without
+    // it (tsTypedNotEvaluated; the next change of the text would start the
+    // timing anew). False, and nothing changed, while nothing ended the typing.
+    bool ShowTypedText(bool withHeader);
+    // Evaluation is switched off: the typed text is shown with its header, to
+    // be saved and evaluated later (tsTypedWithHeader).
+    void ShowTypedTextUnevaluated();
 
     // ---- the etalon (session_etalon.cpp) -------------------------------------
     // Opens an etalon chosen in the file dialog, or the one at `path` (with
@@ -341,6 +372,9 @@ class ExerciseSession final : public QObject {
     void resultReady();
 
   private:
+    friend struct testing::SessionTestAccess;
+
+    void SetTypingState(TypingState state);
     ArchiveOpening ReadArchive(const QString& path);
     bool LoadArchiveText();
 

@@ -11,14 +11,6 @@
 
 namespace zapis {
 
-namespace {
-
-bool BeforeFirstEvaluation(TypingState typingState) {
-    return typingState == TypingState::tsEmpty || typingState == TypingState::tsTyping;
-}
-
-} // namespace
-
 std::string ExerciseSession::SavedHeaderLines() const {
     return m_lineWrapper.savedHeaderLine1 + "\r\n" + m_lineWrapper.savedHeaderLine2;
 }
@@ -34,7 +26,7 @@ TypedTextTaken ExerciseSession::TakeTypedText(std::string& text) {
     // An earlier attempt that stopped before evaluating (the etalon choice was
     // cancelled) has already taken the header out of the editor.
     const bool headerRemoved = m_typed.headerKind == hkTimed;
-    const bool first = BeforeFirstEvaluation(m_typed.typingState);
+    const bool first = !IsEvaluatedOrShown();
     if (m_typed.openedFromFile && first && !CheckOpenedTextHeader(text)) {
         return TypedTextTaken::badHeader;
     }
@@ -54,8 +46,7 @@ bool ExerciseSession::CheckOpenedTextHeader(const std::string& text) {
     OpenedTextTiming timing{m_typed.timeMeasured, m_typed.evaluatedLater, m_keyStats.elapsedMs};
     // A header already taken out of the editor is read again from its kept lines.
     const std::string checked = m_typed.headerKind == hkTimed ? SavedHeaderLines() : text;
-    const auto header =
-        zapis::CheckOpenedTextHeader(checked, m_typed.typingState == TypingState::tsTyping, timing);
+    const auto header = zapis::CheckOpenedTextHeader(checked, IsTyping(), timing);
     m_typed.headerKind = header.kind;
     m_typed.timeMeasured = timing.timeMeasured;
     m_typed.evaluatedLater = timing.evaluatedLater != 0;
@@ -98,7 +89,7 @@ EvaluationResult ExerciseSession::Evaluate(const EvaluationOptions& options) {
     if (!HasReferenceText()) {
         return {};
     }
-    if (m_typed.typingState > TypingState::tsTyping) {
+    if (IsEvaluatedOrShown()) {
         m_keyStats.ClearErrors(); // the errors of the previous evaluation
     }
     m_typed.resultShown = false;

@@ -83,7 +83,7 @@ void CZapisEditorView::OnInitialUpdate() {
     Q_EMIT documentInitialized();
     // The typing limit holds on every input path (editor_text.h).
     setReadOnly(false);
-    m_pSession->SetElapsedMs(CKeyStats::kNotMeasured);
+    m_pSession->NewDocumentShown();
     m_nPasteOrigin = poNothing;
     m_enterRun.Clear();
     m_deadKeyMark = 0;

@@ -7,6 +7,7 @@
 #include "evaluation/evaluated_text.h"
 #include "exercise/editor_contents.h"
 #include "exercise/exercise_commands.h"
+#include "support/session_test_access.h"
 #include "support/view_setting.h"
 #include "view/view_in_frame_support.h"
 
@@ -60,7 +61,7 @@ class TestSlovakLocale : public QObject {
         zapis::FakeClock clock;
         clock.SetNow({2024, 5, 17, 13, 45, 9, 0});
         f.services.Use(clock);
-        f.session.SetElapsedMs(12300);
+        zapis::testing::SetElapsedMs(f.session, 12300);
         SetViewSetting(*f.frame->Exercise(), &zapis::ViewSettings::evalType, 1);
         QCOMPARE(f.session.OpenEtalon(f.Write(QStringLiteral("Diktat.txt"), "abc"),
                                       zapis::EtalonUse::nextEvaluation),

@@ -2,6 +2,7 @@
 // all-or-nothing saves, the save dialog's names, directories and types (also
 // of "Uložiť archív"), the enable rules of the save commands.
 
+#include "support/session_test_access.h"
 #include "view/typing_test_support.h"
 
 #include "document/document_files.h"
@@ -88,8 +89,8 @@ class DocumentTest : public QObject {
     void newDocument() {
         auto& f = *fixture_;
         f.layouts.activeId = "00000409";
-        f.session.SetResultShown(1);
-        f.session.SetTypingState(TypingState::tsEvaluated);
+        zapis::testing::SetResultShown(f.session, 1);
+        zapis::testing::SetTypingState(f.session, TypingState::tsEvaluated);
         f.view.SetTextBytes("old");
         QVERIFY(f.doc.OpenDocumentFile(QString()));
         QCOMPARE(f.doc.GetTitle(), QStringLiteral("Bez názvu"));

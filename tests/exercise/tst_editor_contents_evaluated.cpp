@@ -4,6 +4,7 @@
 #include "exercise/editor_contents.h"
 #include "exercise/evaluation_flow.h"
 #include "exercise/exercise_commands.h"
+#include "support/session_test_access.h"
 #include "support/view_setting.h"
 #include "view/view_in_frame_support.h"
 
@@ -73,7 +74,7 @@ class EvaluatedTextDisplayTest : public QObject {
     void evaluatedTextIsShownAsComposed() {
         ViewInFrame f;
         FixedClock clock(f.services);
-        f.session.SetElapsedMs(12300);
+        zapis::testing::SetElapsedMs(f.session, 12300);
         SetViewSetting(*f.frame->Exercise(), &ViewSettings::evalType, 1);
         FillResult(f);
 
@@ -153,7 +154,7 @@ class EvaluatedTextDisplayTest : public QObject {
     void typedTextIsNotShownWhileTyping() {
         ViewInFrame f;
         f.view->SetTextBytes("typing");
-        f.session.SetTypingState(TypingState::tsTyping);
+        zapis::testing::SetTypingState(f.session, TypingState::tsTyping);
         const QString title = f.doc->GetTitle();
         f.session.KeepTypedText("kept");
         Contents(f).ShowTypedTextWithHeader(1);
@@ -200,12 +201,13 @@ class EvaluatedTextDisplayTest : public QObject {
             OpenText(f, kTimedFile);
         } else {
             f.view->SetTextBytes(kBody);
-            f.session.SetElapsedMs(12300);
+            zapis::testing::SetElapsedMs(f.session, 12300);
         }
-        f.session.SetTypingState(typedInto || !opened ? TypingState::tsTyping : TypingState::tsEmpty);
-        f.session.SetTypingStarted(1);
+        zapis::testing::SetTypingState(f.session,
+                                       typedInto || !opened ? TypingState::tsTyping : TypingState::tsEmpty);
+        zapis::testing::SetTypingStarted(f.session, 1);
         QVERIFY(f.frame->Exercise()->Evaluation().PrepareTypedText() == zapis::TypedTextPrepared::ready);
-        f.session.SetTypingState(TypingState::tsEvaluated);
+        zapis::testing::SetTypingState(f.session, TypingState::tsEvaluated);
 
         Contents(f).ShowTypedText(withHeader);
 
@@ -234,10 +236,10 @@ class EvaluatedTextDisplayTest : public QObject {
         FixedClock clock(f.services);
         OpenText(f, kTimedFile);
         if (typedInto) {
-            f.session.SetTypingState(TypingState::tsTyping);
+            zapis::testing::SetTypingState(f.session, TypingState::tsTyping);
         }
         QVERIFY(f.frame->Exercise()->Evaluation().PrepareTypedText() == zapis::TypedTextPrepared::ready);
-        f.session.SetTypingState(TypingState::tsEvaluated);
+        zapis::testing::SetTypingState(f.session, TypingState::tsEvaluated);
         Contents(f).ShowTypedTextWithHeader(1);
         const std::string saved = f.view->TextBytes();
 

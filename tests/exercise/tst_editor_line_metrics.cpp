@@ -6,6 +6,7 @@
 #include "exercise/editor_line_metrics.h"
 #include "exercise/exercise_commands.h"
 #include "support/etalon_files.h"
+#include "support/session_test_access.h"
 #include "support/view_setting.h"
 #include "view/typing_test_support.h"
 #include "view/view_in_frame_support.h"
@@ -116,8 +117,8 @@ class EditorLineMetricsTest : public QObject {
         auto& f = *fixture_;
         f.host.category = 2;
         SetViewSetting(f.exercise, &ViewSettings::lineLengthMode, lineLengthMode);
-        f.session.SetTypingState(state);
-        f.session.SetResultShown(true);
+        zapis::testing::SetTypingState(f.session, state);
+        zapis::testing::SetResultShown(f.session, true);
         f.view.show();
         f.view.resize(500, 300);
         const ResultLog results(f.session);

@@ -6,6 +6,7 @@
 #include "exercise/evaluation_flow.h"
 #include "exercise/exercise_commands.h"
 #include "support/etalon_files.h"
+#include "support/session_test_access.h"
 #include "view/typing_test_support.h"
 #include "view/view_in_frame_support.h"
 
@@ -65,7 +66,7 @@ class EvaluationFlowTest : public QObject {
     void textTypedInANewDocumentIsTakenAsItIs() {
         ViewInFrame f;
         f.view->SetTextBytes("Doba: 12.3 [s]\r\n" + kRule + "\r\nabc \r\n");
-        f.session.SetTypingState(TypingState::tsTyping);
+        zapis::testing::SetTypingState(f.session, TypingState::tsTyping);
         QVERIFY(PrepareTypedText(f) == TypedTextPrepared::ready);
         QCOMPARE(f.session.TypedText().headerKind, int(hkNotExamined));
         QCOMPARE(f.session.DisplayLines().rawTypedText, f.view->TextBytes());
@@ -129,7 +130,7 @@ class EvaluationFlowTest : public QObject {
         ViewInFrame f;
         OpenText(f, file.toStdString());
         if (typedInto) {
-            f.session.SetTypingState(TypingState::tsTyping);
+            zapis::testing::SetTypingState(f.session, TypingState::tsTyping);
         }
         QVERIFY(PrepareTypedText(f) == TypedTextPrepared::ready);
         QCOMPARE(f.session.TypedText().headerKind, kind);
@@ -188,7 +189,7 @@ class EvaluationFlowTest : public QObject {
         QVERIFY(PrepareTypedText(f) == TypedTextPrepared::ready);
         QCOMPARE(f.session.GetTypingState(), TypingState::tsEmpty);
         if (typedIntoMeanwhile) {
-            f.session.SetTypingState(TypingState::tsTyping);
+            zapis::testing::SetTypingState(f.session, TypingState::tsTyping);
         }
 
         QVERIFY(PrepareTypedText(f) == TypedTextPrepared::ready);
@@ -208,7 +209,7 @@ class EvaluationFlowTest : public QObject {
         ViewInFrame f;
         OpenText(f, kTimedFile);
         QVERIFY(PrepareTypedText(f) == TypedTextPrepared::ready);
-        f.session.SetTypingState(TypingState::tsEvaluated);
+        zapis::testing::SetTypingState(f.session, TypingState::tsEvaluated);
         f.view->SetTextBytes("the evaluated text");
         QCOMPARE(f.session.TypedText().headerKind, int(hkTimed)); // taken out at the first
         QVERIFY(PrepareTypedText(f) == TypedTextPrepared::ready);

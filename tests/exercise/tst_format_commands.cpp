@@ -5,6 +5,7 @@
 #include "exercise/format_commands.h"
 #include "exercise/ribbon_controls_support.h"
 #include "platform/command_router.h"
+#include "support/session_test_access.h"
 #include "support/view_setting.h"
 
 #include <QAction>
@@ -43,7 +44,7 @@ class FormatCommandsTest : public QObject {
         f_->exercise.Format().OnLineLength();
         QCOMPARE(f_->exercise.Settings().maxLineChars, 120);
         QCOMPARE(results.Count(), 0);
-        f_->session.SetTypingState(TypingState::tsEvaluated);
+        zapis::testing::SetTypingState(f_->session, TypingState::tsEvaluated);
         f_->lineLength.setValue(90);
         f_->exercise.Format().OnLineLength();
         QCOMPARE(f_->exercise.Settings().maxLineChars, 90);
@@ -82,7 +83,7 @@ class FormatCommandsTest : public QObject {
         router.Execute(cmd::LineLengthByChars);
         QCOMPARE(f_->exercise.Settings().lineLengthMode, 1);
         QCOMPARE(results.Count(), 0);
-        f_->session.SetTypingState(TypingState::tsEvaluated);
+        zapis::testing::SetTypingState(f_->session, TypingState::tsEvaluated);
         router.Execute(cmd::LineLengthByChars);
         QCOMPARE(f_->exercise.Settings().lineLengthMode, 0);
         QCOMPARE(results.Count(), 1);
@@ -107,7 +108,7 @@ class FormatCommandsTest : public QObject {
         const ResultLog results(f_->session);
         CommandRouter router;
         f_->exercise.Bind(router);
-        f_->session.SetTypingState(state);
+        zapis::testing::SetTypingState(f_->session, state);
         router.RefreshAll();
         const bool before = router.Action(id)->isChecked();
         router.Execute(id);
@@ -139,7 +140,7 @@ class FormatCommandsTest : public QObject {
         QFETCH(bool, rerendered);
         f_->host.category = category;
         SetViewSetting(f_->exercise, &ViewSettings::showHeader, header);
-        f_->session.SetTypingState(state);
+        zapis::testing::SetTypingState(f_->session, state);
         KeepTypedTextBehind(*f_);
         f_->exercise.Format().OnTypedHeader();
         QCOMPARE(f_->exercise.Settings().showHeader, 1 - header);

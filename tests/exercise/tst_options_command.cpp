@@ -2,6 +2,7 @@
 // the panes for, the error unit, and limits that grade the next evaluation.
 
 #include "exercise/options_commands.h"
+#include "support/session_test_access.h"
 #include "view/typing_test_support.h"
 
 #include "session/exercise_session.h"
@@ -198,7 +199,7 @@ class OptionsCommandTest : public QObject {
             f.session.KeepTypedText(typed);
             f.session.PrepareTypedText();
             f.session.CompareWithReference();
-            f.session.SetElapsedMs(10'000);
+            zapis::testing::SetElapsedMs(f.session, 10'000);
             f.session.ComputeResult(0, false);
             return f.session.Result().gradeThresholds.lastGrade;
         };

@@ -4,6 +4,7 @@
 // whole profiles.
 
 #include "exercise/profile_frame_support.h"
+#include "support/session_test_access.h"
 
 #include "platform/editor_font.h"
 #include "profiles/profile_codec.h"
@@ -508,7 +509,7 @@ class ProfilesTest : public QObject {
         f.session.PrepareTypedText();
         f.session.CompareWithReference();
         f.session.ComputeResult(0, false);
-        f.session.SetTypingState(TypingState::tsEvaluated);
+        zapis::testing::SetTypingState(f.session, TypingState::tsEvaluated);
         const CResultRecord before = f.session.Result();
         QVERIFY(before.strokes > 0);
 

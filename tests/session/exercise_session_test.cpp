@@ -57,11 +57,14 @@ class ExerciseSessionTest : public ::testing::Test {
 // ---- the typed text ---------------------------------------------------------------
 
 TEST_F(ExerciseSessionTest, EachChangeOfTheTypingStateIsAnnouncedOnce) {
+    ASSERT_EQ(session.OpenEtalon(WriteFile(QStringLiteral("e.txt"), "abc"), EtalonUse::exercise),
+              EtalonOpening::opened);
     RecordAnnouncements();
-    session.SetTypingState(TypingState::tsTyping);
-    session.SetTypingState(TypingState::tsTyping);
-    session.SetTypingState(TypingState::tsEvaluated);
-    session.SetTypingState(TypingState::tsEvaluated);
+    session.BeginTyping(0);
+    session.BeginTyping(10);
+    session.KeepTypedText("abc");
+    session.Evaluate({});
+    session.Evaluate({});
     EXPECT_EQ(states, (std::vector<TypingState>{TypingState::tsTyping, TypingState::tsEvaluated}));
     EXPECT_EQ(session.GetTypingState(), TypingState::tsEvaluated);
 }
@@ -71,7 +74,7 @@ TEST_F(ExerciseSessionTest, AReplacedTextIsEmptyAgainAnnouncedOnlyOnAChange) {
     RecordAnnouncements();
     session.ResetTypedText(false);
     EXPECT_TRUE(states.empty());
-    session.SetTypingState(TypingState::tsTypedWithHeader);
+    session.ShowTypedTextUnevaluated();
     session.ResetTypedText(true);
     EXPECT_EQ(states, (std::vector<TypingState>{TypingState::tsTypedWithHeader, TypingState::tsEmpty}));
 }
@@ -82,7 +85,7 @@ TEST_F(ExerciseSessionTest, AReplacedTextForgetsWhatThePreviousOneLeft) {
     for (const bool opened : {false, true}) {
         SCOPED_TRACE(opened ? "opened" : "new");
         session.BeginTyping(0);
-        session.SetResultShown(true);
+        session.ResultShown();
         session.RefuseNothingTyped();
         session.ResetTypedText(opened);
         const TypedTextState& typed = session.TypedText();
@@ -105,7 +108,7 @@ TEST_F(ExerciseSessionTest, WritingRunsAreCountedWhileTypingGoesOn) {
     EXPECT_EQ(session.WritingRun(), 1);
     session.BeginTyping(10); // the same run goes on
     EXPECT_EQ(session.WritingRun(), 1);
-    session.ForgetTypingStart(); // the text was emptied
+    session.TypedTextEmptied(); // the text was emptied
     EXPECT_EQ(session.WritingRun(), 0);
     session.BeginTyping(20);
     EXPECT_EQ(session.WritingRun(), 2);

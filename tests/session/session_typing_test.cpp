@@ -80,7 +80,7 @@ TEST_F(SessionTest, TheFirstChangeStartsTheTimingAndLaterOnesDoNot) {
     EXPECT_EQ(session.WritingRun(), 1);
 
     // The text was emptied: the next change times a new run.
-    session.ForgetTypingStart();
+    session.TypedTextEmptied();
     EXPECT_EQ(session.WritingRun(), 0);
     EXPECT_TRUE(session.BeginTyping(kStart + 900));
     EXPECT_EQ(session.KeyStats().startTime, kStart + 900 - kStopwatchLead);

@@ -2,6 +2,7 @@
 // read-only text.
 
 #include "exercise/find_commands.h"
+#include "support/session_test_access.h"
 #include "support/view_setting.h"
 #include "typing_test_support.h"
 
@@ -55,7 +56,7 @@ class ViewTest : public QObject {
         find.SetSearchDown(false);
         find.SetGotoLine(7);
         f.exercise.Find().SetFindState(find);
-        f.session.SetElapsedMs(1234);
+        zapis::testing::SetElapsedMs(f.session, 1234);
         SetViewSetting(f.exercise, &ViewSettings::look, 32988);
         f.host.font.faceName = "Liberation Mono";
         f.host.font.height = 24;
