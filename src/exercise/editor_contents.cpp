@@ -5,11 +5,12 @@
 
 #include "exercise/editor_contents.h"
 
-#include "document/zapis_editor_doc.h"
+#include "evaluation/line_metrics.h"
 #include "exercise/editor_line_metrics.h"
 #include "exercise/etalon_line_following.h"
 #include "exercise/evaluation_flow.h"
 #include "exercise/exercise_commands.h"
+#include "exercise/measured_line_metrics.h"
 #include "session/exercise_session.h"
 #include "view/typing_view_host.h"
 #include "view/zapis_editor_view.h"
@@ -48,8 +49,7 @@ void EditorContents::StashTypedText() {
 void EditorContents::RestoreTypedText() {
     CZapisEditorView& editor = m_context.editor;
     if (m_context.session.IsEvaluatedOrShown()) {
-        m_commands.LineMetrics().Update();
-        ShowTypedTextWithHeader(m_commands.Settings().showHeader);
+        m_context.session.ShowTypedText(m_commands.Settings().showHeader);
         return;
     }
     if (!m_strKeptTyped.empty()) {
@@ -64,6 +64,20 @@ void EditorContents::RestoreTypedText() {
 
 void EditorContents::LeaveResultCategory() {
     EmptyEditor();
+}
+
+void EditorContents::ShowEvaluatedText() {
+    if (!HasEvaluation()) {
+        m_context.editor.setReadOnly(true);
+        return;
+    }
+    const ViewSettings& settings = m_commands.Settings();
+    if (settings.lineLengthMode == llmByFont) {
+        m_context.session.ShowEvaluatedText(settings.evalType,
+                                            MeasureLineMetrics(m_context.editor, settings));
+    } else {
+        m_context.session.ShowEvaluatedText();
+    }
 }
 
 void EditorContents::ShowArchiveText() {
@@ -97,23 +111,21 @@ void EditorContents::RefreshText() {
     if (!host) {
         return;
     }
-    m_commands.LineMetrics().Update();
-    const TypingState state = m_context.session.GetTypingState();
+    ExerciseSession& session = m_context.session;
+    const TypingState state = session.GetTypingState();
     if (host->IsEtalonCategoryActive()) {
         ShowEtalonInView();
     } else if (host->IsResultCategoryActive()) {
-        if (state == TypingState::tsEvaluated) {
+        if (session.ShowsEvaluatedText()) {
             m_commands.Evaluation().RunEvaluation();
         }
     } else {
-        if (!m_context.session.EtalonText().empty()) {
-            host->FillEtalonPane();
+        if (!session.EtalonText().empty()) {
+            host->FillEtalonPane(MeasureLineMetrics(m_context.editor, m_commands.Settings()).editorLineChars);
             m_commands.EtalonLine().Sync(0);
         }
-        if (state == TypingState::tsTypedWithHeader) {
-            ShowTypedTextWithHeader(1);
-        } else if (state == TypingState::tsTypedNotEvaluated) {
-            ShowTypedText(0);
+        if (state == TypingState::tsTypedWithHeader || state == TypingState::tsTypedNotEvaluated) {
+            session.ShowTypedText(state == TypingState::tsTypedWithHeader);
         }
     }
 }

@@ -8,9 +8,8 @@
 
 #include "dialogs/check_etalon_dlg.h"
 #include "dialogs/no_eval_dlg.h"
-#include "exercise/editor_contents.h"
-#include "exercise/editor_line_metrics.h"
 #include "exercise/exercise_commands.h"
+#include "exercise/measured_line_metrics.h"
 #include "platform/messages.h"
 #include "platform/modal_dialogs.h"
 #include "session/exercise_session.h"
@@ -58,9 +57,7 @@ void EvaluationFlow::EvaluateTypedText() {
     if (ExecModal(m_context.services.modalDialogs(), dialog) != QDialog::Accepted) {
         return;
     }
-    m_commands.LineMetrics().Update();
     m_context.session.ShowTypedTextUnevaluated();
-    m_commands.Contents().ShowTypedTextWithHeader(1);
 }
 
 TypedTextPrepared EvaluationFlow::PrepareTypedText() {
@@ -102,9 +99,9 @@ void EvaluationFlow::EvaluateAgainstEtalon() {
         return;
     }
 
-    m_commands.LineMetrics().Update();
-    const EvaluationResult evaluation =
-        session.Evaluate({m_commands.Settings().evalType, static_cast<int>(editor.GetPasteOrigin())});
+    const ViewSettings& settings = m_commands.Settings();
+    const EvaluationResult evaluation = session.Evaluate(
+        {settings.evalType, static_cast<int>(editor.GetPasteOrigin())}, MeasureLineMetrics(editor, settings));
     if (evaluation.outcome == EvaluationOutcome::evaluated) {
         ShowResult(evaluation);
     }

@@ -3,11 +3,11 @@
 
 #include "exercise/font_commands.h"
 
-#include "exercise/editor_contents.h"
 #include "exercise/editor_line_metrics.h"
 #include "exercise/etalon_line_following.h"
 #include "exercise/evaluation_flow.h"
 #include "exercise/exercise_commands.h"
+#include "exercise/measured_line_metrics.h"
 #include "platform/command_router.h"
 #include "platform/editor_font.h"
 #include "platform/font_chooser.h"
@@ -56,16 +56,14 @@ void FontCommands::ApplyFont() {
     }
     CZapisEditorView& editor = m_context.editor;
     editor.setFont(EditorQFont(host->EditorFont()));
-    const TypingState state = m_context.session.GetTypingState();
-    if (state == TypingState::tsEvaluated) {
+    ExerciseSession& session = m_context.session;
+    if (session.ShowsEvaluatedText()) {
         m_commands.Evaluation().RunEvaluation();
     } else {
-        m_commands.LineMetrics().Update();
-        m_commands.Contents().ShowTypedTextWithHeader(state == TypingState::tsTypedWithHeader ? 1 : 0);
+        session.ShowTypedText(session.GetTypingState() == TypingState::tsTypedWithHeader);
     }
-    m_commands.LineMetrics().Update();
-    if (!m_context.session.EtalonText().empty()) {
-        host->FillEtalonPane();
+    if (!session.EtalonText().empty()) {
+        host->FillEtalonPane(MeasureLineMetrics(editor, m_commands.Settings()).editorLineChars);
         m_commands.EtalonLine().Sync(0);
     }
     m_commands.LineMetrics().RemeasureResultAtNextResize();

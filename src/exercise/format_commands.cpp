@@ -7,7 +7,6 @@
 #include "document/editor_text.h"
 #include "document/zapis_editor_doc.h"
 #include "exercise/editor_contents.h"
-#include "exercise/editor_line_metrics.h"
 #include "exercise/etalon_line_following.h"
 #include "exercise/evaluation_flow.h"
 #include "exercise/exercise_commands.h"
@@ -120,8 +119,7 @@ void FormatCommands::OnTypedHeader() {
         showHeader ? (state == TypingState::tsEvaluated || state == TypingState::tsTypedNotEvaluated)
                    : (state == TypingState::tsEvaluated || state == TypingState::tsTypedWithHeader);
     if (rerender) {
-        m_commands.LineMetrics().Update();
-        m_commands.Contents().ShowTypedTextWithHeader(showHeader);
+        m_context.session.ShowTypedText(showHeader);
     }
 }
 

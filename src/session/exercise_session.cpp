@@ -19,6 +19,11 @@ void ExerciseSession::SetTypingState(TypingState state) {
     Q_EMIT typingStateChanged(state);
 }
 
+void ExerciseSession::ShowInState(TypingState state) {
+    m_typed.typingState = state;
+    Q_EMIT typingStateChanged(state);
+}
+
 bool ExerciseSession::IsEvaluatedOrShown() const {
     return m_typed.typingState != TypingState::tsEmpty && m_typed.typingState != TypingState::tsTyping;
 }
@@ -61,14 +66,6 @@ void ExerciseSession::CaptureKeyboardLayout() {
     }
     m_typed.keyboardLayout = index;
     layouts.SelectStrokeTable(index);
-}
-
-void ExerciseSession::SetLineMetrics(const LineMetricsState& metrics) {
-    m_metrics = metrics;
-    m_lineWrapper.charWidth = metrics.charWidth;
-    m_lineWrapper.charHeight = metrics.charHeight;
-    m_lineWrapper.editorLineChars = metrics.editorLineChars;
-    m_lineWrapper.lineWidth = metrics.lineWidth;
 }
 
 void ExerciseSession::SetTimedWriting(bool on) {

@@ -5,11 +5,13 @@
 // measurement and the timed-writing state; the frame and the view ask it and
 // follow its signals. Every signal is emitted where the change happens, on
 // the calling thread, so whoever follows it runs before the caller goes on.
+// What the editor shows of the typed text after an evaluation follows
+// typingStateChanged and resultReady.
 //
 // It also owns the evaluation: the keystroke statistics, the comparison of
-// the typed text with the reference text, the display lines, the result
-// record and the evaluated text composed from them; results leave it as
-// values.
+// the typed text with the reference text, the display lines (cut at the
+// layout each evaluation is given), the result record and the evaluated text
+// composed from them; results leave it as values.
 //
 // Implementation files: exercise_session.cpp (typing state, line metrics),
 // session_etalon.cpp (choosing, reading and closing the etalon),
@@ -127,8 +129,10 @@ struct TypedTextState {
     int keyboardLayout = 0; // KeyboardLayoutIndex captured for the text
 };
 
-// What the editor's width and font give: characters per editor line, the
-// size of one character in pixels and the width of an evaluated line.
+// The layout of the texts: what the editor's width and font give with the
+// student's line format (characters per editor line, the size of one
+// character in pixels and the width of an evaluated line). It is measured
+// when needed and handed to what lays a text out.
 struct LineMetricsState {
     int editorLineChars = 0;
     int charWidth = 0;
@@ -158,7 +162,8 @@ class ExerciseSession final : public QObject {
 
     // ---- the typed text ------------------------------------------------------
     // The typing state changes only here, by the verbs below (typing begun,
-    // evaluated, shown, replaced); typingStateChanged announces each change.
+    // evaluated, shown, replaced); typingStateChanged announces each change,
+    // and each display asked for (session_display.cpp).
     const TypedTextState& TypedText() const { return m_typed; }
     TypingState GetTypingState() const { return m_typed.typingState; }
     // The student is typing (tsTyping).
@@ -191,11 +196,6 @@ class ExerciseSession final : public QObject {
     // -1 when the layout in use is not the text's; an empty text adopts it
     // when `allowAdopt`.
     int CheckKeyboardLayout(bool allowAdopt);
-
-    // ---- line metrics --------------------------------------------------------
-    const LineMetricsState& LineMetrics() const { return m_metrics; }
-    // Also the widths the display lines of the next evaluation are cut at.
-    void SetLineMetrics(const LineMetricsState& metrics);
 
     // ---- typing and keystrokes (session_typing.cpp) ---------------------------
     // Every change of the text by the student: the typing state becomes
@@ -248,15 +248,16 @@ class ExerciseSession final : public QObject {
     void ComputeResult(int evalType, bool again);
     // Compares the kept typed text with the reference text (the typing state
     // becomes tsEvaluated; the errors of an earlier evaluation are forgotten),
-    // counts, grades and writes the report lines; announces resultReady.
-    // Refused, with nothing changed, without a reference text.
-    EvaluationResult Evaluate(const EvaluationOptions& options);
-    // Counts, grades and reports the last comparison once more, as at its
-    // first display; announces resultReady.
-    EvaluationResult CountResult(const EvaluationOptions& options);
-    // Lays the shown result out again at the present line metrics; its
-    // report lines stay. Announces resultReady.
-    const CResultRecord& LayOutResultAgain(int evalType);
+    // cuts it into display lines at `layout`, counts, grades and writes the
+    // report lines; announces resultReady. The result is shown afterwards
+    // (ResultShown). Refused, with nothing changed, without a reference text.
+    EvaluationResult Evaluate(const EvaluationOptions& options, const LineMetricsState& layout);
+    // Counts, grades and reports the last comparison once more at `layout`,
+    // as at its first display; announces resultReady.
+    EvaluationResult CountResult(const EvaluationOptions& options, const LineMetricsState& layout);
+    // Lays the result out again at `layout` (a resize, a font, a line format,
+    // a display switch); its report lines stay. Announces resultReady.
+    const CResultRecord& LayOutResultAgain(int evalType, const LineMetricsState& layout);
     const CLineWrapper& DisplayLines() const { return m_lineWrapper; }
     const CResultRecord& Result() const { return m_result; }
     void SetGradeThresholds(const GradeThresholds& thresholds) { m_result.gradeThresholds = thresholds; }
@@ -267,16 +268,24 @@ class ExerciseSession final : public QObject {
     const std::string& EvaluatedText() const { return m_strEvaluatedText; }
     const std::vector<std::string>& EvaluatedLines() const { return m_evaluatedLines; }
     const QString& PdfTitle() const { return m_strPdfTitle; }
-    // The header of a typed text shown without evaluation.
+    // The header of a typed text shown without evaluation; the rule is as
+    // wide as `source.editorLineChars`.
     std::string TypedTextHeader(TypedTextHeaderSource source);
 
     // ---- the displays of the typed text (session_display.cpp) -----------------
+    // Each display sets the typing state and announces it (typingStateChanged),
+    // also when the text is in that state already: whoever shows the typed
+    // text shows it anew.
+    //
     // The first display of a result is done ("Náhľad" or "OK" in the result
     // dialog): it may be archived, and laying it out again shows it without
     // the dialog.
     void ResultShown() { m_typed.resultShown = true; }
-    // The evaluated text is shown (tsEvaluated).
+    // The evaluated text of the result is shown (tsEvaluated), its first
+    // display included. With `layout`, a result cut at another line length is
+    // laid out at it first, in the unit `evalType`.
     void ShowEvaluatedText();
+    void ShowEvaluatedText(int evalType, const LineMetricsState& layout);
     // The typed text is shown with its header (tsTypedWithHeader) or without
     // it (tsTypedNotEvaluated; the next change of the text would start the
     // timing anew). False, and nothing changed, while nothing ended the typing.
@@ -367,14 +376,24 @@ class ExerciseSession final : public QObject {
     // The etalon was closed (after etalonTextChanged and etalonCaptionChanged).
     void etalonClosed();
     void etalonCaptionChanged(const QString& caption);
+    // The typing state changed (typing begun, the text replaced, evaluated,
+    // shown), or a display of the typed text was asked for again in the state
+    // it is in.
     void typingStateChanged(TypingState state);
-    // An evaluation produced a result (counts and grade).
+    // An evaluation produced a result (counts and grade), or the result was
+    // laid out again.
     void resultReady();
 
   private:
     friend struct testing::SessionTestAccess;
 
+    // Announced only when it changes; a display announces it always.
     void SetTypingState(TypingState state);
+    void ShowInState(TypingState state);
+    // The display lines are cut at `layout` from now on.
+    void UseLayout(const LineMetricsState& layout);
+    // ComputeResult without announcing it.
+    void CutAndCount(int evalType, bool again);
     ArchiveOpening ReadArchive(const QString& path);
     bool LoadArchiveText();
 
@@ -397,7 +416,6 @@ class ExerciseSession final : public QObject {
     QWidget* m_pDialogParent = nullptr;
     TypedTextState m_typed;
     int m_nWritingRun = 0;
-    LineMetricsState m_metrics;
 
     EtalonFilesState m_etalonFiles;
     std::string m_strEtalonText;

@@ -75,6 +75,11 @@ void ExerciseSession::CompareWithReference() {
 }
 
 void ExerciseSession::ComputeResult(int evalType, bool again) {
+    CutAndCount(evalType, again);
+    Q_EMIT resultReady();
+}
+
+void ExerciseSession::CutAndCount(int evalType, bool again) {
     m_lineWrapper.Wrap(m_evaluator);
     if (again) {
         // Each pass counts the substituted characters again.
@@ -82,10 +87,16 @@ void ExerciseSession::ComputeResult(int evalType, bool again) {
     }
     ComputeStatistics(m_result, m_keyStats, m_lineWrapper, m_typed.keyboardLayout, evalType);
     ClassifyGrade(m_result.gradeThresholds, m_result.speed, m_result.countedErrors, m_result.strokes);
-    Q_EMIT resultReady();
 }
 
-EvaluationResult ExerciseSession::Evaluate(const EvaluationOptions& options) {
+void ExerciseSession::UseLayout(const LineMetricsState& layout) {
+    m_lineWrapper.charWidth = layout.charWidth;
+    m_lineWrapper.charHeight = layout.charHeight;
+    m_lineWrapper.editorLineChars = layout.editorLineChars;
+    m_lineWrapper.lineWidth = layout.lineWidth;
+}
+
+EvaluationResult ExerciseSession::Evaluate(const EvaluationOptions& options, const LineMetricsState& layout) {
     if (!HasReferenceText()) {
         return {};
     }
@@ -95,10 +106,12 @@ EvaluationResult ExerciseSession::Evaluate(const EvaluationOptions& options) {
     m_typed.resultShown = false;
     SetTypingState(TypingState::tsEvaluated);
     CompareWithReference();
-    return CountResult(options);
+    return CountResult(options, layout);
 }
 
-EvaluationResult ExerciseSession::CountResult(const EvaluationOptions& options) {
+EvaluationResult ExerciseSession::CountResult(const EvaluationOptions& options,
+                                              const LineMetricsState& layout) {
+    UseLayout(layout);
     ComputeResult(options.evalType, false);
     const std::string etalonPath = ToWindows1250(m_etalonFiles.etalonPath);
     ReportInputs inputs;
@@ -115,7 +128,8 @@ EvaluationResult ExerciseSession::CountResult(const EvaluationOptions& options) 
     return evaluation;
 }
 
-const CResultRecord& ExerciseSession::LayOutResultAgain(int evalType) {
+const CResultRecord& ExerciseSession::LayOutResultAgain(int evalType, const LineMetricsState& layout) {
+    UseLayout(layout);
     ComputeResult(evalType, true);
     return m_result;
 }
@@ -135,7 +149,6 @@ std::string ExerciseSession::TypedTextHeader(TypedTextHeaderSource source) {
     source.savedLine1 = m_lineWrapper.savedHeaderLine1;
     source.savedLine2 = m_lineWrapper.savedHeaderLine2;
     source.elapsedMs = m_keyStats.elapsedMs;
-    source.editorLineChars = m_lineWrapper.editorLineChars;
     return BuildTypedTextHeader(m_result.report, source, m_services.clock());
 }
 

@@ -80,9 +80,6 @@ class CZapisEditorView : public QPlainTextEdit {
     std::string TextBytes() const;
     // Text the program shows or loads; it is not cut to the typing limit.
     void SetTextBytes(std::string_view bytes);
-    // The text as it stands counts as the program's, as after SetTextBytes:
-    // a click does not start the typing until the student edits it.
-    void MarkTextAsShown() { m_bEditedSinceShown = false; }
     // Puts text in place of the selection as far as the typing limit allows;
     // false when nothing of it fitted.
     bool InsertWithinLimit(const QString& editorText);

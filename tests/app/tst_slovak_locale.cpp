@@ -71,7 +71,7 @@ class TestSlovakLocale : public QObject {
         f.session.CompareWithReference();
         f.session.ComputeResult(0, false);
 
-        f.frame->Exercise()->Contents().ComposeEvaluatedText();
+        f.session.ShowEvaluatedText();
 
         CResultRecord record = f.session.Result();
         zapis::EvaluatedTextSettings settings;

@@ -1,7 +1,6 @@
-// The displays after an evaluation: the evaluated text, and the typed text
-// with or without its header.
+// The displays after an evaluation, as the editor follows the session: the
+// evaluated text, and the typed text with or without its header.
 
-#include "exercise/editor_contents.h"
 #include "exercise/evaluation_flow.h"
 #include "exercise/exercise_commands.h"
 #include "support/session_test_access.h"
@@ -44,10 +43,6 @@ void OpenText(ViewInFrame& f, const std::string& bytes) {
     f.doc->OpenDocumentFile(f.Write(QStringLiteral("typed.txt"), bytes));
 }
 
-zapis::EditorContents& Contents(ViewInFrame& f) {
-    return f.frame->Exercise()->Contents();
-}
-
 // One display line "abc" typed as "axc", evaluated against the etalon "abc"
 // of "Diktat.txt", which is then forgotten, as after an etalon chosen for
 // this evaluation only.
@@ -78,7 +73,7 @@ class EvaluatedTextDisplayTest : public QObject {
         SetViewSetting(*f.frame->Exercise(), &ViewSettings::evalType, 1);
         FillResult(f);
 
-        Contents(f).ComposeEvaluatedText();
+        f.session.ShowEvaluatedText();
 
         CResultRecord expectedRecord = f.session.Result();
         zapis::EvaluatedTextSettings settings;
@@ -98,25 +93,23 @@ class EvaluatedTextDisplayTest : public QObject {
         QVERIFY(f.view->isReadOnly());
     }
 
-    // Composing again (category switch, resize, preview) puts the text into
-    // the editor only when it differs from what the editor shows; either way
-    // the editor ends at the start of the evaluated text.
+    // Shown again (a category switch, the result laid out again) the text is
+    // composed anew and put into the editor, whatever the editor showed
+    // meanwhile; the editor ends at the start of the evaluated text.
     void evaluatedTextComposedAgain_data() {
         QTest::addColumn<QString>("between");
-        QTest::addColumn<bool>("setAgain");
-        QTest::newRow("nothing in between") << QString() << false;
-        QTest::newRow("caret moved") << QStringLiteral("caret") << false;
-        QTest::newRow("other text shown") << QStringLiteral("other") << true;
-        QTest::newRow("other unit of evaluation") << QStringLiteral("unit") << true;
+        QTest::newRow("nothing in between") << QString();
+        QTest::newRow("caret moved") << QStringLiteral("caret");
+        QTest::newRow("other text shown") << QStringLiteral("other");
+        QTest::newRow("other unit of evaluation") << QStringLiteral("unit");
     }
 
     void evaluatedTextComposedAgain() {
         QFETCH(QString, between);
-        QFETCH(bool, setAgain);
         ViewInFrame f;
         FixedClock clock(f.services);
         FillResult(f);
-        Contents(f).ComposeEvaluatedText();
+        f.session.ShowEvaluatedText();
         if (between == QStringLiteral("caret")) {
             f.view->moveCursor(QTextCursor::End);
         } else if (between == QStringLiteral("other")) {
@@ -128,9 +121,9 @@ class EvaluatedTextDisplayTest : public QObject {
         connect(f.view->document(), &QTextDocument::contentsChange, this,
                 [&](int, int removed, int added) { changes += removed + added > 0 ? 1 : 0; });
 
-        Contents(f).ComposeEvaluatedText();
+        f.session.ShowEvaluatedText();
 
-        QCOMPARE(changes > 0, setAgain);
+        QVERIFY(changes > 0);
         QCOMPARE(f.view->TextBytes(), f.session.EvaluatedText());
         QCOMPARE(f.view->textCursor().position(), 0);
         QVERIFY(!f.view->textCursor().hasSelection());
@@ -143,7 +136,7 @@ class EvaluatedTextDisplayTest : public QObject {
         OpenText(f, kTimedFile);
         QVERIFY(f.frame->Exercise()->Evaluation().PrepareTypedText() == zapis::TypedTextPrepared::ready);
         FillResult(f);
-        Contents(f).ComposeEvaluatedText();
+        f.session.ShowEvaluatedText();
         QCOMPARE(f.doc->GetTitle(), QStringLiteral("xy_Diktat_vtx"));
         QVERIFY(f.view->TextBytes().find(" xy: 2024/05/17 13:45:09 ") != std::string::npos);
         QCOMPARE(f.frame->Exercise()->Settings().studentName, QStringLiteral("ZapisEditor"));
@@ -157,7 +150,7 @@ class EvaluatedTextDisplayTest : public QObject {
         zapis::testing::SetTypingState(f.session, TypingState::tsTyping);
         const QString title = f.doc->GetTitle();
         f.session.KeepTypedText("kept");
-        Contents(f).ShowTypedTextWithHeader(1);
+        f.session.ShowTypedText(true);
         QCOMPARE(f.view->TextBytes(), std::string("typing"));
         QCOMPARE(f.doc->GetTitle(), title);
         QVERIFY(!f.view->isReadOnly());
@@ -209,7 +202,7 @@ class EvaluatedTextDisplayTest : public QObject {
         QVERIFY(f.frame->Exercise()->Evaluation().PrepareTypedText() == zapis::TypedTextPrepared::ready);
         zapis::testing::SetTypingState(f.session, TypingState::tsEvaluated);
 
-        Contents(f).ShowTypedText(withHeader);
+        f.session.ShowTypedText(withHeader);
 
         QCOMPARE(QByteArray::fromStdString(f.view->TextBytes()), header + QByteArray::fromStdString(kBody));
         QCOMPARE(f.session.GetTypingState(), state);
@@ -240,7 +233,7 @@ class EvaluatedTextDisplayTest : public QObject {
         }
         QVERIFY(f.frame->Exercise()->Evaluation().PrepareTypedText() == zapis::TypedTextPrepared::ready);
         zapis::testing::SetTypingState(f.session, TypingState::tsEvaluated);
-        Contents(f).ShowTypedTextWithHeader(1);
+        f.session.ShowTypedText(true);
         const std::string saved = f.view->TextBytes();
 
         ViewInFrame later;

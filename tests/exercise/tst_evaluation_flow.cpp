@@ -2,9 +2,9 @@
 // header of a saved typed text read and removed, and the end of the writing
 // time with nothing typed.
 
-#include "exercise/editor_contents.h"
 #include "exercise/evaluation_flow.h"
 #include "exercise/exercise_commands.h"
+#include "exercise/typed_text_display.h"
 #include "support/etalon_files.h"
 #include "support/session_test_access.h"
 #include "view/typing_test_support.h"
@@ -88,7 +88,7 @@ class EvaluationFlowTest : public QObject {
         QCOMPARE(f.session.DisplayLines().savedHeaderLine2, kRule);
         QCOMPARE(f.session.TypedTextForComparison(), Normalised(kBody));
         // The header names the author of the text; the open profile stays.
-        QCOMPARE(f.frame->Exercise()->Contents().TextAuthor(), QStringLiteral("xy"));
+        QCOMPARE(f.frame->Exercise()->Display().TextAuthor(), QStringLiteral("xy"));
         QCOMPARE(f.frame->Exercise()->Settings().studentName, QStringLiteral("ZapisEditor"));
         QVERIFY(f.messages.shown.empty());
     }
@@ -137,7 +137,7 @@ class EvaluationFlowTest : public QObject {
         QCOMPARE(f.session.TypedText().timeMeasured, timeMeasured);
         QCOMPARE(f.session.KeyStats().elapsedMs, elapsedMs);
         QCOMPARE(QByteArray::fromStdString(f.view->TextBytes()), left);
-        QCOMPARE(f.frame->Exercise()->Contents().TextAuthor(), author);
+        QCOMPARE(f.frame->Exercise()->Display().TextAuthor(), author);
     }
 
     void badHeaderIsRefusedAndLeftInTheEditor_data() {
@@ -197,7 +197,7 @@ class EvaluationFlowTest : public QObject {
         QCOMPARE(f.session.TypedText().timeMeasured, timeMeasured);
         QCOMPARE(int(f.session.TypedText().evaluatedLater), 1);
         QCOMPARE(f.session.KeyStats().elapsedMs, 12300);
-        QCOMPARE(f.frame->Exercise()->Contents().TextAuthor(), QStringLiteral("xy"));
+        QCOMPARE(f.frame->Exercise()->Display().TextAuthor(), QStringLiteral("xy"));
         QCOMPARE(f.view->TextBytes(), kBody);
         QCOMPARE(f.session.DisplayLines().rawTypedText, kBody);
         QCOMPARE(f.session.DisplayLines().savedHeaderLine1, std::string("Doba: 12.3 [s]"));

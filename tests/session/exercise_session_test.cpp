@@ -1,6 +1,6 @@
 // The exercise session on its own, with the test context and no window: what
-// it announces of the typed text and the etalon, the line metrics it keeps
-// for the evaluation, and the clock of timed writing.
+// it announces of the typed text and the etalon, the layout its display lines
+// are cut at, and the clock of timed writing.
 
 #include "session/exercise_session.h"
 
@@ -63,8 +63,8 @@ TEST_F(ExerciseSessionTest, EachChangeOfTheTypingStateIsAnnouncedOnce) {
     session.BeginTyping(0);
     session.BeginTyping(10);
     session.KeepTypedText("abc");
-    session.Evaluate({});
-    session.Evaluate({});
+    session.Evaluate({}, {.lineWidth = 52});
+    session.Evaluate({}, {.lineWidth = 52});
     EXPECT_EQ(states, (std::vector<TypingState>{TypingState::tsTyping, TypingState::tsEvaluated}));
     EXPECT_EQ(session.GetTypingState(), TypingState::tsEvaluated);
 }
@@ -118,12 +118,8 @@ TEST_F(ExerciseSessionTest, WritingRunsAreCountedWhileTypingGoesOn) {
 
 // ---- line metrics -------------------------------------------------------------------
 
-TEST_F(ExerciseSessionTest, LineMetricsAreKeptForTheNextEvaluation) {
-    session.SetLineMetrics({61, 12, 20, 70});
-    EXPECT_EQ(session.LineMetrics().editorLineChars, 61);
-    EXPECT_EQ(session.LineMetrics().charWidth, 12);
-    EXPECT_EQ(session.LineMetrics().charHeight, 20);
-    EXPECT_EQ(session.LineMetrics().lineWidth, 70);
+TEST_F(ExerciseSessionTest, TheDisplayLinesAreCutAtTheLayoutTheyAreGiven) {
+    session.LayOutResultAgain(0, {61, 12, 20, 70});
     const CLineWrapper& lines = session.DisplayLines();
     EXPECT_EQ(lines.editorLineChars, 61);
     EXPECT_EQ(lines.charWidth, 12);

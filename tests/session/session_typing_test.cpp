@@ -27,6 +27,8 @@ constexpr int kStopwatchLead = 2; // the stopwatch starts 2 ms before the first 
 
 const std::string kEtalon = "mama ma emu ocko pije kavu";
 const std::string kTyped = "mama ma emu ocko pije kavi";
+// Display lines 52 characters wide, as a result's lines are cut without a window.
+const LineMetricsState kLayout{.lineWidth = 52};
 
 class SessionTest : public ::testing::Test {
   protected:
@@ -143,7 +145,7 @@ TEST_F(SessionTest, EvaluatingWithoutAReferenceTextIsRefused) {
     int announced = 0;
     QObject::connect(&session, &ExerciseSession::resultReady, [&announced] { ++announced; });
 
-    const EvaluationResult evaluation = session.Evaluate({});
+    const EvaluationResult evaluation = session.Evaluate({}, kLayout);
     EXPECT_EQ(evaluation.outcome, EvaluationOutcome::noReferenceText);
     EXPECT_EQ(session.GetTypingState(), TypingState::tsTyping);
     EXPECT_EQ(announced, 0);
@@ -184,7 +186,7 @@ TEST_F(SessionTest, EvaluatingGivesWhatTheStepsGave) {
     ASSERT_EQ(session.TakeTypedText(text), TypedTextTaken::ready);
     int announced = 0;
     QObject::connect(&session, &ExerciseSession::resultReady, [&announced] { ++announced; });
-    const EvaluationResult evaluation = session.Evaluate(options);
+    const EvaluationResult evaluation = session.Evaluate(options, kLayout);
 
     ASSERT_EQ(evaluation.outcome, EvaluationOutcome::evaluated);
     EXPECT_EQ(announced, 1);
@@ -214,10 +216,10 @@ TEST_F(SessionTest, EvaluatingAgainCountsTheErrorsOnce) {
     session.FinishTyping(kStart + 30'000);
     std::string text = kTyped;
     session.TakeTypedText(text);
-    const EvaluationResult first = session.Evaluate({});
+    const EvaluationResult first = session.Evaluate({}, kLayout);
     std::string shown = "a display of the result";
     ASSERT_EQ(session.TakeTypedText(shown), TypedTextTaken::ready); // the kept text is used
-    const EvaluationResult again = session.Evaluate({});
+    const EvaluationResult again = session.Evaluate({}, kLayout);
     EXPECT_EQ(again.result.rawErrors, first.result.rawErrors);
     EXPECT_EQ(session.KeyStats().chars[static_cast<unsigned char>('u')].errors, 1);
     EXPECT_EQ(session.RawTypedText(), kTyped);

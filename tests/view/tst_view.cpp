@@ -2,6 +2,7 @@
 // read-only text.
 
 #include "exercise/find_commands.h"
+#include "exercise/measured_line_metrics.h"
 #include "support/session_test_access.h"
 #include "support/view_setting.h"
 #include "typing_test_support.h"
@@ -61,7 +62,6 @@ class ViewTest : public QObject {
         f.host.font.faceName = "Liberation Mono";
         f.host.font.height = 24;
         QGuiApplication::clipboard()->setText(QStringLiteral("foreign"));
-        f.session.SetLineMetrics({});
         f.view.OnInitialUpdate();
         QVERIFY(!f.view.isReadOnly());
         QVERIFY(f.exercise.Find().FindState().FindText().empty());
@@ -78,9 +78,10 @@ class ViewTest : public QObject {
         QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
         // The line metrics are those of the new font.
         const QFontMetrics metrics(f.view.font());
-        QCOMPARE(f.session.LineMetrics().charWidth, metrics.horizontalAdvance(QLatin1Char('x')));
-        QCOMPARE(f.session.LineMetrics().charHeight, metrics.height());
-        QVERIFY(f.session.LineMetrics().editorLineChars > 0);
+        const zapis::LineMetricsState measured = zapis::MeasureLineMetrics(f.view, f.exercise.Settings());
+        QCOMPARE(measured.charWidth, metrics.horizontalAdvance(QLatin1Char('x')));
+        QCOMPARE(measured.charHeight, metrics.height());
+        QVERIFY(measured.editorLineChars > 0);
     }
 
     void clickAfterAnEditStartsTyping() {
