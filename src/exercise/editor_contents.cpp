@@ -11,8 +11,8 @@
 #include "exercise/evaluation_flow.h"
 #include "exercise/exercise_commands.h"
 #include "exercise/measured_line_metrics.h"
+#include "exercise/typing_view_host.h"
 #include "session/exercise_session.h"
-#include "view/typing_view_host.h"
 #include "view/zapis_editor_view.h"
 
 namespace zapis {
@@ -28,7 +28,7 @@ void EditorContents::EmptyEditor() {
 }
 
 void EditorContents::ShowEtalonInView() {
-    if (!m_context.host || !m_context.host->IsEtalonCategoryActive()) {
+    if (!m_context.host.IsEtalonCategoryActive()) {
         return;
     }
     if (!m_context.session.EtalonText().empty()) {
@@ -81,7 +81,7 @@ void EditorContents::ShowEvaluatedText() {
 }
 
 void EditorContents::ShowArchiveText() {
-    if (!m_context.host || !m_context.host->IsResultCategoryActive()) {
+    if (!m_context.host.IsResultCategoryActive()) {
         return;
     }
     const std::string archived = m_context.session.ArchiveText();
@@ -107,21 +107,18 @@ void EditorContents::RemeasureForCategory() {
 }
 
 void EditorContents::RefreshText() {
-    TypingViewHost* host = m_context.host;
-    if (!host) {
-        return;
-    }
+    TypingViewHost& host = m_context.host;
     ExerciseSession& session = m_context.session;
     const TypingState state = session.GetTypingState();
-    if (host->IsEtalonCategoryActive()) {
+    if (host.IsEtalonCategoryActive()) {
         ShowEtalonInView();
-    } else if (host->IsResultCategoryActive()) {
+    } else if (host.IsResultCategoryActive()) {
         if (session.ShowsEvaluatedText()) {
             m_commands.Evaluation().RunEvaluation();
         }
     } else {
         if (!session.EtalonText().empty()) {
-            host->FillEtalonPane(MeasureLineMetrics(m_context.editor, m_commands.Settings()).editorLineChars);
+            host.FillEtalonPane(MeasureLineMetrics(m_context.editor, m_commands.Settings()).editorLineChars);
             m_commands.EtalonLine().Sync(0);
         }
         if (state == TypingState::tsTypedWithHeader || state == TypingState::tsTypedNotEvaluated) {

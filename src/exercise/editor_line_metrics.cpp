@@ -5,9 +5,9 @@
 #include "exercise/evaluation_flow.h"
 #include "exercise/exercise_commands.h"
 #include "exercise/measured_line_metrics.h"
+#include "exercise/typing_view_host.h"
 #include "platform/editor_font.h"
 #include "session/exercise_session.h"
-#include "view/typing_view_host.h"
 #include "view/zapis_editor_view.h"
 
 namespace zapis {
@@ -22,14 +22,11 @@ EditorLineMetrics::EditorLineMetrics(const ExerciseContext& context, ExerciseCom
 }
 
 void EditorLineMetrics::OnNewDocument() {
-    TypingViewHost* host = m_context.host;
-    if (!host) {
-        return;
+    TypingViewHost& host = m_context.host;
+    if (host.AppLook() != m_commands.Settings().look) {
+        host.ApplyLook(m_commands.Settings().look);
     }
-    if (host->AppLook() != m_commands.Settings().look) {
-        host->ApplyLook(m_commands.Settings().look);
-    }
-    m_context.editor.setFont(EditorQFont(host->EditorFont()));
+    m_context.editor.setFont(EditorQFont(host.EditorFont()));
 }
 
 bool EditorLineMetrics::ResultLineLengthChanged() const {
@@ -45,17 +42,14 @@ bool EditorLineMetrics::ResultLineLengthChanged() const {
 }
 
 void EditorLineMetrics::RemeasureAtWidth(int width) {
-    TypingViewHost* host = m_context.host;
-    if (!host) {
-        return;
-    }
-    if (host->IsEditorCategoryActive()) {
+    TypingViewHost& host = m_context.host;
+    if (host.IsEditorCategoryActive()) {
         if (width != m_nEditorWidth && !m_context.session.EtalonText().empty()) {
-            host->FillEtalonPane(MeasureLineMetrics(m_context.editor, m_commands.Settings()).editorLineChars);
+            host.FillEtalonPane(MeasureLineMetrics(m_context.editor, m_commands.Settings()).editorLineChars);
             m_commands.EtalonLine().Sync(0);
         }
         m_nEditorWidth = width;
-    } else if (host->IsResultCategoryActive()) {
+    } else if (host.IsResultCategoryActive()) {
         if (width != m_nResultWidth && ResultLineLengthChanged()) {
             m_commands.Evaluation().RunEvaluation();
         }

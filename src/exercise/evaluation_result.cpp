@@ -7,9 +7,9 @@
 #include "dialogs/result_dlg.h"
 #include "exercise/exercise_commands.h"
 #include "exercise/measured_line_metrics.h"
+#include "exercise/typing_view_host.h"
 #include "platform/modal_dialogs.h"
 #include "session/exercise_session.h"
-#include "view/typing_view_host.h"
 #include "view/zapis_editor_view.h"
 
 namespace zapis {
@@ -43,12 +43,12 @@ void EvaluationFlow::ShowResult(const EvaluationResult& evaluation) {
 bool EvaluationFlow::ShowResultDialog(const EvaluationResult& evaluation) {
     // In the Výsledok category there is no dialog; the evaluated text shown
     // there carries the report lines of this evaluation.
-    if (!m_context.host || !m_context.editor.GetDocument() || m_context.host->IsResultCategoryActive()) {
+    if (!m_context.editor.GetDocument() || m_context.host.IsResultCategoryActive()) {
         return false;
     }
     bool preview = false;
     {
-        CResultDlg dialog(m_context.services.messages(), &m_context.editor);
+        CResultDlg dialog(m_context.services.messages(), m_context.session.DialogParent());
         dialog.results = evaluation.dialogTexts;
         dialog.previewRequested = false;
         ExecModal(m_context.services.modalDialogs(), dialog);
@@ -58,8 +58,8 @@ bool EvaluationFlow::ShowResultDialog(const EvaluationResult& evaluation) {
     if (!preview) {
         return false;
     }
-    m_context.host->ActivateResultCategory();
-    return m_context.host->IsResultCategoryActive();
+    m_context.host.ActivateResultCategory();
+    return m_context.host.IsResultCategoryActive();
 }
 
 } // namespace zapis

@@ -18,7 +18,6 @@ namespace zapis {
 
 ExerciseCommands::ExerciseCommands(const ExerciseContext& context, QObject* parent)
     : QObject(parent), m_context(context) {
-    m_settings.viewFont = EditorCreationFont();
     m_etalon = std::make_unique<EtalonCommands>(m_context, *this);
     m_archive = std::make_unique<ArchiveCommands>(m_context, *this);
     m_evaluation = std::make_unique<EvaluationFlow>(m_context, *this);

@@ -4,7 +4,7 @@
 // reach one another through it.
 
 #include "exercise/exercise_context.h"
-#include "view/view_settings.h"
+#include "exercise/view_settings.h"
 
 #include <QObject>
 

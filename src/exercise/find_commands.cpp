@@ -5,13 +5,13 @@
 #include "dialogs/not_found_dlg.h"
 #include "document/editor_text.h"
 #include "exercise/find_in_editor.h"
+#include "exercise/typing_view_host.h"
 #include "platform/command_router.h"
 #include "platform/messages.h"
 #include "platform/services.h"
 #include "resources/command_ids.h"
 #include "session/exercise_session.h"
 #include "view/read_only_dialog.h"
-#include "view/typing_view_host.h"
 #include "view/view_mime_data.h"
 #include "view/zapis_editor_view.h"
 
@@ -84,7 +84,7 @@ void FindCommands::OnUpdateEditReplace(CommandState& state) const {
 }
 
 void FindCommands::ShowFindSheet(int page) {
-    if (!m_context.host || !m_context.host->IsEditorCategoryActive()) {
+    if (!m_context.host.IsEditorCategoryActive()) {
         return;
     }
     Sheet().Show(page);
@@ -207,8 +207,7 @@ QWidget* FindCommands::FindDialogOwner() {
     if (m_pSheet && m_pSheet->IsOpen()) {
         return m_pSheet->Window();
     }
-    TypingViewHost* host = m_context.host;
-    return host && host->DialogParent() ? host->DialogParent() : m_context.editor.window();
+    return m_context.session.DialogParent();
 }
 
 } // namespace zapis

@@ -10,11 +10,11 @@
 #include "exercise/etalon_line_following.h"
 #include "exercise/evaluation_flow.h"
 #include "exercise/exercise_commands.h"
+#include "exercise/typing_view_host.h"
 #include "platform/command_router.h"
 #include "platform/editor_font.h"
 #include "resources/command_ids.h"
 #include "session/exercise_session.h"
-#include "view/typing_view_host.h"
 #include "view/zapis_editor_view.h"
 
 #include <QLineEdit>
@@ -41,8 +41,7 @@ FormatCommands::FormatCommands(const ExerciseContext& context, ExerciseCommands&
     : m_context(context), m_commands(commands) {}
 
 void FormatCommands::OnFormatLine() {
-    CZapisEditorView& editor = m_context.editor;
-    CLineDlg dialog(m_context.services.messages(), m_context.host ? m_context.host->DialogParent() : &editor);
+    CLineDlg dialog(m_context.services.messages(), m_context.session.DialogParent());
     const ViewSettings& settings = m_commands.Settings();
     dialog.m_nLineLengthMode = settings.lineLengthMode;
     dialog.m_nMaxLineChars = settings.maxLineChars;
@@ -63,8 +62,7 @@ void FormatCommands::OnFormatLine() {
 }
 
 void FormatCommands::OnLineLength() {
-    TypingViewHost* host = m_context.host;
-    auto* edit = host ? qobject_cast<QSpinBox*>(host->RibbonControl(cmd::LineLengthChars)) : nullptr;
+    auto* edit = qobject_cast<QSpinBox*>(m_context.host.RibbonControl(cmd::LineLengthChars));
     if (!edit) {
         return;
     }
@@ -75,8 +73,7 @@ void FormatCommands::OnLineLength() {
 }
 
 void FormatCommands::UpdateLineLengthEdit() {
-    TypingViewHost* host = m_context.host;
-    auto* edit = host ? qobject_cast<QSpinBox*>(host->RibbonControl(cmd::LineLengthChars)) : nullptr;
+    auto* edit = qobject_cast<QSpinBox*>(m_context.host.RibbonControl(cmd::LineLengthChars));
     if (!edit) {
         return;
     }
@@ -110,7 +107,7 @@ void FormatCommands::OnEvaluationSwitch() {
 void FormatCommands::OnTypedHeader() {
     CZapisEditorView& editor = m_context.editor;
     ChangeSettings(m_commands, [](ViewSettings& changed) { changed.showHeader = !changed.showHeader; });
-    if (!m_context.host || !m_context.host->IsEditorCategoryActive() || !editor.GetDocument()) {
+    if (!m_context.host.IsEditorCategoryActive() || !editor.GetDocument()) {
         return;
     }
     const bool showHeader = m_commands.Settings().showHeader;

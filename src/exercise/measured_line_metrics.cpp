@@ -1,8 +1,8 @@
 #include "exercise/measured_line_metrics.h"
 
 #include "evaluation/line_metrics.h"
+#include "exercise/view_settings.h"
 #include "session/exercise_session.h"
-#include "view/view_settings.h"
 #include "view/zapis_editor_view.h"
 
 #include <QFontMetrics>

@@ -73,10 +73,8 @@ StudentSettings LiveStudentSettings(const ExerciseCommands& commands) {
     settings.view = commands.Settings();
     settings.grades = context.session.Result().gradeThresholds;
     settings.showProgress = context.session.TimedWriting().showProgress;
-    if (context.host) {
-        settings.panes = context.host->ShownPanes();
-        settings.font = context.host->EditorFont();
-    }
+    settings.panes = context.host.ShownPanes();
+    settings.font = context.host.EditorFont();
     return settings;
 }
 
@@ -85,10 +83,8 @@ void PutStudentSettings(ExerciseCommands& commands, const StudentSettings& setti
     commands.SetSettings(settings.view);
     context.session.SetGradeThresholds(settings.grades);
     context.session.SetShowProgress(settings.showProgress);
-    if (context.host) {
-        context.host->SetShownPanes(settings.panes);
-        context.host->SetEditorFont(settings.font);
-    }
+    context.host.SetShownPanes(settings.panes);
+    context.host.SetEditorFont(settings.font);
 }
 
 } // namespace zapis

@@ -120,8 +120,4 @@ int FrameTypingViewHost::ConfirmNewEtalon() {
     return frame_.AskNewEtalon();
 }
 
-QWidget* FrameTypingViewHost::DialogParent() const {
-    return &frame_;
-}
-
 } // namespace zapis

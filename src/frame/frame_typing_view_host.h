@@ -1,7 +1,7 @@
 #pragma once
 // The main frame as the typing view's host.
 
-#include "view/typing_view_host.h"
+#include "exercise/typing_view_host.h"
 
 #include <QObject>
 
@@ -37,7 +37,6 @@ class FrameTypingViewHost final : public QObject, public TypingViewHost {
     void ActivateResultCategory() override;
     int ConfirmNewEtalon() override;
     void ShowHelpFinder() override;
-    QWidget* DialogParent() const override;
 
   private:
     CMainFrame& frame_;

@@ -14,10 +14,10 @@
 #include <string>
 
 #include "dialogs/help_sheets.h"
+#include "exercise/typing_view_host.h"
 #include "frame/pane_dock.h"
 #include "panes/file_pane_contents.h"
 #include "platform/log_font.h"
-#include "view/typing_view_host.h"
 
 class CEtalonPaneWnd;
 class CZapisEditorView;

@@ -156,7 +156,8 @@ class ExerciseSession final : public QObject {
     explicit ExerciseSession(const Services& services, QObject* parent = nullptr);
     ~ExerciseSession() override;
 
-    // The window that owns the session's messages and file choosers (not owned).
+    // The window that owns the program's dialogs, messages and file choosers:
+    // the one parent every part of the exercise gives them (not owned).
     void SetDialogParent(QWidget* parent) { m_pDialogParent = parent; }
     QWidget* DialogParent() const { return m_pDialogParent; }
 

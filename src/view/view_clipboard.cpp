@@ -8,8 +8,8 @@
 #include "document/editor_text.h"
 #include "document/zapis_editor_doc.h"
 #include "platform/text_codec.h"
+#include "view/editor_host.h"
 #include "view/read_only_dialog.h"
-#include "view/typing_view_host.h"
 #include "view/view_mime_data.h"
 #include "view/zapis_editor_view.h"
 

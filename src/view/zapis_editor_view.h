@@ -46,7 +46,7 @@ class Services;
 class FileDialogs;
 class Messages;
 class ShellOpener;
-class TypingViewHost;
+class EditorHost;
 } // namespace zapis
 
 class CZapisEditorView : public QPlainTextEdit {
@@ -57,13 +57,13 @@ class CZapisEditorView : public QPlainTextEdit {
     static constexpr int kNoKey = -1;
 
     // `services` (the program's) and `session` (the exercise) outlive the
-    // view; `host` (the frame's services) is not owned and may be null in
-    // tests of the text alone.
-    CZapisEditorView(zapis::Services& services, zapis::ExerciseSession& session, zapis::TypingViewHost* host,
+    // view; `host` (the frame's side) is not owned and may be null in tests
+    // of the text alone.
+    CZapisEditorView(zapis::Services& services, zapis::ExerciseSession& session, zapis::EditorHost* host,
                      QWidget* parent = nullptr);
     ~CZapisEditorView() override;
 
-    void SetHost(zapis::TypingViewHost* host) { m_pHost = host; }
+    void SetHost(zapis::EditorHost* host) { m_pHost = host; }
     // Shows `doc` (not owned): the view follows its New and Open and gives it
     // the text to save.
     void SetDocument(CZapisEditorDoc* doc);
@@ -166,7 +166,7 @@ class CZapisEditorView : public QPlainTextEdit {
     int m_nExercise = 0;
     zapis::Services& m_services;
     zapis::ExerciseSession* m_pSession;
-    zapis::TypingViewHost* m_pHost = nullptr;
+    zapis::EditorHost* m_pHost = nullptr;
     CZapisEditorDoc* m_pDocument = nullptr;
     zapis::EnterRun m_enterRun;
     bool m_bShowingText = false;                           // the program is setting the text

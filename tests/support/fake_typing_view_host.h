@@ -2,8 +2,8 @@
 // A host that stands for the main frame and records what the typing view asks
 // of it.
 
+#include "exercise/typing_view_host.h"
 #include "platform/log_font.h"
-#include "view/typing_view_host.h"
 
 #include <QString>
 
@@ -53,7 +53,6 @@ class FakeTypingViewHost final : public TypingViewHost {
     void ActivateResultCategory() override { category = 2; }
     int ConfirmNewEtalon() override { return 0; }
     void ShowHelpFinder() override { ++helpRequests; }
-    QWidget* DialogParent() const override { return nullptr; }
 
     int category = 1; // the Editor category
     bool etalonPaneVisible = false;

@@ -4,8 +4,6 @@
 // groups hold one; the line format, the display switches and the profile
 // commands change it.
 
-#include "platform/log_font.h"
-
 #include <QString>
 
 namespace zapis {
@@ -23,22 +21,8 @@ struct ViewSettings {
     bool etalonSync = false;
     bool signature = false;
     bool showUntyped = false;
-    LogFont viewFont; // the font given at creation
     QString studentName;
     QString profilePath;
 };
-
-// The font the editor is made with.
-inline LogFont EditorCreationFont() {
-    LogFont font;
-    font.height = 20;
-    font.weight = kFontWeightBold;
-    font.charSet = kCentralEuropeanCharSet;
-    font.outPrecision = 4;      // TrueType
-    font.quality = 2;           // proof
-    font.pitchAndFamily = 0x31; // fixed pitch, modern family
-    font.faceName = "Courier New";
-    return font;
-}
 
 } // namespace zapis
