@@ -108,11 +108,10 @@ enum class EvaluationOutcome {
     noReferenceText, // neither an etalon nor an answer to compare with
 };
 
-// One evaluation as it left the session: the result record with its report
-// lines and the texts of the result dialog.
+// One evaluation as it left the session: the texts of the result dialog (the
+// result record itself is the session's, Result()).
 struct EvaluationResult {
     EvaluationOutcome outcome = EvaluationOutcome::noReferenceText;
-    CResultRecord result;
     ResultDialogTexts dialogTexts;
 };
 

@@ -124,7 +124,6 @@ EvaluationResult ExerciseSession::CountResult(const EvaluationOptions& options,
     EvaluationResult evaluation;
     evaluation.outcome = EvaluationOutcome::evaluated;
     zapis::BuildReportLines(m_result, m_result.gradeThresholds, inputs, evaluation.dialogTexts);
-    evaluation.result = m_result;
     return evaluation;
 }
 

@@ -115,7 +115,9 @@ class DocumentTest : public QObject {
         QCOMPARE(f.view.TextBytes(), kSlovakLines.toStdString());
 
         const QString copy = dir_->filePath(QStringLiteral("copy.txt"));
-        QVERIFY(f.doc.SaveTextDocument(copy));
+        dialogs_->paths.push_back(copy);
+        f.doc.OnFileSaveAs();
+        QCOMPARE(f.doc.GetPathName(), copy); // saved
         QCOMPARE(ReadAll(copy), kSlovakLines);
     }
 
@@ -139,12 +141,12 @@ class DocumentTest : public QObject {
         WriteAll(path, "old contents");
         f.view.SetTextBytes(std::string(5000, 'x'));
         f.doc.SetModifiedFlag(true);
-        bool saved = true;
+        dialogs_->paths.push_back(path);
         {
             FileSizeLimit limit(1000);
-            saved = f.doc.SaveTextDocument(path);
+            f.doc.OnFileSaveAs();
         }
-        QVERIFY(!saved);
+        QVERIFY(f.doc.GetPathName() != path); // not saved
         QCOMPARE(ReadAll(path), QByteArray("old contents"));
         QCOMPARE(f.messages.Texts(), QStringList{QStringLiteral("Súbor nie je možné uložiť")});
         QVERIFY(f.doc.IsModified());

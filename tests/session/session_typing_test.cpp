@@ -192,13 +192,13 @@ TEST_F(SessionTest, EvaluatingGivesWhatTheStepsGave) {
     EXPECT_EQ(announced, 1);
     EXPECT_EQ(session.GetTypingState(), TypingState::tsEvaluated);
     EXPECT_EQ(session.RawTypedText(), kTyped);
-    EXPECT_EQ(evaluation.result.rawErrors, 1);
-    EXPECT_EQ(evaluation.result.countedErrors, expected.countedErrors);
-    EXPECT_EQ(evaluation.result.rawErrors, expected.rawErrors);
-    EXPECT_EQ(evaluation.result.strokes, expected.strokes);
-    EXPECT_EQ(evaluation.result.speed, expected.speed);
-    EXPECT_EQ(evaluation.result.accuracy, expected.accuracy);
-    EXPECT_EQ(evaluation.result.report.reportLines, expected.report.reportLines);
+    EXPECT_EQ(session.Result().rawErrors, 1);
+    EXPECT_EQ(session.Result().countedErrors, expected.countedErrors);
+    EXPECT_EQ(session.Result().rawErrors, expected.rawErrors);
+    EXPECT_EQ(session.Result().strokes, expected.strokes);
+    EXPECT_EQ(session.Result().speed, expected.speed);
+    EXPECT_EQ(session.Result().accuracy, expected.accuracy);
+    EXPECT_EQ(session.Result().report.reportLines, expected.report.reportLines);
     EXPECT_EQ(evaluation.dialogTexts.grade, expectedTexts.grade);
     EXPECT_EQ(evaluation.dialogTexts.errorsText, expectedTexts.errorsText);
     EXPECT_EQ(evaluation.dialogTexts.speedText, expectedTexts.speedText);
@@ -216,11 +216,12 @@ TEST_F(SessionTest, EvaluatingAgainCountsTheErrorsOnce) {
     session.FinishTyping(kStart + 30'000);
     std::string text = kTyped;
     session.TakeTypedText(text);
-    const EvaluationResult first = session.Evaluate({}, kLayout);
+    session.Evaluate({}, kLayout);
+    const int firstRawErrors = session.Result().rawErrors;
     std::string shown = "a display of the result";
     ASSERT_EQ(session.TakeTypedText(shown), TypedTextTaken::ready); // the kept text is used
-    const EvaluationResult again = session.Evaluate({}, kLayout);
-    EXPECT_EQ(again.result.rawErrors, first.result.rawErrors);
+    session.Evaluate({}, kLayout);
+    EXPECT_EQ(session.Result().rawErrors, firstRawErrors);
     EXPECT_EQ(session.KeyStats().chars[static_cast<unsigned char>('u')].errors, 1);
     EXPECT_EQ(session.RawTypedText(), kTyped);
 }
