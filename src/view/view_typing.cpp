@@ -106,9 +106,7 @@ void CZapisEditorView::OnChar(const zapis::TypedChar& received, QKeyEvent* event
         m_deadKeyMark = 0;
         return;
     }
-    const TypedChar typed = received.kind == TypedChar::deadKey
-                                ? received
-                                : zapis::ComposeWithDeadKey(received, std::exchange(m_deadKeyMark, 0));
+    const TypedChar typed = zapis::ComposeWithDeadKey(received, std::exchange(m_deadKeyMark, 0));
 
     const bool textWasEmpty = document()->isEmpty();
     if (!BeginTyping()) {
@@ -131,6 +129,9 @@ void CZapisEditorView::OnChar(const zapis::TypedChar& received, QKeyEvent* event
 
     Q_EMIT caretLineMayHaveMoved(typed.kind == TypedChar::enter ? zapis::kEnterCode : typed.byte);
 
+    if (!typed.accentBefore.isEmpty()) {
+        InsertTypedText(typed.accentBefore); // the dead key's accent, then the key's own work
+    }
     switch (typed.kind) {
     case TypedChar::enter:
         // An Enter the typing limit refuses still counts; it only makes no break.
