@@ -169,15 +169,15 @@ bool FindCommands::RefuseReplaceOnReadOnly() {
 
 // A replacement is an edit of the student's text as typing and pasting are:
 // it starts the timing, ends a run of Enters, and a replacement text pasted
-// into its field counts as pasted into the text. So does a text typed into
-// the field while the writing time was not running (before it started, or
-// in an earlier run): it was not typed in the measured time. The run is read
-// before the editor starts the timing, which would begin a new one.
+// into its field counts as pasted into the text. So does text typed into the
+// field while the writing time was not running (before it started, or in an
+// earlier run): it was not typed in the measured time. Each character counts
+// with the origin it has now, whatever Undo or Redo brought back. The run is
+// read before the editor starts the timing, which would begin a new one.
 void FindCommands::AfterReplacement() {
     PasteOrigin origin = poNothing;
     if (!m_find.ReplaceText().empty()) {
-        const bool typedInTime = m_find.ReplaceTypedWithin(m_context.session.WritingRun());
-        switch (typedInTime ? m_find.ReplaceOrigin() : FieldOrigin::foreignText) {
+        switch (m_find.ReplaceOriginWithin(m_context.session.WritingRun())) {
         case FieldOrigin::foreignText:
             origin = poForeignText;
             break;
