@@ -16,6 +16,7 @@ FieldOrigins::FieldOrigins(QLineEdit& field, const FindSheetHost& host, std::fun
     PasteWatch::Reports reports;
     reports.pasted = [this](const QList<const QMimeData*>& sources) { OnPasted(sources); };
     reports.typed = [this] { Edited({FieldOrigin::typed, host_.WritingRun()}, true); };
+    reports.isOneKeyCommit = [this](const QString& commit) { return host_.IsOneKeyCommit(commit); };
     auto* watch = new PasteWatch(field, std::move(reports), this);
     watch->setParent(this); // it reports to these origins: it goes with them
     connect(&field, &QLineEdit::textChanged, this, &FieldOrigins::OnTextChanged);
@@ -40,7 +41,8 @@ void FieldOrigins::Redo() {
     }
 }
 
-// Pasted or dropped text is the view's own when the data it came from is.
+// Pasted or dropped text is the view's own when the data it came from is;
+// text committed from elsewhere has no data to come from.
 void FieldOrigins::OnPasted(const QList<const QMimeData*>& sources) {
     const bool own = std::any_of(sources.begin(), sources.end(),
                                  [this](const QMimeData* data) { return host_.IsOwnText(*data); });

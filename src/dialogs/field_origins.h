@@ -27,9 +27,9 @@ class FindSheetHost;
 
 class FieldOrigins final : public QObject, public FieldUndo {
   public:
-    // Follows `field` for as long as it lives; `host` judges pasted data and
-    // the writing time; `changed` is called after every change of the
-    // field's text, with the origins in step.
+    // Follows `field` for as long as it lives; `host` judges pasted data,
+    // input-method commits and the writing time; `changed` is called after
+    // every change of the field's text, with the origins in step.
     FieldOrigins(QLineEdit& field, const FindSheetHost& host, std::function<void()> changed);
 
     // The origins of the field's text, one per UTF-16 unit.

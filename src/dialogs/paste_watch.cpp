@@ -7,6 +7,7 @@
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -90,6 +91,13 @@ bool PasteWatch::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Drop:
         Expect(Arrival::drop, static_cast<QDropEvent*>(event)->mimeData());
         return false;
+    case QEvent::InputMethod: {
+        const QString commit = static_cast<QInputMethodEvent*>(event)->commitString();
+        if (!commit.isEmpty() && reports_.isOneKeyCommit && !reports_.isOneKeyCommit(commit)) {
+            Expect(Arrival::commit);
+        }
+        return false;
+    }
     case QEvent::ContextMenu:
         ShowContextMenu(*static_cast<QContextMenuEvent*>(event));
         return true;
@@ -139,6 +147,8 @@ void PasteWatch::OnTextEdited(const QString& text) {
 QList<const QMimeData*> PasteWatch::SourcesOf(const Pending& pending, const QString& after) const {
     QList<const QMimeData*> candidates;
     switch (pending.arrival) {
+    case Arrival::commit:
+        return {};
     case Arrival::drop:
         candidates << pending.dropped.data();
         break;

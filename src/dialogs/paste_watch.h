@@ -1,9 +1,9 @@
 #pragma once
 // Tells how the user changed the text of a line edit: by a paste or a drop,
-// with the data whose text went in, or by hand (keys, cut, delete). The
-// field still inserts the text itself. A field whose owner keeps its undo
-// history has its Undo and Redo, from the keys and from its menu, carried
-// out by the owner instead.
+// with the data whose text went in, by an input-method commit of text from
+// elsewhere, or by hand (keys, cut, delete). The field still inserts the
+// text itself. A field whose owner keeps its undo history has its Undo and
+// Redo, from the keys and from its menu, carried out by the owner instead.
 //
 // A paste is judged by what it really inserted, not by where the keys would
 // usually take it from: the change of the field's text is matched against the
@@ -41,10 +41,14 @@ class PasteWatch final : public QObject {
     struct Reports {
         // A paste or drop changed the text. `sources` are the data whose text
         // is what went in (more than one when the clipboards hold the same
-        // text; none when nothing matched it).
+        // text; none when nothing matched it, and none for an input-method
+        // commit of text from elsewhere).
         std::function<void(const QList<const QMimeData*>& sources)> pasted;
         // The user changed the text by hand.
         std::function<void()> typed;
+        // Whether an input-method commit is what one key types; any other is
+        // text from elsewhere. Without it every commit is typed.
+        std::function<bool(const QString& commit)> isOneKeyCommit;
     };
 
     // Watches `field` for as long as the field lives; `undo` (not owned, may
@@ -55,11 +59,11 @@ class PasteWatch final : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    enum class Arrival { paste, drop };
+    enum class Arrival { paste, drop, commit };
     // Text that the field is taking in right now.
     struct Pending {
         QString before;                    // the field's text before it
-        Arrival arrival = Arrival::paste;  // from a clipboard or a drag
+        Arrival arrival = Arrival::paste;  // from a clipboard, a drag or an input method
         QPointer<const QMimeData> dropped; // the dragged data of a drop
     };
 

@@ -10,6 +10,7 @@
 #include "platform/services.h"
 #include "resources/command_ids.h"
 #include "session/exercise_session.h"
+#include "view/committed_text.h"
 #include "view/read_only_dialog.h"
 #include "view/typing_view_host.h"
 #include "view/view_mime_data.h"
@@ -96,6 +97,11 @@ void FindCommands::OnFindSheetClosed() {
 
 bool FindCommands::IsOwnText(const QMimeData& data) const {
     return ViewMimeData::IsFrom(&data, &m_context.editor);
+}
+
+// The editor's rule: a commit into a field is judged as one into the text.
+bool FindCommands::IsOneKeyCommit(const QString& commit) const {
+    return zapis::IsCommitOfOneKey(commit);
 }
 
 int FindCommands::WritingRun() const {

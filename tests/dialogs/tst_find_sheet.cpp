@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QDropEvent>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +36,7 @@ class FakeFindHost final : public zapis::FindSheetHost {
     void GoToLine() override { ++goToLine; }
     void OnFindSheetClosed() override { ++closed; }
     bool IsOwnText(const QMimeData&) const override { return ownText; }
+    bool IsOneKeyCommit(const QString&) const override { return oneKeyCommit; }
     int WritingRun() const override { return writingRun; }
 
     zapis::FindSettings settings;
@@ -44,6 +46,7 @@ class FakeFindHost final : public zapis::FindSheetHost {
     int goToLine = 0;
     int closed = 0;
     bool ownText = false;
+    bool oneKeyCommit = true;
     int writingRun = zapis::kNoWritingRun;
 };
 
@@ -329,6 +332,25 @@ class TestFindSheet : public QObject {
         QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(host_->settings.ReplaceText(), std::string("etalon"));
         QVERIFY(!host_->settings.ReplaceTypedWithin(1));
+    }
+
+    // An input-method commit into the replacement field is typed when the
+    // owner says one key typed it, else text from elsewhere.
+    void aCommitIntoTheReplacementFieldIsJudgedByTheOwner() {
+        sheet_->Show(1);
+        QLineEdit* field = Field("replaceText");
+        host_->writingRun = 1;
+        QInputMethodEvent oneKey;
+        oneKey.setCommitString(QStringLiteral("á"));
+        QCoreApplication::sendEvent(field, &oneKey);
+        QVERIFY(host_->settings.ReplaceOrigin() == zapis::FieldOrigin::typed);
+        QVERIFY(host_->settings.ReplaceTypedWithin(1));
+        host_->oneKeyCommit = false;
+        QInputMethodEvent line;
+        line.setCommitString(QStringLiteral("etalon"));
+        QCoreApplication::sendEvent(field, &line);
+        QCOMPARE(field->text(), QStringLiteral("áetalon"));
+        QVERIFY(host_->settings.ReplaceOrigin() == zapis::FieldOrigin::foreignText);
     }
 
     // The search field has no history of its own: its Undo is the field's.

@@ -22,6 +22,7 @@
 #include <QDialog>
 #include <QDropEvent>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
@@ -554,6 +555,38 @@ class TestFindInView : public QObject {
             QCOMPARE(report.at(zapis::testing::kNoteLine),
                      origin == poOwnText ? zapis::testing::kOwnNote : QString());
         }
+    }
+
+    // Text an input method commits into "Nahradiť" counts as it does in the
+    // editor: one key's worth is typed, anything longer came from elsewhere.
+    void aCommitIntoTheReplacementFieldCountsAsInTheEditor_data() {
+        QTest::addColumn<QString>("commit");
+        QTest::addColumn<int>("origin");
+        QString line;
+        while (line.size() < 264) {
+            line += kEtalonLine + QLatin1Char(' ');
+        }
+        line.truncate(264);
+        QTest::newRow("a letter") << QStringLiteral("a") << int(poNothing);
+        QTest::newRow("a composed letter") << QStringLiteral("á") << int(poNothing);
+        QTest::newRow("an accent and a letter") << QStringLiteral("´j") << int(poNothing);
+        QTest::newRow("two letters") << QStringLiteral("ab") << int(poForeignText);
+        QTest::newRow("a line of 264") << line << int(poForeignText);
+    }
+
+    void aCommitIntoTheReplacementFieldCountsAsInTheEditor() {
+        QFETCH(QString, commit);
+        QFETCH(int, origin);
+        zapis::testing::TypeText(&f_->view, QStringLiteral("x"));
+        Find().ShowFindSheet(1);
+        QTest::keyClicks(SheetField("findText"), "x");
+        QInputMethodEvent event;
+        event.setCommitString(commit);
+        QCoreApplication::sendEvent(SheetField("replaceText"), &event);
+        QCOMPARE(SheetField("replaceText")->text(), commit);
+        QTest::mouseClick(SheetButton("replaceAllButton"), Qt::LeftButton);
+        QCOMPARE(f_->view.TextBytes(), zapis::ToWindows1250(commit));
+        QCOMPARE(int(f_->view.GetPasteOrigin()), origin);
     }
 
     // "Nahradiť vše" that leaves matches because the text reached its limit
