@@ -10,6 +10,7 @@
 #include "platform/services.h"
 #include "resources/command_ids.h"
 #include "session/exercise_session.h"
+#include "view/committed_text.h"
 #include "view/read_only_dialog.h"
 #include "view/typing_view_host.h"
 #include "view/view_mime_data.h"
@@ -98,6 +99,11 @@ bool FindCommands::IsOwnText(const QMimeData& data) const {
     return ViewMimeData::IsFrom(&data, &m_context.editor);
 }
 
+// The editor's rule: a commit into a field is judged as one into the text.
+bool FindCommands::IsOneKeyCommit(const QString& commit) const {
+    return zapis::IsCommitOfOneKey(commit);
+}
+
 int FindCommands::WritingRun() const {
     return m_context.session.WritingRun();
 }
@@ -169,15 +175,15 @@ bool FindCommands::RefuseReplaceOnReadOnly() {
 
 // A replacement is an edit of the student's text as typing and pasting are:
 // it starts the timing, ends a run of Enters, and a replacement text pasted
-// into its field counts as pasted into the text. So does a text typed into
-// the field while the writing time was not running (before it started, or
-// in an earlier run): it was not typed in the measured time. The run is read
-// before the editor starts the timing, which would begin a new one.
+// into its field counts as pasted into the text. So does text typed into the
+// field while the writing time was not running (before it started, or in an
+// earlier run): it was not typed in the measured time. Each character counts
+// with the origin it has now, whatever Undo or Redo brought back. The run is
+// read before the editor starts the timing, which would begin a new one.
 void FindCommands::AfterReplacement() {
     PasteOrigin origin = poNothing;
     if (!m_find.ReplaceText().empty()) {
-        const bool typedInTime = m_find.ReplaceTypedWithin(m_context.session.WritingRun());
-        switch (typedInTime ? m_find.ReplaceOrigin() : FieldOrigin::foreignText) {
+        switch (m_find.ReplaceOriginWithin(m_context.session.WritingRun())) {
         case FieldOrigin::foreignText:
             origin = poForeignText;
             break;
