@@ -232,6 +232,9 @@ class CMainFrame : public QMainWindow {
     void OnShowEtalonText();
     void OnShowArchiveDir();
     void OnFileType();
+    // F6 (`step` 1) and Shift+F6 (-1): the keyboard to the next pane shown, or
+    // back to the editor.
+    void OnNextPane(int step);
 
     // The explorer panes' trees and their menu (main_frame_file_panes.cpp).
     void CreateFilePanes();
