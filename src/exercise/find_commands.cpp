@@ -1,8 +1,8 @@
 #include "exercise/find_commands.h"
 
 #include "dialogs/find_sheet.h"
-#include "dialogs/modal_dialogs.h"
 #include "dialogs/not_found_dlg.h"
+#include "dialogs/read_only_dlg.h"
 #include "document/editor_text.h"
 #include "exercise/find_in_editor.h"
 #include "platform/command_router.h"
@@ -11,12 +11,9 @@
 #include "resources/command_ids.h"
 #include "session/exercise_session.h"
 #include "view/committed_text.h"
-#include "view/read_only_dialog.h"
 #include "view/typing_view_host.h"
 #include "view/view_mime_data.h"
 #include "view/zapis_editor_view.h"
-
-#include <QDialog>
 
 namespace zapis {
 
@@ -168,8 +165,7 @@ bool FindCommands::RefuseReplaceOnReadOnly() {
     if (!m_context.editor.isReadOnly()) {
         return false;
     }
-    CReadOnly box(FindDialogOwner());
-    m_context.services.modalDialogs().Exec(box);
+    ShowReadOnly(m_context.services.modalDialogs(), FindDialogOwner());
     return true;
 }
 
