@@ -3,6 +3,7 @@
 // shared state. See src/frame/README.md for the map of this folder.
 
 #include <QMainWindow>
+#include <QMargins>
 #include <QPageLayout>
 #include <QRect>
 #include <QString>
@@ -274,6 +275,8 @@ class CMainFrame : public QMainWindow {
     void ShowContextHelp(std::uint32_t context);
     void SaveWindowState() const;
     void RestoreWindowState();
+    void FitIntoScreen(bool keepPlace, const QMargins& frame);
+    QMargins GuessedFrameMargins() const;
 
     zapis::Ribbon* m_wndRibbonBar = nullptr;
     QLabel* m_pStudentPane = nullptr;            // status-bar pane 0
