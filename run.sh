@@ -8,7 +8,9 @@ cd "$(dirname "$0")"
 
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/zapis-ccache}"
 cmake --preset release >/dev/null
-cmake --build --preset release -j "$(nproc)"
+# The program alone: the release build also holds the benchmarks, which are
+# built when something is timed (bench/).
+cmake --build --preset release -j "$(nproc)" --target zapis-editor
 program="$PWD/build/release/src/zapis-editor"
 
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then

@@ -1,9 +1,9 @@
 // Filling an explorer pane over a large archive: 5000 archived texts in 250
 // folders down to five levels. The fill runs at start-up and after every save
 // to the archive: the tree alone (the folder listings), a shown pane (tree
-// and items), and a hidden pane, which keeps the fill until it shows. Also a
-// shared folder that anyone could fill with links back to itself: one file
-// and 24 links to ".".
+// and items), and a hidden pane, which keeps the fill until it shows. Also
+// shared folders that anyone could fill with links: one file and 24 links
+// to ".", and one file beside a link to "/", to /proc, or to both.
 
 #include "panes/file_tree.h"
 #include "panes/file_view.h"
@@ -17,6 +17,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -106,29 +107,30 @@ void FillAShownPane(benchmark::State& state) {
 }
 BENCHMARK(FillAShownPane)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
-// A texts folder with one etalon and 24 links to itself.
-class SelfLinkedFolder {
+// A texts folder with one etalon and links named l0, l1, ... to `targets`.
+class LinkedFolder {
   public:
-    SelfLinkedFolder() {
+    explicit LinkedFolder(const std::vector<std::string>& targets)
+        : links_(static_cast<int>(targets.size())) {
         QFile text(Root() + QStringLiteral("/Diktat.txt"));
         if (text.open(QIODevice::WriteOnly)) {
             text.write("Dnes je pekny den.");
         }
-        for (int link = 0; link < kLinks; ++link) {
+        for (std::size_t link = 0; link < targets.size(); ++link) {
             std::error_code error;
             std::filesystem::create_directory_symlink(
-                ".", QFile::encodeName(Root()).toStdString() + "/l" + std::to_string(link), error);
+                targets[link], QFile::encodeName(Root()).toStdString() + "/l" + std::to_string(link), error);
         }
     }
     QString Root() const { return directory_.path(); }
-    static constexpr int kLinks = 24;
+    int Links() const { return links_; }
 
   private:
     QTemporaryDir directory_;
+    int links_;
 };
 
-void FillAPaneOverLinksToItself(benchmark::State& state) {
-    static const SelfLinkedFolder folder;
+void FillAPaneOverLinks(benchmark::State& state, const LinkedFolder& folder) {
     zapis::CFileView pane;
     pane.resize(250, 600);
     pane.show();
@@ -139,12 +141,44 @@ void FillAPaneOverLinksToItself(benchmark::State& state) {
     for (QTreeWidgetItemIterator it(pane.Tree()); *it; ++it) {
         ++shown;
     }
-    state.counters["links"] = SelfLinkedFolder::kLinks;
+    state.counters["links"] = folder.Links();
     state.counters["items"] = shown;
+}
+
+void FillAPaneOverLinksToItself(benchmark::State& state) {
+    static const LinkedFolder folder(std::vector<std::string>(24, "."));
+    FillAPaneOverLinks(state, folder);
 }
 BENCHMARK(FillAPaneOverLinksToItself)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+void FillAPaneOverALinkToTheRoot(benchmark::State& state) {
+    static const LinkedFolder folder({"/"});
+    FillAPaneOverLinks(state, folder);
+}
+BENCHMARK(FillAPaneOverALinkToTheRoot)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+void FillAPaneOverALinkToProc(benchmark::State& state) {
+    static const LinkedFolder folder({"/proc"});
+    FillAPaneOverLinks(state, folder);
+}
+BENCHMARK(FillAPaneOverALinkToProc)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+void FillAPaneOverLinksToTheRootAndProc(benchmark::State& state) {
+    static const LinkedFolder folder({"/", "/proc"});
+    FillAPaneOverLinks(state, folder);
+}
+BENCHMARK(FillAPaneOverLinksToTheRootAndProc)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 // What start-up spends on the archive pane, which starts hidden.

@@ -8,7 +8,7 @@ packages=(
   cmake ninja-build g++ ccache pkg-config clang-format
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libx11-dev fonts-liberation2 locales-all poppler-utils qt6-translations-l10n
+  libx11-dev libxtst-dev fonts-liberation2 locales-all poppler-utils qt6-translations-l10n
   tigervnc-standalone-server tigervnc-tools x11-xkb-utils xauth x11-utils openbox strace
   "$@"
 )

@@ -2,6 +2,7 @@
 
 #include "app/accelerators.h"
 #include "app/dropped_files.h"
+#include "app/program_icon.h"
 #include "dialogs/about_dialog.h"
 #include "platform/command_router.h"
 #include "platform/modal_dialogs.h"
@@ -10,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMainWindow>
 #include <QSettings>
 
@@ -44,6 +46,10 @@ CZapisEditorApp::~CZapisEditorApp() {
 bool CZapisEditorApp::InitInstance(const QStringList& arguments) {
     QCoreApplication::setOrganizationName(kSettingsKey);
     QCoreApplication::setApplicationName(kApplicationTitle);
+    // The main window and every dialog show the program's logo.
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        QGuiApplication::setWindowIcon(ProgramWindowIcon());
+    }
     QSettings settings;
     m_recentFiles.ReadList(settings);
 

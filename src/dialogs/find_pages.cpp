@@ -1,9 +1,10 @@
 #include "dialogs/find_pages.h"
 
+#include "dialogs/field_origins.h"
 #include "dialogs/find_settings.h"
 #include "dialogs/find_sheet_host.h"
 #include "dialogs/modeless_sheet.h"
-#include "dialogs/paste_watch.h"
+#include "dialogs/text_origins.h"
 #include "platform/text_codec.h"
 
 #include <QCheckBox>
@@ -15,8 +16,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
-
-#include <algorithm>
 
 namespace {
 
@@ -199,11 +198,9 @@ CPageReplace::CPageReplace(zapis::FindSheetHost* view, zapis::ModelessSheet* she
     grid->setRowStretch(5, 1);
 
     connect(findText_, &QLineEdit::textChanged, this, &CPageReplace::OnChangeFindText);
-    connect(replaceText_, &QLineEdit::textChanged, this, &CPageReplace::OnChangeReplaceText);
-    // The replacement goes into the student's text: where it came from counts.
-    new zapis::PasteWatch(*replaceText_,
-                          {[this](const QList<const QMimeData*>& sources) { OnPasteReplaceText(sources); },
-                           [this] { OnTypeReplaceText(); }});
+    // The replacement goes into the student's text: where each of its
+    // characters came from counts, also after Undo and Redo.
+    replaceOrigins_ = new zapis::FieldOrigins(*replaceText_, *m_pView, [this] { OnChangeReplaceText(); });
     connect(findNext_, &QPushButton::clicked, this, [this] { CPageFind::OnFindNext(*m_pView); });
     connect(replace_, &QPushButton::clicked, this, &CPageReplace::OnReplace);
     connect(replaceAll_, &QPushButton::clicked, this, &CPageReplace::OnReplaceAll);
@@ -220,18 +217,26 @@ void CPageReplace::OnSetActive() {
     for (QPushButton* button : {findNext_, replace_, replaceAll_}) {
         button->setEnabled(canSearch);
     }
-    ShowBytes(*replaceText_, settings.ReplaceText());
+    if (!settings.ReplaceText().empty()) {
+        ShowReplaceText();
+    }
     ShowOptions({matchCase_, up_, down_}, settings);
     replace_->setDefault(true);
     findText_->setFocus();
 }
 
-// A replacement text shown in the field is the one kept, with its origin.
 void CPageReplace::OnSettingsReset() {
     const zapis::FindSettings& settings = m_pView->Settings();
     findText_->setText(zapis::FromWindows1250(settings.FindText()));
-    replaceText_->setText(zapis::FromWindows1250(settings.ReplaceText()));
+    ShowReplaceText();
     ShowOptions({matchCase_, up_, down_}, settings);
+}
+
+// The field shows the kept replacement text with the origins of its
+// characters, one per byte as one per character of the field.
+void CPageReplace::ShowReplaceText() {
+    const zapis::FindSettings& settings = m_pView->Settings();
+    replaceOrigins_->Show(zapis::FromWindows1250(settings.ReplaceText()), settings.ReplaceOrigins());
 }
 
 void CPageReplace::OnChangeFindText() {
@@ -243,21 +248,9 @@ void CPageReplace::OnChangeFindText() {
 }
 
 void CPageReplace::OnChangeReplaceText() {
-    m_pView->Settings().SetReplaceText(FieldBytes(*replaceText_));
-}
-
-// Pasted or dropped text is the owner's own when the data it came from is.
-void CPageReplace::OnPasteReplaceText(const QList<const QMimeData*>& sources) {
-    OnChangeReplaceText();
-    const bool own = std::any_of(sources.begin(), sources.end(),
-                                 [this](const QMimeData* data) { return m_pView->IsOwnText(*data); });
-    m_pView->Settings().NoteReplacePaste(own);
-}
-
-// Typed text counts as typed only within the writing time that is running.
-void CPageReplace::OnTypeReplaceText() {
-    OnChangeReplaceText();
-    m_pView->Settings().NoteReplaceTyped(m_pView->WritingRun());
+    const QString text = replaceText_->text();
+    m_pView->Settings().SetReplaceText(zapis::ToWindows1250(text),
+                                       zapis::OriginsPerCharacter(text, replaceOrigins_->Origins()));
 }
 
 void CPageReplace::OnReplace() {

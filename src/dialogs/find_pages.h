@@ -4,16 +4,15 @@
 // goes into the owner's find settings as it changes, each button asks the
 // owner, and each "Storno" closes the sheet.
 
-#include <QList>
 #include <QWidget>
 
 class QCheckBox;
 class QLineEdit;
-class QMimeData;
 class QPushButton;
 class QRadioButton;
 
 namespace zapis {
+class FieldOrigins;
 class FindSheetHost;
 class ModelessSheet;
 } // namespace zapis
@@ -60,8 +59,7 @@ class CPageReplace : public QWidget {
   private:
     void OnChangeFindText();
     void OnChangeReplaceText();
-    void OnPasteReplaceText(const QList<const QMimeData*>& sources);
-    void OnTypeReplaceText();
+    void ShowReplaceText();
     void OnReplace();
     void OnReplaceAll();
     void OnMatchCase();
@@ -70,6 +68,7 @@ class CPageReplace : public QWidget {
     zapis::FindSheetHost* m_pView;
     QLineEdit* findText_;
     QLineEdit* replaceText_;
+    zapis::FieldOrigins* replaceOrigins_; // of replaceText_, a child of it
     QPushButton* replace_;
     QPushButton* replaceAll_;
     QPushButton* findNext_;

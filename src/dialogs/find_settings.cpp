@@ -18,4 +18,23 @@ std::optional<int> ParseLineNumber(std::string_view field) {
     return number;
 }
 
+FieldOrigin FindSettings::ReplaceOrigin() const {
+    const auto any = [this](FieldOrigin kind) {
+        return std::any_of(replaceOrigins_.begin(), replaceOrigins_.end(),
+                           [kind](const CharOrigin& origin) { return origin.kind == kind; });
+    };
+    if (any(FieldOrigin::foreignText)) {
+        return FieldOrigin::foreignText;
+    }
+    return any(FieldOrigin::ownText) ? FieldOrigin::ownText : FieldOrigin::typed;
+}
+
+bool FindSettings::ReplaceTypedWithin(int writingRun) const {
+    return std::all_of(replaceOrigins_.begin(), replaceOrigins_.end(),
+                       [writingRun](const CharOrigin& origin) {
+                           return origin.kind != FieldOrigin::typed ||
+                                  (writingRun != kNoWritingRun && origin.run == writingRun);
+                       });
+}
+
 } // namespace zapis

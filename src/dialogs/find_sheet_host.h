@@ -7,6 +7,7 @@
 #include "dialogs/find_settings.h"
 
 class QMimeData;
+class QString;
 
 namespace zapis {
 
@@ -34,6 +35,9 @@ class FindSheetHost {
     // (what the view itself put on a clipboard or in a drag during the
     // exercise it shows now); anything else came from elsewhere.
     virtual bool IsOwnText(const QMimeData& /*data*/) const { return false; }
+    // Whether text an input method committed into a field is what one key
+    // types (the owner knows the keys); anything else came from elsewhere.
+    virtual bool IsOneKeyCommit(const QString& /*commit*/) const { return false; }
     // The run of the writing time going on now (see FindSettings), or
     // kNoWritingRun while the time is not running.
     virtual int WritingRun() const { return kNoWritingRun; }

@@ -1,6 +1,7 @@
 #include "dialogs/help_sheet_page.h"
 
 #include "dialogs/modeless_sheet.h"
+#include "dialogs/svg_text_pictures.h"
 
 #include <QFile>
 #include <QHBoxLayout>
@@ -41,7 +42,9 @@ CHelpPage::CHelpPage(const HelpPageKind& kind, ModelessSheet& sheet, QWidget* pa
     text->setOpenLinks(false);
     text->setFrameShape(QFrame::NoFrame);
     text->document()->setDefaultStyleSheet(SheetStyle());
-    text->setSource(QUrl(QStringLiteral("qrc:/help/sheets/%1").arg(QLatin1String(kind.file))));
+    const QUrl source(QStringLiteral("qrc:/help/sheets/%1").arg(QLatin1String(kind.file)));
+    SvgTextPictures::Install(*text->document(), source); // sharp at every scale of the screen
+    text->setSource(source);
 
     auto* cancel = new QPushButton(kCancel, this);
     cancel->setObjectName(QStringLiteral("cancelButton"));

@@ -4,6 +4,7 @@
 #include "dialogs/modeless_sheet.h"
 #include "resources/command_ids.h"
 
+#include <QDialog>
 #include <QTabWidget>
 
 #include <vector>
@@ -70,8 +71,17 @@ HelpSheets::HelpSheets(QWidget* frame) {
 HelpSheets::~HelpSheets() = default;
 
 void HelpSheets::ShowHelpSheet(int index) {
-    if (index >= 0 && index < kSheetCount) {
-        sheets_[index]->Show(0);
+    if (index < 0 || index >= kSheetCount) {
+        return;
+    }
+    ModelessSheet& sheet = *sheets_[index];
+    const bool opening = !sheet.IsOpen();
+    sheet.Show(0);
+    // A new sheet takes the keys, Esc closing it, however it was chosen: shown
+    // as a drop-down menu closes, it would be left behind the main window.
+    if (opening && sheet.Window()) {
+        sheet.Window()->raise();
+        sheet.Window()->activateWindow();
     }
 }
 

@@ -28,7 +28,8 @@ class HelpSheets {
     HelpSheets(const HelpSheets&) = delete;
     HelpSheets& operator=(const HelpSheets&) = delete;
 
-    // Opens sheet `index` on its first page, or switches an open one to it.
+    // Opens sheet `index` on its first page, active, or switches an open one
+    // to it.
     void ShowHelpSheet(int index);
     // The close message of sheet `index` (wParam 2 is its "Storno").
     void OnHelpSheetClosed(int index, int wParam);

@@ -1,10 +1,13 @@
 #include "dialogs/paste_watch.h"
 
+#include "dialogs/text_origins.h"
+
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -18,11 +21,10 @@ namespace zapis {
 
 namespace {
 
-// Whether `action` is the paste entry of a line edit's own menu: by the
-// object name newer Qt versions give it, else by its (translated) text.
-bool IsPasteAction(const QAction& action) {
-    return action.objectName() == QStringLiteral("edit-paste") ||
-           action.text().startsWith(QLineEdit::tr("&Paste"));
+// Whether `action` is the entry of a line edit's own menu whose (translated)
+// text is `text`, or whose object name newer Qt versions give it is `name`.
+bool IsMenuEntry(const QAction& action, const char* text, const char* name) {
+    return action.objectName() == QLatin1String(name) || action.text().startsWith(QLineEdit::tr(text));
 }
 
 // Input that comes after a paste has been handled: a paste that changed
@@ -41,24 +43,6 @@ bool IsUserInput(QEvent::Type type) {
     default:
         return false;
     }
-}
-
-qsizetype CommonPrefix(const QString& a, const QString& b) {
-    const qsizetype shorter = std::min(a.size(), b.size());
-    qsizetype length = 0;
-    while (length < shorter && a[length] == b[length]) {
-        ++length;
-    }
-    return length;
-}
-
-qsizetype CommonSuffix(const QString& a, const QString& b) {
-    const qsizetype shorter = std::min(a.size(), b.size());
-    qsizetype length = 0;
-    while (length < shorter && a[a.size() - 1 - length] == b[b.size() - 1 - length]) {
-        ++length;
-    }
-    return length;
 }
 
 } // namespace
@@ -80,8 +64,8 @@ bool IsInsertionOf(const QString& before, const QString& after, const QString& p
     return false;
 }
 
-PasteWatch::PasteWatch(QLineEdit& field, Reports reports)
-    : QObject(&field), field_(field), reports_(std::move(reports)) {
+PasteWatch::PasteWatch(QLineEdit& field, Reports reports, FieldUndo* undo)
+    : QObject(&field), field_(field), reports_(std::move(reports)), undo_(undo) {
     field.installEventFilter(this);
     connect(&field, &QLineEdit::textEdited, this, &PasteWatch::OnTextEdited);
 }
@@ -98,18 +82,22 @@ bool PasteWatch::eventFilter(QObject* watched, QEvent* event) {
     }
     switch (event->type()) {
     case QEvent::KeyPress:
-        if (static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
-            Expect(false);
-        }
-        return false;
+        return OnKeyPress(*static_cast<QKeyEvent*>(event));
     case QEvent::MouseButtonRelease:
         if (static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton) {
-            Expect(false);
+            Expect(Arrival::paste);
         }
         return false;
     case QEvent::Drop:
-        Expect(true, static_cast<QDropEvent*>(event)->mimeData());
+        Expect(Arrival::drop, static_cast<QDropEvent*>(event)->mimeData());
         return false;
+    case QEvent::InputMethod: {
+        const QString commit = static_cast<QInputMethodEvent*>(event)->commitString();
+        if (!commit.isEmpty() && reports_.isOneKeyCommit && !reports_.isOneKeyCommit(commit)) {
+            Expect(Arrival::commit);
+        }
+        return false;
+    }
     case QEvent::ContextMenu:
         ShowContextMenu(*static_cast<QContextMenuEvent*>(event));
         return true;
@@ -118,8 +106,29 @@ bool PasteWatch::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
-void PasteWatch::Expect(bool drop, const QMimeData* dropped) {
-    pending_ = Pending{field_.text(), drop, dropped};
+// The paste keys are the field's; its Undo and Redo keys the owner's, when
+// the owner keeps the history.
+bool PasteWatch::OnKeyPress(const QKeyEvent& event) {
+    if (event.matches(QKeySequence::Paste)) {
+        Expect(Arrival::paste);
+        return false;
+    }
+    if (!undo_) {
+        return false;
+    }
+    if (event.matches(QKeySequence::Undo)) {
+        undo_->Undo();
+        return true;
+    }
+    if (event.matches(QKeySequence::Redo)) {
+        undo_->Redo();
+        return true;
+    }
+    return false;
+}
+
+void PasteWatch::Expect(Arrival arrival, const QMimeData* dropped) {
+    pending_ = Pending{field_.text(), arrival, dropped};
 }
 
 void PasteWatch::OnTextEdited(const QString& text) {
@@ -137,14 +146,20 @@ void PasteWatch::OnTextEdited(const QString& text) {
 
 QList<const QMimeData*> PasteWatch::SourcesOf(const Pending& pending, const QString& after) const {
     QList<const QMimeData*> candidates;
-    if (pending.drop) {
+    switch (pending.arrival) {
+    case Arrival::commit:
+        return {};
+    case Arrival::drop:
         candidates << pending.dropped.data();
-    } else {
+        break;
+    case Arrival::paste: {
         const QClipboard* clipboard = QGuiApplication::clipboard();
         candidates << clipboard->mimeData(QClipboard::Clipboard);
         if (clipboard->supportsSelection()) {
             candidates << clipboard->mimeData(QClipboard::Selection);
         }
+        break;
+    }
     }
     QList<const QMimeData*> sources;
     for (const QMimeData* data : candidates) {
@@ -155,7 +170,8 @@ QList<const QMimeData*> PasteWatch::SourcesOf(const Pending& pending, const QStr
     return sources;
 }
 
-// The field's own menu, its paste judged like the paste keys.
+// The field's own menu: its paste judged like the paste keys, its Undo and
+// Redo the owner's when the owner keeps the history.
 void PasteWatch::ShowContextMenu(const QContextMenuEvent& event) {
     QMenu* menu = field_.createStandardContextMenu();
     if (!menu) {
@@ -163,13 +179,21 @@ void PasteWatch::ShowContextMenu(const QContextMenuEvent& event) {
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     for (QAction* action : menu->actions()) {
-        if (IsPasteAction(*action)) {
+        if (IsMenuEntry(*action, "&Paste", "edit-paste")) {
             disconnect(action, &QAction::triggered, &field_, nullptr);
             connect(action, &QAction::triggered, this, [this] {
-                Expect(false);
+                Expect(Arrival::paste);
                 field_.paste();
                 pending_.reset();
             });
+        } else if (undo_ && IsMenuEntry(*action, "&Undo", "edit-undo")) {
+            disconnect(action, &QAction::triggered, &field_, nullptr);
+            action->setEnabled(undo_->CanUndo());
+            connect(action, &QAction::triggered, this, [this] { undo_->Undo(); });
+        } else if (undo_ && IsMenuEntry(*action, "&Redo", "edit-redo")) {
+            disconnect(action, &QAction::triggered, &field_, nullptr);
+            action->setEnabled(undo_->CanRedo());
+            connect(action, &QAction::triggered, this, [this] { undo_->Redo(); });
         }
     }
     menu->popup(event.globalPos());

@@ -1,8 +1,8 @@
 #include "exercise/find_commands.h"
 
 #include "dialogs/find_sheet.h"
-#include "dialogs/modal_dialogs.h"
 #include "dialogs/not_found_dlg.h"
+#include "dialogs/read_only_dlg.h"
 #include "document/editor_text.h"
 #include "exercise/find_in_editor.h"
 #include "exercise/typing_view_host.h"
@@ -11,11 +11,9 @@
 #include "platform/services.h"
 #include "resources/command_ids.h"
 #include "session/exercise_session.h"
-#include "view/read_only_dialog.h"
+#include "view/committed_text.h"
 #include "view/view_mime_data.h"
 #include "view/zapis_editor_view.h"
-
-#include <QDialog>
 
 namespace zapis {
 
@@ -98,6 +96,11 @@ bool FindCommands::IsOwnText(const QMimeData& data) const {
     return ViewMimeData::IsFrom(&data, &m_context.editor);
 }
 
+// The editor's rule: a commit into a field is judged as one into the text.
+bool FindCommands::IsOneKeyCommit(const QString& commit) const {
+    return zapis::IsCommitOfOneKey(commit);
+}
+
 int FindCommands::WritingRun() const {
     return m_context.session.WritingRun();
 }
@@ -162,22 +165,21 @@ bool FindCommands::RefuseReplaceOnReadOnly() {
     if (!m_context.editor.isReadOnly()) {
         return false;
     }
-    CReadOnly box(FindDialogOwner());
-    m_context.services.modalDialogs().Exec(box);
+    ShowReadOnly(m_context.services.modalDialogs(), FindDialogOwner());
     return true;
 }
 
 // A replacement is an edit of the student's text as typing and pasting are:
 // it starts the timing, ends a run of Enters, and a replacement text pasted
-// into its field counts as pasted into the text. So does a text typed into
-// the field while the writing time was not running (before it started, or
-// in an earlier run): it was not typed in the measured time. The run is read
-// before the editor starts the timing, which would begin a new one.
+// into its field counts as pasted into the text. So does text typed into the
+// field while the writing time was not running (before it started, or in an
+// earlier run): it was not typed in the measured time. Each character counts
+// with the origin it has now, whatever Undo or Redo brought back. The run is
+// read before the editor starts the timing, which would begin a new one.
 void FindCommands::AfterReplacement() {
     PasteOrigin origin = poNothing;
     if (!m_find.ReplaceText().empty()) {
-        const bool typedInTime = m_find.ReplaceTypedWithin(m_context.session.WritingRun());
-        switch (typedInTime ? m_find.ReplaceOrigin() : FieldOrigin::foreignText) {
+        switch (m_find.ReplaceOriginWithin(m_context.session.WritingRun())) {
         case FieldOrigin::foreignText:
             origin = poForeignText;
             break;

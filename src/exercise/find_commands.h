@@ -54,6 +54,7 @@ class FindCommands final : public QObject, public FindSheetHost {
     void GoToLine() override;         // "OK" of the go-to page
     void OnFindSheetClosed() override;
     bool IsOwnText(const QMimeData& data) const override;
+    bool IsOneKeyCommit(const QString& commit) const override;
     int WritingRun() const override;
 
     // The kept search and replacement texts, switches and go-to number.

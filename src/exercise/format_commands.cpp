@@ -13,6 +13,8 @@
 #include "exercise/typing_view_host.h"
 #include "platform/command_router.h"
 #include "platform/editor_font.h"
+#include "platform/modal_dialogs.h"
+#include "platform/services.h"
 #include "resources/command_ids.h"
 #include "session/exercise_session.h"
 #include "view/zapis_editor_view.h"
@@ -48,7 +50,7 @@ void FormatCommands::OnFormatLine() {
     dialog.m_nLeftMargin = settings.leftMargin;
     dialog.m_nRightMargin = settings.rightMargin;
     dialog.LoadFields();
-    if (dialog.exec() != QDialog::Accepted) {
+    if (ExecModal(m_context.services.modalDialogs(), dialog) != QDialog::Accepted) {
         return;
     }
     ChangeSettings(m_commands, [&dialog](ViewSettings& changed) {

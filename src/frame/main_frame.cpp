@@ -2,17 +2,23 @@
 
 #include <QCloseEvent>
 #include <QDockWidget>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
+#include <QWindow>
 
 #include <vector>
 
 #include "frame/help_window.h"
 #include "frame/lock_key_indicators.h"
 #include "frame/looks.h"
+#include "frame/window_fit.h"
 #include "platform/command_router.h"
 #include "resources/command_ids.h"
 #include "session/exercise_session.h"
@@ -23,6 +29,7 @@ const QString kEtalonCaption = QStringLiteral("ETALON: ");
 const QString kGeometryKey = QStringLiteral("Workspace/Geometry");
 const QString kStateKey = QStringLiteral("Workspace/State");
 constexpr int kStudentPaneWidth = 400;
+constexpr QSize kFirstSize(1100, 750);
 } // namespace
 
 CMainFrame::CMainFrame(const zapis::Services& services, zapis::ExerciseSession& session, QWidget* parent)
@@ -153,8 +160,50 @@ void CMainFrame::SaveWindowState() const {
 
 void CMainFrame::RestoreWindowState() {
     QSettings settings;
-    if (!restoreGeometry(settings.value(kGeometryKey).toByteArray())) {
-        resize(1100, 750);
+    const bool restored = restoreGeometry(settings.value(kGeometryKey).toByteArray());
+    if (!restored) {
+        resize(kFirstSize);
     }
+    FitIntoScreen(restored, GuessedFrameMargins());
+    // Once shown, the frame the window manager gave the window is known.
+    zapis::FitAgainWhenShown(*this, [this] {
+        if (const QWindow* window = windowHandle()) {
+            FitIntoScreen(true, window->frameMargins());
+        }
+    });
     restoreState(settings.value(kStateKey).toByteArray());
+}
+
+// The window, with `frame` around it, within the available area of its
+// screen, so that no part of it starts out of sight on a small screen or at
+// a large scale. A first start only takes the size and leaves the place to
+// the window manager; a restored window keeps its place as far as it fits.
+void CMainFrame::FitIntoScreen(bool keepPlace, const QMargins& frame) {
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        return; // the window manager sizes it
+    }
+    QScreen* screen = QGuiApplication::screenAt(geometry().center());
+    if (!screen) {
+        screen = this->screen();
+    }
+    if (!screen) {
+        return;
+    }
+    const QRect fitted = zapis::FitIntoArea(geometry(), frame, screen->availableGeometry(), minimumSize());
+    if (keepPlace) {
+        setGeometry(fitted);
+    } else {
+        resize(fitted.size());
+    }
+}
+
+// The window manager's frame around a window not yet shown, which only the
+// window manager knows: the style's title bar and window border stand for it.
+QMargins CMainFrame::GuessedFrameMargins() const {
+    QStyleOptionTitleBar titleBar;
+    titleBar.initFrom(this);
+    titleBar.titleBarFlags = Qt::Window;
+    const int title = style()->pixelMetric(QStyle::PM_TitleBarHeight, &titleBar, this);
+    const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
+    return {border, title + border, border, border};
 }

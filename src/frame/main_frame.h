@@ -3,6 +3,7 @@
 // shared state. See src/frame/README.md for the map of this folder.
 
 #include <QMainWindow>
+#include <QMargins>
 #include <QPageLayout>
 #include <QRect>
 #include <QString>
@@ -235,6 +236,9 @@ class CMainFrame : public QMainWindow {
     void OnShowEtalonText();
     void OnShowArchiveDir();
     void OnFileType();
+    // F6 (`step` 1) and Shift+F6 (-1): the keyboard to the next pane shown, or
+    // back to the editor.
+    void OnNextPane(int step);
 
     // The explorer panes' trees and their menu (main_frame_file_panes.cpp).
     void CreateFilePanes();
@@ -274,6 +278,8 @@ class CMainFrame : public QMainWindow {
     void ShowContextHelp(std::uint32_t context);
     void SaveWindowState() const;
     void RestoreWindowState();
+    void FitIntoScreen(bool keepPlace, const QMargins& frame);
+    QMargins GuessedFrameMargins() const;
 
     zapis::Ribbon* m_wndRibbonBar = nullptr;
     QLabel* m_pStudentPane = nullptr;            // status-bar pane 0

@@ -177,4 +177,6 @@ void CMainFrame::BindPaneCommands() {
     commands.Bind(
         cmd::ShowArchiveDir, [this] { OnShowArchiveDir(); },
         [this](CommandState& state) { state.SetCheck(m_wndArchivePane && !m_wndArchivePane->isHidden()); });
+    commands.Bind(cmd::NextPane, [this] { OnNextPane(1); });
+    commands.Bind(cmd::PrevPane, [this] { OnNextPane(-1); });
 }

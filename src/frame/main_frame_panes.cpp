@@ -1,7 +1,12 @@
-// The three docking panes, their toggles, closing and the archive file type.
+// The three docking panes, their toggles, closing and the archive file type;
+// F6 and Shift+F6 take the keyboard round the editor and the panes shown.
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDockWidget>
+#include <QStackedWidget>
+
+#include <vector>
 
 #include "frame/main_frame.h"
 #include "frame/pane_dock.h"
@@ -26,6 +31,20 @@ PaneDock* MakePane(CMainFrame* frame, const QString& caption, int id) {
     empty->setBackgroundRole(QPalette::Base);
     pane->setWidget(empty);
     return pane;
+}
+
+// The widget of `contents` that takes the keyboard: itself, or its first
+// child that takes it from the Tab key.
+QWidget* FocusStop(QWidget* contents) {
+    if (!contents || contents->focusProxy() || (contents->focusPolicy() & Qt::TabFocus)) {
+        return contents;
+    }
+    for (QWidget* child : contents->findChildren<QWidget*>()) {
+        if ((child->focusPolicy() & Qt::TabFocus) && !child->isHidden()) {
+            return child;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -62,6 +81,25 @@ void CMainFrame::SetShownPanes(const PaneSwitches& panes) {
     } else if (m_nActiveCategory == m_nResultCategory) {
         showIf(m_wndArchivePane, panes.archive);
     }
+}
+
+void CMainFrame::OnNextPane(int step) {
+    std::vector<QWidget*> stops{m_pCentral->currentWidget()};
+    for (PaneDock* pane : {m_wndEtalonPane, m_wndTextsPane, m_wndArchivePane}) {
+        if (QWidget* stop = pane->isHidden() ? nullptr : FocusStop(pane->widget())) {
+            stops.push_back(stop);
+        }
+    }
+    const QWidget* focus = QApplication::focusWidget();
+    int at = 0;
+    for (int index = 0; index < static_cast<int>(stops.size()); ++index) {
+        if (stops[index] == focus || stops[index]->isAncestorOf(focus)) {
+            at = index;
+        }
+    }
+    const int count = static_cast<int>(stops.size());
+    QWidget* next = stops[static_cast<std::size_t>(((at + step) % count + count) % count)];
+    next->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
 void CMainFrame::OnShowEtalonDir() {

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QMenu>
+#include <QToolButton>
 
 #include "frame/command_icons.h"
 #include "frame/command_menu.h"
@@ -13,6 +14,7 @@
 #include "ribbon/ribbon.h"
 #include "ribbon/ribbon_category.h"
 #include "ribbon/ribbon_controls.h"
+#include "ribbon/ribbon_key_tips.h"
 #include "ribbon/ribbon_panel.h"
 
 using namespace zapis;
@@ -62,8 +64,10 @@ void CMainFrame::FillEditorCategory(RibbonCategoryPage& category) {
     font->AddFontComboBox(c.Action(cmd::FontFace), 100);
     font->EndGroup();
     font->BeginGroup();
-    font->AddButton(c.Action(cmd::FontBold), QString(), kSmall);
-    font->AddButton(c.Action(cmd::FontItalic), QString(), kSmall);
+    // Without a label of their own, their key tips are the letters their icons show.
+    RibbonKeyTips::SetKeys(font->AddButton(c.Action(cmd::FontBold), QString(), kSmall), QStringLiteral("B"));
+    RibbonKeyTips::SetKeys(font->AddButton(c.Action(cmd::FontItalic), QString(), kSmall),
+                           QStringLiteral("I"));
     font->EndGroup();
     font->BeginGroup();
     font->AddComboBox(c.Action(cmd::FontSize),

@@ -1,5 +1,6 @@
 #include "panes/etalon_pane_wnd.h"
 
+#include "panes/etalon_row_box.h"
 #include "panes/etalon_wrap.h"
 #include "platform/editor_font.h"
 #include "platform/text_codec.h"
@@ -18,9 +19,18 @@ namespace {
 // text margins and never elided: the pane's lines are cut as wide as the
 // editor's, so every character of them must show, and what does not fit is
 // clipped at the right edge. The text runs left to right in every layout.
+// A row is as high as the font's characters reach with their accents and
+// descenders (etalon_row_box.h), so that each is drawn whole inside its own
+// row and its highlight band.
 class EtalonLineDelegate final : public QStyledItemDelegate {
   public:
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(RowBox(option).height);
+        return size;
+    }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
@@ -40,11 +50,26 @@ class EtalonLineDelegate final : public QStyledItemDelegate {
         painter->setFont(item.font);
         painter->setPen(item.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
         painter->setLayoutDirection(Qt::LeftToRight);
-        painter->drawText(item.rect,
-                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextForceLeftToRight,
-                          text);
+        painter->drawText(QPointF(item.rect.left(), item.rect.top() + RowBox(item).baseline), text);
         painter->restore();
     }
+
+  private:
+    // The row box of the view's font on the view's screen, measured again
+    // only when either changes.
+    zapis::EtalonRowBox RowBox(const QStyleOptionViewItem& option) const {
+        const qreal ratio = option.widget ? option.widget->devicePixelRatioF() : qApp->devicePixelRatio();
+        if (option.font != font_ || ratio != ratio_) {
+            font_ = option.font;
+            ratio_ = ratio;
+            box_ = zapis::EtalonRowBoxOf(font_, ratio_);
+        }
+        return box_;
+    }
+
+    mutable QFont font_;
+    mutable qreal ratio_ = 0;
+    mutable zapis::EtalonRowBox box_;
 };
 
 } // namespace
@@ -72,7 +97,7 @@ int CEtalonList::RowHeight() const {
     if (count() > 0) {
         return std::max(1, sizeHintForRow(0));
     }
-    return std::max(1, QFontMetrics(font()).height());
+    return zapis::EtalonRowBoxOf(font(), devicePixelRatioF()).height;
 }
 
 CEtalonPaneWnd::CEtalonPaneWnd(FontSource editorFont, QWidget* parent)

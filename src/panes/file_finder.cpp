@@ -1,5 +1,6 @@
 #include "panes/file_finder.h"
 
+#include "panes/folder_links.h"
 #include "panes/name_match.h"
 
 #include <sys/stat.h>
@@ -151,12 +152,18 @@ int CFileFinder::FindFolders(const char* folder, const std::string& pattern) {
     return Search(options);
 }
 
+// What a search through subfolders keeps from folder to folder.
+struct CFileFinder::Walk {
+    std::set<std::string> visited; // the real paths of the folders searched
+    FolderLinkRule links;
+};
+
 int CFileFinder::Search(CSearchOptions& options) {
-    std::set<std::string> visited;
-    return SearchFolder(options, visited);
+    Walk walk{{}, options.m_bSubfolders ? FolderLinkRule(options.m_strFolder) : FolderLinkRule()};
+    return SearchFolder(options, walk);
 }
 
-int CFileFinder::SearchFolder(CSearchOptions& options, std::set<std::string>& visited) {
+int CFileFinder::SearchFolder(CSearchOptions& options, Walk& walk) {
     m_bStop = false;
     // Only '/' separates: a folder's name may end in a backslash.
     if (!options.m_strFolder.empty() && !options.m_strFolder.ends_with('/')) {
@@ -168,7 +175,7 @@ int CFileFinder::SearchFolder(CSearchOptions& options, std::set<std::string>& vi
     if (options.m_bSubfolders) {
         std::error_code error;
         const fs::path real = fs::canonical(options.m_strFolder, error);
-        if (!visited.insert(error ? options.m_strFolder : real.string()).second) {
+        if (!walk.visited.insert(error ? options.m_strFolder : real.string()).second) {
             return GetFileCount();
         }
     }
@@ -180,11 +187,12 @@ int CFileFinder::SearchFolder(CSearchOptions& options, std::set<std::string>& vi
                 break;
             }
             Entry entry;
-            if (listed.maybeFolder && Describe(options.m_strFolder + listed.name, listed.name, entry) &&
-                entry.attributes == faDirectory) {
+            const std::string path = options.m_strFolder + listed.name;
+            if (listed.maybeFolder && Describe(path, listed.name, entry) && entry.attributes == faDirectory &&
+                walk.links.MayEnter(options.m_strFolder, path)) {
                 CSearchOptions sub = options;
-                sub.m_strFolder = options.m_strFolder + listed.name;
-                SearchFolder(sub, visited);
+                sub.m_strFolder = path;
+                SearchFolder(sub, walk);
             }
         }
     }

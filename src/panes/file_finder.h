@@ -3,7 +3,9 @@
 // filters, optionally through all its subfolders, and collects their full
 // paths. Paths use '/'; a folder's path ends in '/'. Entries of one folder come
 // in case-insensitive name order; with subfolders, the entries of every
-// subfolder (depth first) come before those of the folder itself.
+// subfolder (depth first) come before those of the folder itself. A search
+// through subfolders follows only the links to folders that folder_links.h
+// lets it enter, and searches each real folder once.
 //
 // Attribute words follow the Windows bits: a folder carries only 0x10, a
 // regular file carries 0x20 (archive), plus 0x01 when it is not writable and
@@ -107,9 +109,10 @@ class CFileFinder {
 
   private:
     struct Entry;
+    struct Walk;
 
     static bool Describe(const std::string& path, const std::string& name, Entry& entry);
-    int SearchFolder(CSearchOptions& options, std::set<std::string>& visited);
+    int SearchFolder(CSearchOptions& options, Walk& walk);
     bool PassesFilters(const CSearchOptions& options, const Entry& entry);
     void Report(FinderEvent event);
 

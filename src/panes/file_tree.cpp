@@ -1,6 +1,7 @@
 #include "panes/file_tree.h"
 
 #include "panes/file_finder.h"
+#include "panes/folder_links.h"
 
 #include <sys/stat.h>
 
@@ -47,9 +48,10 @@ std::optional<FileTreeBuilder::FolderId> RealFolder(const std::string& path) {
 }
 
 // Lists the subfolders of every real folder below `directory` once, level by
-// level, so that each is known by the level nearest the directory.
+// level, so that each is known by the level nearest the directory. Only the
+// links that `links` lets the walk enter are followed.
 void MapFolders(const std::string& directory, const FileTreeBuilder::FolderId& id,
-                FileTreeBuilder::FolderMap& folders) {
+                const FolderLinkRule& links, FileTreeBuilder::FolderMap& folders) {
     std::deque<std::tuple<std::string, FileTreeBuilder::FolderId, int>> waiting{{directory, id, 0}};
     folders.level[id] = 0;
     while (!waiting.empty()) {
@@ -64,6 +66,9 @@ void MapFolders(const std::string& directory, const FileTreeBuilder::FolderId& i
         std::vector<FileTreeBuilder::FolderMap::Subfolder>& subfolders = folders.subfolders[folderId];
         for (int index = 0; index < found; ++index) {
             const std::string subfolder = WithoutTrailingSlash(finder.GetFilePath(index));
+            if (!links.MayEnter(path, subfolder)) {
+                continue;
+            }
             const std::optional<FileTreeBuilder::FolderId> subId = RealFolder(subfolder);
             if (!subId) {
                 continue;
@@ -93,7 +98,7 @@ FileTreeNode FileTreeBuilder::Build(const std::string& directory) const {
     const std::optional<FolderId> id = directory.empty() ? std::nullopt : RealFolder(directory);
     if (id) {
         FolderMap folders;
-        MapFolders(directory, *id, folders);
+        MapFolders(directory, *id, FolderLinkRule(directory), folders);
         folders.shown.insert(*id);
         AddFolders(directory, *id, root, 0, folders);
     }

@@ -8,11 +8,12 @@
 // Every node keeps the real path of what it shows, so opening an item never
 // has to rebuild a path from the texts on screen.
 //
-// Links to folders are followed, but each real folder (device and inode) is
-// listed once and shown once per fill, at the level nearest the directory
-// where it is found (the first in listing order among equals). A link back
-// to a folder above it therefore leads nowhere, and many links to one folder
-// cannot multiply the work.
+// Links to folders within the directory are followed (folder_links.h: a link
+// out of it, or onto another file system, is left out), but each real folder
+// (device and inode) is listed once and shown once per fill, at the level
+// nearest the directory where it is found (the first in listing order among
+// equals). A link back to a folder above it therefore leads nowhere, and many
+// links to one folder cannot multiply the work.
 
 #include <sys/types.h>
 

@@ -6,6 +6,7 @@
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace zapis {
@@ -153,6 +154,21 @@ void CViewTree::mouseDoubleClickEvent(QMouseEvent* event) {
     }
     // Not the tree's own handling: a double click opens, and on a folder it
     // expands but never collapses.
+    event->accept();
+    Q_EMIT openRequested();
+}
+
+void CViewTree::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QTreeWidget::keyPressEvent(event);
+        return;
+    }
+    // As a double click on the item with the keyboard's mark, which the
+    // arrows may have moved without selecting it.
+    if (QTreeWidgetItem* current = currentItem(); current && !current->isSelected()) {
+        setCurrentItem(current);
+    }
     event->accept();
     Q_EMIT openRequested();
 }

@@ -7,6 +7,7 @@
 #include <QTreeWidget>
 
 class QContextMenuEvent;
+class QKeyEvent;
 class QMouseEvent;
 
 namespace zapis {
@@ -45,13 +46,14 @@ class CViewTree final : public QTreeWidget {
     static bool IsFolder(const QTreeWidgetItem* item);
 
   Q_SIGNALS:
-    // A double click: the pane opens what is selected.
+    // A double click, or Enter: the pane opens what is selected.
     void openRequested();
     // The pane's menu is wanted at `globalPos`; a right click has selected the item hit.
     void menuRequested(const QPoint& globalPos);
 
   protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:

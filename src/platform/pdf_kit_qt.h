@@ -1,6 +1,6 @@
 #pragma once
 // The PDF kit on QPdfWriter and QPainter: pages drawn into memory and written
-// through a QSaveFile when saved. Fonts are embedded (as subsets) by Qt.
+// whole when saved (whole_file.h). Fonts are embedded (as subsets) by Qt.
 
 #include "platform/pdf_kit.h"
 

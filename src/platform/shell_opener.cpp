@@ -1,9 +1,11 @@
 #include "platform/shell_opener.h"
 
+#include "platform/desktop_file_handler.h"
 #include "platform/messages.h"
 #include "platform/native_path.h"
 
 #include <QDesktopServices>
+#include <QMimeDatabase>
 #include <QUrl>
 
 namespace zapis {
@@ -18,6 +20,11 @@ QUrl LocalFileUrl(const QString& path) {
 }
 
 bool DesktopShellOpener::OpenFile(const QString& path) {
+    // By the name alone: a PDF result is known by its ".pdf".
+    const QString type = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension).name();
+    if (QueryDesktopFileHandler(type, m_nQueryTimeoutMs) == DesktopFileHandler::kNone) {
+        return false;
+    }
     return QDesktopServices::openUrl(LocalFileUrl(path));
 }
 

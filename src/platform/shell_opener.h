@@ -22,9 +22,20 @@ class ShellOpener {
     virtual bool OpenFile(const QString& path) = 0;
 };
 
+// How long the desktop may take to say whether it has a program for a file.
+inline constexpr int kDesktopQueryTimeoutMs = 3000;
+
+// Asks the desktop for a program for the file's type first
+// (desktop_file_handler.h): with none, the file is not handed on and
+// OpenFile is false. Without an answer the file is handed on all the same.
 class DesktopShellOpener final : public ShellOpener {
   public:
+    explicit DesktopShellOpener(int queryTimeoutMs = kDesktopQueryTimeoutMs)
+        : m_nQueryTimeoutMs(queryTimeoutMs) {}
     bool OpenFile(const QString& path) override;
+
+  private:
+    int m_nQueryTimeoutMs;
 };
 
 class Messages;

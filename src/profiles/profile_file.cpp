@@ -1,11 +1,12 @@
 #include "profiles/profile_file.h"
 
+#include "platform/trusted_links.h"
+
 #include <QFile>
 #include <QRandomGenerator>
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -33,12 +34,19 @@ Opened Refused(ProfileFileFault fault, int error, int fd = -1) {
     return {-1, fault, error};
 }
 
-// Opens a regular file for reading and writing and locks it. A FIFO or a
-// device is refused without waiting on it.
-Opened OpenLockedRegular(const QByteArray& name) {
+// Opens the regular file at `place` for reading and writing and locks it. A
+// FIFO or a device is refused without waiting on it.
+Opened OpenLockedRegular(const TrustedPlace& place) {
+    if (!place.IsResolved()) {
+        return Refused(ProfileFileFault::CannotOpen, place.error);
+    }
+    if (!place.exists) {
+        return Refused(ProfileFileFault::CannotOpen, ENOENT);
+    }
     int fd = -1;
     do {
-        fd = ::open(name.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+        fd = ::openat(place.folder.Get(), place.name.constData(),
+                      O_RDWR | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         return Refused(ProfileFileFault::CannotOpen, errno);
@@ -66,23 +74,19 @@ Opened OpenLockedRegular(const QByteArray& name) {
     return {fd, ProfileFileFault::None, 0};
 }
 
-// The file `name` leads to, symbolic links resolved; empty when there is none.
-QByteArray RealPathOf(const QByteArray& name) {
-    char* real = ::realpath(name.constData(), nullptr);
-    if (!real) {
-        return {};
-    }
-    QByteArray path(real);
-    std::free(real);
-    return path;
+// Where `path` leads, each symbolic link on the way followed only when its
+// owner may be trusted.
+TrustedPlace PlaceOf(const QString& path) {
+    return ResolveTrustedPath(QFile::encodeName(path));
 }
 
-// Whether `fd` is still the file at `path`: not deleted, and not put aside
+// Whether `fd` is still the file at `place`: not deleted, and not put aside
 // for another.
-bool IsStillAt(int fd, const QByteArray& path) {
+bool IsStillAt(int fd, const TrustedPlace& place) {
     struct stat held {};
     struct stat there {};
-    return ::fstat(fd, &held) == 0 && held.st_nlink > 0 && ::stat(path.constData(), &there) == 0 &&
+    return ::fstat(fd, &held) == 0 && held.st_nlink > 0 &&
+           ::fstatat(place.folder.Get(), place.name.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0 &&
            held.st_dev == there.st_dev && held.st_ino == there.st_ino;
 }
 
@@ -126,22 +130,13 @@ bool CopyFrom(int from, int to, off_t offset) {
     }
 }
 
-QByteArray DirectoryOf(const QByteArray& path) {
-    const qsizetype slash = path.lastIndexOf('/');
-    if (slash < 0) {
-        return QByteArrayLiteral(".");
-    }
-    return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
-}
-
-// A new, empty file in `directory` under a hidden name of its own.
-int CreateBeside(const QByteArray& directory, mode_t mode, QByteArray& name) {
+// A new, empty file in `folder` under a hidden name of its own.
+int CreateBeside(int folder, mode_t mode, QByteArray& name) {
     for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
-        name = directory + "/.profil-" + QByteArray::number(QRandomGenerator::global()->generate64(), 16) +
-               ".tmp";
+        name = ".profil-" + QByteArray::number(QRandomGenerator::global()->generate64(), 16) + ".tmp";
         int fd = -1;
         do {
-            fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+            fd = ::openat(folder, name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         } while (fd < 0 && errno == EINTR);
         if (fd >= 0 || errno != EEXIST) {
             return fd;
@@ -159,9 +154,10 @@ bool TakeOwnerAndMode(int fd, const struct stat& old) {
     return ::fchmod(fd, old.st_mode & 07777) == 0;
 }
 
-// Moves `from` to `to` only where nothing is yet; false with EEXIST otherwise.
-bool MoveWhereNothingIs(const QByteArray& from, const QByteArray& to) {
-    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0) {
+// Moves `from` to `to` in `folder` only where nothing is yet; false with
+// EEXIST otherwise.
+bool MoveWhereNothingIs(int folder, const QByteArray& from, const QByteArray& to) {
+    if (::renameat2(folder, from.constData(), folder, to.constData(), RENAME_NOREPLACE) == 0) {
         return true;
     }
     if (errno != EINVAL && errno != ENOSYS) {
@@ -169,15 +165,15 @@ bool MoveWhereNothingIs(const QByteArray& from, const QByteArray& to) {
     }
     // A file system that cannot refuse to replace: look first.
     struct stat there {};
-    if (::lstat(to.constData(), &there) == 0) {
+    if (::fstatat(folder, to.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0) {
         errno = EEXIST;
         return false;
     }
-    return ::rename(from.constData(), to.constData()) == 0;
+    return ::renameat(folder, from.constData(), folder, to.constData()) == 0;
 }
 
-void SyncDirectory(const QByteArray& directory) {
-    const int fd = ::open(directory.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+void SyncDirectory(int folder) {
+    const int fd = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         (void)::fsync(fd);
         ::close(fd);
@@ -192,7 +188,7 @@ ProfileFile::~ProfileFile() {
 
 bool ProfileFile::OpenExisting(const QString& path) {
     Release();
-    const Opened opened = OpenLockedRegular(QFile::encodeName(path));
+    const Opened opened = OpenLockedRegular(PlaceOf(path));
     if (opened.fd < 0) {
         return Fail(opened.fault, opened.error);
     }
@@ -240,40 +236,38 @@ bool ProfileFile::WriteRecord(std::span<const std::uint8_t> record) {
     if (m_fd < 0) {
         return Fail(ProfileFileFault::Failed, EBADF);
     }
-    const QByteArray target = RealPathOf(QFile::encodeName(m_path));
-    if (target.isEmpty() || !IsStillAt(m_fd, target)) {
-        return Fail(ProfileFileFault::Replaced, ENOENT);
+    const TrustedPlace place = PlaceOf(m_path);
+    if (!place.IsResolved() || !place.exists || !IsStillAt(m_fd, place)) {
+        return Fail(ProfileFileFault::Replaced, place.IsResolved() ? ENOENT : place.error);
     }
-    return Replace(target, m_fd, record);
+    return Replace(place, m_fd, record);
 }
 
 bool ProfileFile::SaveNew(const QString& path, std::span<const std::uint8_t> record) {
     Release();
-    const QByteArray name = QFile::encodeName(path);
-    struct stat status {};
-    if (::stat(name.constData(), &status) != 0) {
-        if (errno != ENOENT) {
-            return Fail(ProfileFileFault::CannotOpen, errno);
+    const TrustedPlace place = PlaceOf(path);
+    if (!place.IsResolved()) {
+        return Fail(ProfileFileFault::CannotOpen, place.error);
+    }
+    if (!place.exists) {
+        // No file there yet: nothing to lock until the new file is in place.
+        // A link that leads nowhere is refused: the new file would be made
+        // wherever it points.
+        if (place.throughLink) {
+            return Fail(ProfileFileFault::CannotOpen, ENOENT);
         }
-        // No file there yet (or a link that leads nowhere, which the new file
-        // will not replace): nothing to lock until the new file is in place.
-        if (!Replace(name, -1, record)) {
+        if (!Replace(place, -1, record)) {
             return false;
         }
         m_path = path;
         return true;
     }
-    const Opened existing = OpenLockedRegular(name);
+    const Opened existing = OpenLockedRegular(place);
     if (existing.fd < 0) {
         return Fail(existing.fault, existing.error);
     }
-    const QByteArray target = RealPathOf(name);
     m_fd = existing.fd;
-    if (target.isEmpty() || !IsStillAt(m_fd, target)) {
-        Release();
-        return Fail(ProfileFileFault::CannotOpen, ENOENT);
-    }
-    if (!Replace(target, m_fd, record)) {
+    if (!Replace(place, m_fd, record)) {
         Release();
         return false;
     }
@@ -282,23 +276,23 @@ bool ProfileFile::SaveNew(const QString& path, std::span<const std::uint8_t> rec
 }
 
 // Writes the record and the rest of `oldFd` (when there is one) into a new
-// locked file beside `target` and moves it there; the new file is then the
-// held one and `oldFd` is closed. On failure the new file is removed and
-// everything else is as it was.
-bool ProfileFile::Replace(const QByteArray& target, int oldFd, std::span<const std::uint8_t> record) {
+// locked file beside the one at `place` and moves it there; the new file is
+// then the held one and `oldFd` is closed. On failure the new file is removed
+// and everything else is as it was.
+bool ProfileFile::Replace(const TrustedPlace& place, int oldFd, std::span<const std::uint8_t> record) {
     struct stat old {};
     if (oldFd >= 0 && ::fstat(oldFd, &old) != 0) {
         return Fail(ProfileFileFault::Failed, errno);
     }
-    const QByteArray directory = DirectoryOf(target);
+    const int folder = place.folder.Get();
     QByteArray temporary;
-    const int fd = CreateBeside(directory, oldFd >= 0 ? kPrivateMode : kNewFileMode, temporary);
+    const int fd = CreateBeside(folder, oldFd >= 0 ? kPrivateMode : kNewFileMode, temporary);
     if (fd < 0) {
         return Fail(oldFd >= 0 ? ProfileFileFault::Failed : ProfileFileFault::CannotOpen, errno);
     }
     const auto discard = [&](ProfileFileFault fault, int error) {
         ::close(fd);
-        ::unlink(temporary.constData());
+        ::unlinkat(folder, temporary.constData(), 0);
         return Fail(fault, error);
     };
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || (oldFd >= 0 && !TakeOwnerAndMode(fd, old)) ||
@@ -307,16 +301,16 @@ bool ProfileFile::Replace(const QByteArray& target, int oldFd, std::span<const s
         return discard(ProfileFileFault::Failed, errno);
     }
     if (oldFd >= 0) {
-        if (!IsStillAt(oldFd, target)) {
+        if (!IsStillAt(oldFd, place)) {
             return discard(ProfileFileFault::Replaced, ENOENT);
         }
-        if (::rename(temporary.constData(), target.constData()) != 0) {
+        if (::renameat(folder, temporary.constData(), folder, place.name.constData()) != 0) {
             return discard(ProfileFileFault::Failed, errno);
         }
-    } else if (!MoveWhereNothingIs(temporary, target)) {
+    } else if (!MoveWhereNothingIs(folder, temporary, place.name)) {
         return discard(ProfileFileFault::CannotOpen, errno);
     }
-    SyncDirectory(directory);
+    SyncDirectory(folder);
     if (oldFd >= 0) {
         ::close(oldFd);
     }
@@ -325,7 +319,7 @@ bool ProfileFile::Replace(const QByteArray& target, int oldFd, std::span<const s
 }
 
 bool ProfileFile::CanOpenAndLock(const QString& path) {
-    const Opened opened = OpenLockedRegular(QFile::encodeName(path));
+    const Opened opened = OpenLockedRegular(PlaceOf(path));
     if (opened.fd < 0) {
         return false;
     }

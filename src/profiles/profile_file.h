@@ -13,6 +13,11 @@
 // until the rename the old file is locked, from then on the new one. A first
 // save that fails leaves no file; a held file that was deleted or replaced
 // meanwhile is not written to, nor is another file put in its place.
+//
+// A symbolic link on the way to a profile is followed, to open or to save it,
+// only when its owner may be trusted (platform/trusted_links.h): a link that
+// another account planted in a shared profiles folder is refused as a file
+// that cannot be opened.
 
 #include <QString>
 
@@ -23,9 +28,11 @@
 
 namespace zapis {
 
+struct TrustedPlace;
+
 enum class ProfileFileFault {
     None,
-    CannotOpen, // missing, not a regular file, or no right to it
+    CannotOpen, // missing, not a regular file, no right to it, or behind a refused link
     InUse,      // another open holds its lock
     Replaced,   // the held file was deleted or another took its path
     Failed,     // a read or write failed: LastError() says why
@@ -73,7 +80,7 @@ class ProfileFile {
     static constexpr std::size_t kMaxReadBytes = 1 << 20;
 
   private:
-    bool Replace(const QByteArray& target, int oldFd, std::span<const std::uint8_t> record);
+    bool Replace(const TrustedPlace& place, int oldFd, std::span<const std::uint8_t> record);
     bool Fail(ProfileFileFault fault, int error);
 
     int m_fd = -1;

@@ -17,6 +17,7 @@
 
 #include "ribbon/ribbon_application_menu.h"
 #include "ribbon/ribbon_category.h"
+#include "ribbon/ribbon_key_tips.h"
 #include "ribbon/ribbon_panel.h"
 #include "ribbon/ribbon_quick_access.h"
 
@@ -71,7 +72,8 @@ QString Css(const QColor& color) {
 Ribbon::Ribbon(QWidget* parent)
     : QWidget(parent), appButton_(new OrbButton(this)), quickAccess_(new RibbonQuickAccess(this)),
       tabs_(new QTabBar(this)), tabElements_(new QHBoxLayout), pages_(new QStackedWidget(this)),
-      grid_(new QGridLayout(this)), dropDown_(new QFrame(this, Qt::Popup)), colors_(DefaultColors()) {
+      grid_(new QGridLayout(this)), dropDown_(new QFrame(this, Qt::Popup)), colors_(DefaultColors()),
+      keyTips_(new RibbonKeyTips(*this)) {
     setObjectName(QStringLiteral("Ribbon"));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
@@ -201,6 +203,7 @@ void Ribbon::OnTabChanged(int index) {
 
 void Ribbon::SetApplicationButton(const QIcon& icon, const QString& tooltip, const QString& description,
                                   int size) {
+    appButtonName_ = tooltip;
     appButton_->setIcon(icon);
     appButton_->setFixedSize(size, size);
     appButton_->setToolTip(
@@ -212,6 +215,7 @@ void Ribbon::AddTabElement(QToolButton* button) {
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
     tabElements_->addWidget(button);
+    tabElementButtons_.push_back(button);
     connect(button, &QToolButton::clicked, this, [this] { ReleaseKeyboard(this); });
     if (QMenu* menu = button->menu()) {
         connect(menu, &QMenu::aboutToHide, this, [this] { ReleaseKeyboard(this); });
@@ -392,17 +396,19 @@ void Ribbon::ApplyStyleSheet() {
     const QString pressed = QStringLiteral("qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2)")
                                 .arg(Css(c.hoverBottom), Css(c.hoverTop.darker(108)));
     QString css;
-    css += QStringLiteral("QToolButton { color: %4; border: 1px solid transparent; border-radius: 3px;"
-                          " padding: 1px 3px; background: transparent; }"
-                          "QToolButton:hover { color: %5; border-color: %1; background: %2; }"
-                          "QToolButton:pressed, QToolButton:checked { color: %5; border-color: %1;"
-                          " background: %3; }"
-                          "QToolButton[popupMode=\"1\"] { padding-right: 14px; }"
-                          "QToolButton::menu-button { border: none; width: 12px; }"
-                          "QToolButton::menu-button:hover { border-left: 1px solid %1; }"
-                          "QCheckBox, QLabel { color: %4; }"
-                          "QToolButton:disabled, QCheckBox:disabled, QLabel:disabled { color: %6; }")
-               .arg(Css(c.hoverBorder), hover, pressed, Css(c.text), Css(c.hoverText), Css(c.disabledText));
+    css +=
+        QStringLiteral("QToolButton { color: %4; border: 1px solid transparent; border-radius: 3px;"
+                       " padding: 1px 3px; background: transparent; }"
+                       "QToolButton:hover { color: %5; border-color: %1; background: %2; }"
+                       "QToolButton:pressed, QToolButton:checked { color: %5; border-color: %1;"
+                       " background: %3; }"
+                       "QToolButton[keyboardMark=\"true\"] { color: %5; border-color: %1; background: %2; }"
+                       "QToolButton[popupMode=\"1\"] { padding-right: 14px; }"
+                       "QToolButton::menu-button { border: none; width: 12px; }"
+                       "QToolButton::menu-button:hover { border-left: 1px solid %1; }"
+                       "QCheckBox, QLabel { color: %4; }"
+                       "QToolButton:disabled, QCheckBox:disabled, QLabel:disabled { color: %6; }")
+            .arg(Css(c.hoverBorder), hover, pressed, Css(c.text), Css(c.hoverText), Css(c.disabledText));
     css +=
         QStringLiteral("QToolButton#RibbonCollapsedPanel { border: 1px solid %1; background:"
                        " qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %2, stop:1 %3); padding: 2px 1px; }"

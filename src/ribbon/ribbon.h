@@ -29,6 +29,7 @@ namespace zapis {
 
 class RibbonApplicationMenu;
 class RibbonCategoryPage;
+class RibbonKeyTips;
 class RibbonQuickAccess;
 
 class Ribbon final : public QWidget {
@@ -52,6 +53,11 @@ class Ribbon final : public QWidget {
     // Makes the category at `position` active; announces it when it changed.
     // With `restore` a minimised ribbon shows its panels again.
     void SetActiveCategory(int position, bool restore = false);
+    // Opens the category at `position` as a click on its tab does: in a
+    // minimised ribbon its panels drop down, and it is announced even when
+    // it was active already.
+    void OpenCategory(int position);
+    QTabBar* Tabs() const { return tabs_; }
 
     // A minimised ribbon shows only its tabs (a double click on a tab switches
     // between the two). A click on a tab then opens that category's panels
@@ -72,6 +78,12 @@ class Ribbon final : public QWidget {
     RibbonQuickAccess* QuickAccess() const { return quickAccess_; }
     // Adds a button at the right of the tabs (after the ones already there).
     void AddTabElement(QToolButton* button);
+    const std::vector<QToolButton*>& TabElements() const { return tabElementButtons_; }
+    // What the application button is called (the title of its tooltip).
+    const QString& ApplicationButtonName() const { return appButtonName_; }
+
+    // The ribbon from the keyboard (Alt, F10, Alt with a letter).
+    RibbonKeyTips* KeyTips() const { return keyTips_; }
 
     // The first control of any category bound to command `id`; categories
     // not yet filled are filled in turn until it is found.
@@ -115,11 +127,13 @@ class Ribbon final : public QWidget {
     bool IsSecondClickOnTab(const QMouseEvent* event);
 
     QToolButton* appButton_;
+    QString appButtonName_;
     mutable RibbonApplicationMenu* appMenu_ = nullptr;
     mutable MenuFill menuFill_;
     RibbonQuickAccess* quickAccess_;
     QTabBar* tabs_;
     QHBoxLayout* tabElements_;
+    std::vector<QToolButton*> tabElementButtons_;
     QStackedWidget* pages_;
     std::vector<RibbonCategoryPage*> categories_;
     mutable std::vector<CategoryFill> fills_; // emptied once a category is filled
@@ -131,6 +145,7 @@ class Ribbon final : public QWidget {
     QString styleSheet_;            // also given to the application menu when it is made
     bool styleSheetPending_ = true; // until a style sheet is applied
     QElapsedTimer sinceTabClick_;   // the click on a tab of the minimised ribbon
+    RibbonKeyTips* keyTips_;
 };
 
 } // namespace zapis

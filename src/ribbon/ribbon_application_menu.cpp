@@ -146,6 +146,12 @@ void RibbonApplicationMenu::RefreshRecentFiles() {
         return;
     }
     // Keep the heading (first) and the closing stretch (last).
+    for (const RibbonElementInfo& item : recentItems_) {
+        if (item.widget == marked_) {
+            marked_ = nullptr;
+        }
+    }
+    recentItems_.clear();
     while (recentList_->count() > 2) {
         QLayoutItem* item = recentList_->takeAt(1);
         delete item->widget();
@@ -164,12 +170,15 @@ void RibbonApplicationMenu::RefreshRecentFiles() {
         // A tool button centres its text: the entry keeps its own width, at the left.
         button->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
         recentList_->insertWidget(row, button, 0, Qt::AlignLeft);
+        recentItems_.push_back(
+            {RibbonElementKind::Button, action->data().toInt(), QFileInfo(path).fileName(), row, button});
         ++row;
     }
 }
 
 void RibbonApplicationMenu::PopupBelow(QWidget* anchor) {
     Q_EMIT AboutToShow();
+    Mark(nullptr);
     RefreshRecentFiles();
     ShowSide(kRecentPage);
     adjustSize();
@@ -183,7 +192,22 @@ void RibbonApplicationMenu::ShowSide(int page) {
     }
 }
 
+void RibbonApplicationMenu::ShowSubMenu() {
+    ShowSide(kSubMenuPage);
+}
+
+void RibbonApplicationMenu::ShowRecentFiles() {
+    ShowSide(kRecentPage);
+}
+
+bool RibbonApplicationMenu::IsSubMenuShown() const {
+    return subMenu_ && side_->currentIndex() == kSubMenuPage;
+}
+
 bool RibbonApplicationMenu::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Enter && marked_ && watched != marked_) {
+        Mark(nullptr); // the mouse takes over from the arrows
+    }
     if (event->type() == QEvent::Enter && side_->count() > 1) {
         // The sub-menu stays while the mouse is on it or on its entry.
         if (watched == subMenuButton_) {
@@ -196,6 +220,7 @@ bool RibbonApplicationMenu::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void RibbonApplicationMenu::hideEvent(QHideEvent* event) {
+    Mark(nullptr);
     QFrame::hideEvent(event);
     Ribbon::ReleaseKeyboard(parentWidget());
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The drop-down of the application button: commands on the left, the recent
 // files (or the sub-menu of the entry under the mouse) on the right, and the
-// bottom buttons.
+// bottom buttons. The arrows move a mark over the entries (Right into the
+// sub-menu or the recent files, Left back) and Enter runs the marked one.
 
 #include <QFrame>
 
@@ -41,8 +42,16 @@ class RibbonApplicationMenu final : public QFrame {
     const std::vector<RibbonElementInfo>& Items() const { return items_; }
     const std::vector<RibbonElementInfo>& SubItems() const { return subItems_; }
     const std::vector<RibbonElementInfo>& BottomItems() const { return bottomItems_; }
+    // The recent-file entries shown, newest first.
+    const std::vector<RibbonElementInfo>& RecentItems() const { return recentItems_; }
 
     void PopupBelow(QWidget* anchor);
+    // The right side shows the sub-menu, or the recent files.
+    void ShowSubMenu();
+    void ShowRecentFiles();
+    bool IsSubMenuShown() const;
+    // The entry the arrows have marked, if any.
+    QToolButton* MarkedEntry() const { return marked_; }
 
   Q_SIGNALS:
     void AboutToShow();
@@ -50,11 +59,20 @@ class RibbonApplicationMenu final : public QFrame {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     QToolButton* MakeEntry(QAction* action, const QString& label, int iconSize);
     void ShowSide(int page);
+
+    // Keyboard marks (ribbon_application_menu_keys.cpp).
+    std::vector<QToolButton*> LeftEntries() const;
+    std::vector<QToolButton*> SideEntries() const;
+    std::vector<QToolButton*> BottomEntries() const;
+    void Mark(QToolButton* entry);
+    void MarkNext(int step);
+    void MarkAcross(int step);
 
     QVBoxLayout* left_;
     QStackedWidget* side_;
@@ -66,6 +84,9 @@ class RibbonApplicationMenu final : public QFrame {
     std::vector<RibbonElementInfo> items_;
     std::vector<RibbonElementInfo> subItems_;
     std::vector<RibbonElementInfo> bottomItems_;
+    std::vector<RibbonElementInfo> recentItems_;
+    QToolButton* marked_ = nullptr;
+    QToolButton* sideOwner_ = nullptr; // the entry whose side the mark went into
 };
 
 } // namespace zapis

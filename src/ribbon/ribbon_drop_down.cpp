@@ -31,6 +31,22 @@ void Ribbon::OnTabClicked(int index) {
     QTimer::singleShot(0, this, &Ribbon::ShowDropDown);
 }
 
+void Ribbon::OpenCategory(int position) {
+    if (position < 0 || position >= tabs_->count()) {
+        return;
+    }
+    if (!minimized_) {
+        SetActiveCategory(position);
+        return;
+    }
+    if (position == tabs_->currentIndex()) {
+        Q_EMIT ActiveCategoryChanged(position);
+    } else {
+        tabs_->setCurrentIndex(position); // announces through OnTabChanged
+    }
+    ShowDropDown();
+}
+
 // A double click only toggles. The tab bar handles it as one more press
 // right after this, which must not open the drop-down of the ribbon just
 // minimised; should that press not come, the mark goes with the event.

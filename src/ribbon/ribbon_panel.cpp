@@ -5,7 +5,9 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
@@ -266,6 +268,9 @@ void RibbonPanel::WatchForRelease(QWidget* widget) {
     if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         connect(combo, &QComboBox::activated, this, release);
         combo->view()->parentWidget()->installEventFilter(this); // the list's popup
+        if (QLineEdit* edit = combo->lineEdit()) {
+            edit->installEventFilter(this); // Esc in the edit
+        }
     }
     if (auto* edit = qobject_cast<RibbonSpinEdit*>(widget)) {
         connect(edit, &RibbonSpinEdit::Done, this, release);
@@ -273,8 +278,11 @@ void RibbonPanel::WatchForRelease(QWidget* widget) {
 }
 
 bool RibbonPanel::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Hide) {
+    if (event->type() == QEvent::Hide && qobject_cast<QWidget*>(watched)->isWindow()) {
         Ribbon::ReleaseKeyboard(this); // a combo box's list closed
+    }
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        Ribbon::ReleaseKeyboard(this); // done with a combo box's edit
     }
     return QFrame::eventFilter(watched, event);
 }

@@ -15,6 +15,20 @@ unsigned char ByteOf(char32_t c) {
     return byte ? *byte : static_cast<unsigned char>('?');
 }
 
+QString TextOfAccent(unsigned char accentByte) {
+    return QString(QChar(Cp1250ToUnicode(accentByte)));
+}
+
+// The letter of the code page that `text` and the combining mark make
+// together, if there is one.
+std::optional<QChar> LetterWithAccent(const QString& text, char16_t mark) {
+    const QString composed = (text + QChar(mark)).normalized(QString::NormalizationForm_C);
+    if (composed.size() != 1 || !UnicodeToCp1250(composed[0].unicode())) {
+        return std::nullopt;
+    }
+    return composed[0];
+}
+
 } // namespace
 
 std::optional<TypedChar> CharOfKey(const QKeyEvent& event) {
@@ -67,31 +81,36 @@ TypedChar CharOfCommittedLetter(char32_t letter) {
     TypedChar typed;
     typed.text = EditorTextFromInput(QString::fromUcs4(&letter, 1));
     typed.byte = ByteOf(letter);
+    typed.committed = true;
     return typed;
 }
 
 TypedChar ComposeWithDeadKey(TypedChar typed, char16_t mark) {
     const auto accent = AccentOfMark(mark);
-    if (!accent || typed.kind != TypedChar::character || typed.text.isEmpty()) {
+    if (!accent) {
         return typed;
     }
-    const QString accentText(QChar(Cp1250ToUnicode(accent->byte)));
-    if (typed.text == QStringLiteral(" ")) {
-        typed.text = accentText;
-        typed.byte = accent->byte;
-        return typed;
+    if (typed.kind == TypedChar::character && !typed.text.isEmpty()) {
+        if (typed.text == QStringLiteral(" ")) {
+            typed.text = TextOfAccent(accent->byte);
+            typed.byte = accent->byte;
+            return typed;
+        }
+        const auto accented = SplitAccentedLetter(typed.text.toUcs4().value(0));
+        if (typed.committed && accented && accented->accent.mark == mark) {
+            return typed; // the input method composed the letter with this accent already
+        }
+        if (const auto letter = LetterWithAccent(typed.text, mark)) {
+            typed.text = QString(*letter);
+            typed.byte = *UnicodeToCp1250(letter->unicode());
+            return typed;
+        }
+    } else if (typed.kind == TypedChar::deadKey) { // both accents, nothing left pending
+        typed.kind = TypedChar::character;
+        typed.text = TextOfAccent(typed.byte);
+        typed.mark = 0;
     }
-    const auto accented = SplitAccentedLetter(typed.text.toUcs4().value(0));
-    if (accented && accented->accent.mark == mark) {
-        return typed; // the letter came composed with this accent already
-    }
-    const QString composed = (typed.text + QChar(mark)).normalized(QString::NormalizationForm_C);
-    if (composed.size() == 1 && UnicodeToCp1250(composed[0].unicode())) {
-        typed.text = composed;
-        typed.byte = *UnicodeToCp1250(composed[0].unicode());
-    } else {
-        typed.text = accentText + typed.text; // no such letter: both are typed
-    }
+    typed.accentBefore = TextOfAccent(accent->byte);
     return typed;
 }
 

@@ -5,11 +5,12 @@
 // its own mark with the exercise it came from, which is how a paste is known
 // to be the view's own text of this exercise.
 
+#include "dialogs/read_only_dlg.h"
 #include "document/editor_text.h"
 #include "document/zapis_editor_doc.h"
+#include "platform/services.h"
 #include "platform/text_codec.h"
 #include "view/editor_host.h"
-#include "view/read_only_dialog.h"
 #include "view/view_mime_data.h"
 #include "view/zapis_editor_view.h"
 
@@ -32,8 +33,7 @@ bool CZapisEditorView::ClipboardCommandAllowed() {
         return false;
     }
     if (isReadOnly()) {
-        CReadOnly dialog(this);
-        dialog.exec();
+        zapis::ShowReadOnly(m_services.modalDialogs(), this);
         return false;
     }
     return true;

@@ -24,6 +24,7 @@ CZapisEditorView::CZapisEditorView(zapis::Services& services, zapis::ExerciseSes
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->setMouseTracking(true);
+    KeepInputMethodOff();
     m_pChangedLines = new zapis::ChangedLinesRepaint(*this, [this](const QTextBlock& block) {
         return blockBoundingGeometry(block).translated(contentOffset());
     });
@@ -96,7 +97,31 @@ void CZapisEditorView::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ReadOnlyChange && isReadOnly()) {
         setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     }
+    if (event->type() == QEvent::ReadOnlyChange || event->type() == QEvent::EnabledChange) {
+        KeepInputMethodOff(); // the base class turns it on again with the text writable
+    }
     QPlainTextEdit::changeEvent(event);
+}
+
+// ---- the input method ------------------------------------------------------------
+
+// The editor takes its keys itself: every dead key comes as its key and the
+// editor's own dead-key rules decide what is typed. An input method would
+// turn the keys into characters by its compose table, which cannot be read
+// back into the keys that were pressed (´ v gives ǘ, ˇ 1 a subscript one).
+// The widget attribute tells Qt so where it looks at the attribute (focus
+// changes); the base class sets it again whenever the text becomes writable.
+void CZapisEditorView::KeepInputMethodOff() {
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+}
+
+// The input method asks this before it takes a key, and the base class would
+// answer yes for any enabled editor, whatever the attribute says.
+QVariant CZapisEditorView::inputMethodQuery(Qt::InputMethodQuery query) const {
+    if (query == Qt::ImEnabled) {
+        return false;
+    }
+    return QPlainTextEdit::inputMethodQuery(query);
 }
 
 void CZapisEditorView::resizeEvent(QResizeEvent* event) {

@@ -10,6 +10,7 @@
 #include "platform/keyboard_layouts.h"
 #include "platform/messages.h"
 #include "session/exercise_session.h"
+#include "view/committed_text.h"
 #include "view/dead_keys.h"
 #include "view/editor_host.h"
 #include "view/typed_char.h"
@@ -18,6 +19,7 @@
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QTextCursor>
 
 #include <optional>
@@ -106,9 +108,7 @@ void CZapisEditorView::OnChar(const zapis::TypedChar& received, QKeyEvent* event
         m_deadKeyMark = 0;
         return;
     }
-    const TypedChar typed = received.kind == TypedChar::deadKey
-                                ? received
-                                : zapis::ComposeWithDeadKey(received, std::exchange(m_deadKeyMark, 0));
+    const TypedChar typed = zapis::ComposeWithDeadKey(received, std::exchange(m_deadKeyMark, 0));
 
     const bool textWasEmpty = document()->isEmpty();
     if (!BeginTyping()) {
@@ -131,6 +131,9 @@ void CZapisEditorView::OnChar(const zapis::TypedChar& received, QKeyEvent* event
 
     Q_EMIT caretLineMayHaveMoved(typed.kind == TypedChar::enter ? zapis::kEnterCode : typed.byte);
 
+    if (!typed.accentBefore.isEmpty()) {
+        InsertTypedText(typed.accentBefore); // the dead key's accent, then the key's own work
+    }
     switch (typed.kind) {
     case TypedChar::enter:
         // An Enter the typing limit refuses still counts; it only makes no break.
@@ -165,12 +168,20 @@ void CZapisEditorView::inputMethodEvent(QInputMethodEvent* event) {
     }
     TimeoutHold hold(*this);
     // The widget takes the pre-edit text; what is committed goes the way of
-    // typed characters, one by one.
+    // typed characters, one by one, when one key typed it. Anything longer
+    // is text from elsewhere, pasted as from another window: no keystrokes.
     QInputMethodEvent preedit(event->preeditString(), event->attributes());
     QPlainTextEdit::inputMethodEvent(&preedit);
 
+    const QString commit = event->commitString().normalized(QString::NormalizationForm_C);
+    if (!zapis::IsCommitOfOneKey(commit)) {
+        QMimeData foreign;
+        foreign.setText(commit);
+        insertFromMimeData(&foreign);
+        return;
+    }
     using zapis::TypedChar;
-    for (const char32_t c : event->commitString().toUcs4()) {
+    for (const char32_t c : commit.toUcs4()) {
         TypedChar typed;
         if (c == u'\r' || c == u'\n') {
             typed.kind = TypedChar::enter;

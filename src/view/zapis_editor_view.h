@@ -10,13 +10,13 @@
 // its line metrics and follow its caret line in the etalon pane, and the
 // exercise and its evaluation are the session's.
 //
-// Implementation files: view_typing.cpp (keys, input method, the stopwatch,
-// the layout guard), view_clipboard.cpp (cut, copy, paste and every other way
-// text is pasted or dropped), view_display.cpp (creation, per-document
-// initialisation, size, the caret line, the text as bytes), view_triggers.cpp
-// (what the evaluation triggers need of the editor); typed_char.* (the
-// character a key types, dead-key composing), enter_run.* (the Enters in a
-// row and their line breaks), paste_origin.h.
+// Implementation files: view_typing.cpp (keys, input-method commits, the
+// stopwatch, the layout guard), view_clipboard.cpp (cut, copy, paste and every
+// other way text is pasted or dropped), view_display.cpp (creation, the input
+// method kept off, per-document initialisation, size, the caret line, the text
+// as bytes), view_triggers.cpp (what the evaluation triggers need of the
+// editor); typed_char.* (the character a key types, dead-key composing),
+// enter_run.* (the Enters in a row and their line breaks), paste_origin.h.
 
 #include "platform/log_font.h"
 #include "view/enter_run.h"
@@ -27,6 +27,7 @@
 #include <QPlainTextEdit>
 #include <QRect>
 #include <QString>
+#include <QVariant>
 
 #include <array>
 #include <cstdint>
@@ -139,6 +140,7 @@ class CZapisEditorView : public QPlainTextEdit {
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -158,6 +160,9 @@ class CZapisEditorView : public QPlainTextEdit {
     void GuardKeyboardLayout(bool textEmpty);
     void InsertTypedText(const QString& text);
     void StopWhenEmptied();
+
+    // view_display.cpp
+    void KeepInputMethodOff();
 
     // view_clipboard.cpp
     bool ClipboardCommandAllowed();

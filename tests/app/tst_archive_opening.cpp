@@ -18,6 +18,7 @@
 #include "ribbon/ribbon.h"
 #include "settings/directory_settings.h"
 #include "support/file_dialog_driver.h"
+#include "support/foreign_link.h"
 #include "view/exercise_support.h"
 
 #include <QAction>
@@ -209,6 +210,8 @@ class TestArchiveOpening : public QObject {
     void pdfNoProgramShowsIsToldWhereItIs();
     void saveOntoALink_data();
     void saveOntoALink();
+    void saveOntoAnotherAccountsLink_data();
+    void saveOntoAnotherAccountsLink();
 };
 
 // Evaluated, saved as text, opened again: the bytes of the file, read-only,
@@ -731,6 +734,46 @@ void TestArchiveOpening::saveOntoALink() {
         QVERIFY(f.shell.opened.isEmpty());
         QCOMPARE(f.doc->GetTitle(), kEvaluatedTitle);
     }
+}
+
+// The archive folder shared with other accounts: a link another account
+// planted under the offered name, to a file only this user may write, is not
+// written through, as text or as PDF; the save's message is shown, no viewer
+// opened, and the document keeps its title.
+void TestArchiveOpening::saveOntoAnotherAccountsLink_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("sticky");
+    QTest::newRow("text_sticky_folder") << kEvaluatedTitle + QStringLiteral(".txt") << true;
+    QTest::newRow("text_folder_without_sticky_bit") << kEvaluatedTitle + QStringLiteral(".txt") << false;
+    QTest::newRow("pdf_sticky_folder") << kEvaluatedTitle + QStringLiteral(".pdf") << true;
+    QTest::newRow("pdf_folder_without_sticky_bit") << kEvaluatedTitle + QStringLiteral(".pdf") << false;
+}
+
+void TestArchiveOpening::saveOntoAnotherAccountsLink() {
+    QFETCH(QString, name);
+    QFETCH(bool, sticky);
+    if (!CanActAsAnotherAccount()) {
+        QSKIP(kNeedsRoot);
+    }
+    ArchiveApp f;
+    QVERIFY(!MakeSharedFolder(f.files.path(), QStringLiteral("Archiv"), sticky).isEmpty());
+    f.Evaluate();
+    const QString secret = f.files.filePath(QStringLiteral("tajne"));
+    QVERIFY(WritePrivateFile(secret, "root only"));
+    const QString link = f.Archived(name);
+    QVERIFY(PlantLinkAsNobody(secret, link));
+
+    f.SaveArchive(name);
+
+    QCOMPARE(ReadAll(secret), QByteArray("root only"));
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(f.messages.Texts(), QStringList{QStringLiteral("Súbor nie je možné uložiť")});
+    QCOMPARE(f.messages.shown.front().title, QStringLiteral("ZAPIS: CHYBA"));
+    QVERIFY(f.shell.opened.isEmpty());
+    QCOMPARE(f.doc->GetTitle(), kEvaluatedTitle);
+    QCOMPARE(
+        QDir(f.archiveDir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+        QStringList{name});
 }
 
 QTEST_MAIN(TestArchiveOpening)

@@ -17,9 +17,11 @@
 #include <QDir>
 #include <QLabel>
 #include <QMainWindow>
+#include <QPainter>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -99,6 +101,7 @@ class TestZapisEditorApp : public QObject {
     void acceleratorTable_data();
     void acceleratorTable();
     void aboutDialogShowsNameAndVersion();
+    void theWindowsShowTheProgramsLogo();
 
   private:
     QString ProgramFile() const { return programDir_ + QStringLiteral("/zapis-editor"); }
@@ -358,6 +361,34 @@ void TestZapisEditorApp::aboutDialogShowsNameAndVersion() {
     dialog.show();
     QTest::mouseClick(buttons[0], Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
+}
+
+// The main window and every dialog carry the program's own logo, at every
+// size a window manager asks for, not Qt's generic icon.
+void TestZapisEditorApp::theWindowsShowTheProgramsLogo() {
+    QGuiApplication::setWindowIcon(QIcon());
+    CZapisEditorApp app(*services_);
+    QVERIFY(app.InitInstance({}));
+    const auto logo = [](int size) {
+        QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(0);
+        QPainter painter(&image);
+        QSvgRenderer(QStringLiteral(":/icons/app_logo.svg")).render(&painter);
+        return image;
+    };
+    const auto shown = [](const QIcon& icon, int size) {
+        return icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    const QList<QSize> sizes = QGuiApplication::windowIcon().availableSizes();
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+        QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
+        QCOMPARE(shown(QGuiApplication::windowIcon(), size), logo(size));
+    }
+    QCOMPARE(shown(app.MainWindow()->windowIcon(), 32), logo(32));
+    CZapisAboutDlg about(app.MainWindow());
+    QCOMPARE(shown(about.windowIcon(), 48), logo(48));
+    QDialog alone;
+    QCOMPARE(shown(alone.windowIcon(), 16), logo(16));
 }
 
 QTEST_MAIN(TestZapisEditorApp)

@@ -7,6 +7,7 @@
 #include <climits>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -67,32 +68,74 @@ TEST(FindSettings, ANewDocumentResetsAllButTheLineNumber) {
     EXPECT_EQ(settings.GotoLine(), 7);
 }
 
-// What is typed into the replacement field counts as typed only within the
-// one run of the writing time in which all of it was typed.
+// What is typed into the replacement field counts as typed only when every
+// typed character of it was typed in the one run of the writing time in
+// which the replacement is made.
 TEST(FindSettings, TypedReplacementCountsWithinItsWritingRunOnly) {
+    using zapis::CharOrigin;
+    using zapis::FieldOrigin;
+    const CharOrigin run2{FieldOrigin::typed, 2};
+    const CharOrigin run3{FieldOrigin::typed, 3};
     zapis::FindSettings settings;
     EXPECT_TRUE(settings.ReplaceTypedWithin(zapis::kNoWritingRun)); // nothing typed
 
-    settings.SetReplaceText("ab");
-    settings.NoteReplaceTyped(2);
+    settings.SetReplaceText("ab", {run2, run2});
     EXPECT_TRUE(settings.ReplaceTypedWithin(2));
     EXPECT_FALSE(settings.ReplaceTypedWithin(3));
     EXPECT_FALSE(settings.ReplaceTypedWithin(zapis::kNoWritingRun));
 
-    settings.NoteReplaceTyped(3); // more typed in the next run
+    settings.SetReplaceText("abc", {run2, run2, run3}); // more typed in the next run
     EXPECT_FALSE(settings.ReplaceTypedWithin(2));
     EXPECT_FALSE(settings.ReplaceTypedWithin(3));
 
-    settings.SetReplaceText("");  // an emptied field starts afresh
-    settings.NoteReplaceTyped(3); // an empty field: nothing typed into it
-    settings.SetReplaceText("c");
-    settings.NoteReplaceTyped(zapis::kNoWritingRun);
+    settings.SetReplaceText("c", {CharOrigin{FieldOrigin::typed, zapis::kNoWritingRun}});
     EXPECT_FALSE(settings.ReplaceTypedWithin(3));
+    settings.SetReplaceText("d"); // no origin given: not typed in any writing time
+    EXPECT_FALSE(settings.ReplaceTypedWithin(4));
 
     settings.ResetForDocument();
-    settings.SetReplaceText("d");
-    settings.NoteReplaceTyped(4);
+    EXPECT_TRUE(settings.ReplaceOrigins().empty());
     EXPECT_TRUE(settings.ReplaceTypedWithin(4));
 }
+
+// What a replacement made during a writing run puts into the student's
+// text, by where each character of it came from.
+struct ReplacementCase {
+    const char* name;
+    std::vector<zapis::CharOrigin> origins; // one per character of "abc..."
+    int run;
+    zapis::FieldOrigin expected;
+};
+
+class ReplacementOrigin : public ::testing::TestWithParam<ReplacementCase> {};
+
+TEST_P(ReplacementOrigin, IsTheWorstOfItsCharacters) {
+    const ReplacementCase& c = GetParam();
+    zapis::FindSettings settings;
+    settings.SetReplaceText(std::string(c.origins.size(), 'a'), c.origins);
+    EXPECT_EQ(settings.ReplaceOriginWithin(c.run), c.expected);
+}
+
+constexpr zapis::CharOrigin kTypedIn2{zapis::FieldOrigin::typed, 2};
+constexpr zapis::CharOrigin kTypedBefore{zapis::FieldOrigin::typed, zapis::kNoWritingRun};
+constexpr zapis::CharOrigin kOwn{zapis::FieldOrigin::ownText, zapis::kNoWritingRun};
+constexpr zapis::CharOrigin kForeign{zapis::FieldOrigin::foreignText, zapis::kNoWritingRun};
+
+INSTANTIATE_TEST_SUITE_P(
+    FindSettings, ReplacementOrigin,
+    ::testing::Values(
+        ReplacementCase{"empty", {}, 2, zapis::FieldOrigin::typed},
+        ReplacementCase{"typed_in_the_run", {kTypedIn2, kTypedIn2}, 2, zapis::FieldOrigin::typed},
+        ReplacementCase{"typed_in_an_earlier_run", {kTypedIn2}, 3, zapis::FieldOrigin::foreignText},
+        ReplacementCase{
+            "typed_while_no_time_runs", {kTypedIn2}, zapis::kNoWritingRun, zapis::FieldOrigin::foreignText},
+        ReplacementCase{"partly_typed_before", {kTypedBefore, kTypedIn2}, 2, zapis::FieldOrigin::foreignText},
+        ReplacementCase{"own_text", {kOwn}, 2, zapis::FieldOrigin::ownText},
+        ReplacementCase{"typed_and_own_text", {kTypedIn2, kOwn}, 2, zapis::FieldOrigin::ownText},
+        ReplacementCase{
+            "own_text_while_no_time_runs", {kOwn}, zapis::kNoWritingRun, zapis::FieldOrigin::ownText},
+        ReplacementCase{
+            "one_foreign_character", {kTypedIn2, kOwn, kForeign}, 2, zapis::FieldOrigin::foreignText}),
+    [](const auto& info) { return Name(info.param.name); });
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QDropEvent>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +36,7 @@ class FakeFindHost final : public zapis::FindSheetHost {
     void GoToLine() override { ++goToLine; }
     void OnFindSheetClosed() override { ++closed; }
     bool IsOwnText(const QMimeData&) const override { return ownText; }
+    bool IsOneKeyCommit(const QString&) const override { return oneKeyCommit; }
     int WritingRun() const override { return writingRun; }
 
     zapis::FindSettings settings;
@@ -44,6 +46,7 @@ class FakeFindHost final : public zapis::FindSheetHost {
     int goToLine = 0;
     int closed = 0;
     bool ownText = false;
+    bool oneKeyCommit = true;
     int writingRun = zapis::kNoWritingRun;
 };
 
@@ -76,6 +79,20 @@ class TestFindSheet : public QObject {
     QPushButton* Button(const char* name) const { return Control<QPushButton>(name); }
     QLineEdit* Field(const char* name) const { return Control<QLineEdit>(name); }
     void Storno() { QTest::mouseClick(Button("cancelButton"), Qt::LeftButton); }
+    // The entry of the field's context menu whose text starts with `text`
+    // (translated); the menu stays open until the next one is asked for.
+    QAction* MenuEntry(QLineEdit* field, const char* text) {
+        delete field->findChild<QMenu*>();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), field->mapToGlobal(QPoint(5, 5)));
+        QCoreApplication::sendEvent(field, &event);
+        const QMenu* menu = field->findChild<QMenu*>();
+        for (QAction* action : menu ? menu->actions() : QList<QAction*>{}) {
+            if (action->text().startsWith(QLineEdit::tr(text))) {
+                return action;
+            }
+        }
+        qFatal("no menu entry %s", text);
+    }
 
   private Q_SLOTS:
     void init() {
@@ -251,11 +268,99 @@ class TestFindSheet : public QObject {
         QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(host_->settings.ReplaceText(), std::string("cdef"));
         QVERIFY(host_->settings.ReplaceTypedWithin(1));
-        QTest::keyClick(field, Qt::Key_Backspace); // a key of the next run
+        QTest::keyClick(field, Qt::Key_Backspace); // a key of the next run takes away
         QCOMPARE(host_->settings.ReplaceText(), std::string("cde"));
+        QVERIFY(host_->settings.ReplaceTypedWithin(1)); // what was typed, was typed in the first
+        QTest::keyClicks(field, "g");                   // one typed in the next run
         QVERIFY(!host_->settings.ReplaceTypedWithin(1));
         QVERIFY(!host_->settings.ReplaceTypedWithin(2));
         QVERIFY(host_->settings.ReplaceOrigin() == zapis::FieldOrigin::ownText);
+    }
+
+    // Undo and Redo of the replacement field, from the keys and from its
+    // menu, bring each text back with the origins it had.
+    void undoAndRedoOfTheReplacementFieldKeepTheOrigins() {
+        sheet_->Show(1);
+        QLineEdit* field = Field("replaceText");
+        host_->writingRun = 1;
+        QTest::keyClicks(field, "ab");
+        QGuiApplication::clipboard()->setText(QStringLiteral("cd"));
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(host_->settings.ReplaceText(), std::string("abcd"));
+        QVERIFY(host_->settings.ReplaceOrigin() == zapis::FieldOrigin::foreignText);
+
+        QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier); // the paste undone
+        QCOMPARE(field->text(), QStringLiteral("ab"));
+        QVERIFY(host_->settings.ReplaceOrigin() == zapis::FieldOrigin::typed);
+        QVERIFY(host_->settings.ReplaceTypedWithin(1));
+        QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier); // the word typed undone
+        QCOMPARE(host_->settings.ReplaceText(), std::string());
+        QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier); // nothing more
+        QCOMPARE(field->text(), QString());
+
+        host_->writingRun = 2; // Redo in a later run brings back what was typed in the first
+        QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(field->text(), QStringLiteral("ab"));
+        QVERIFY(host_->settings.ReplaceTypedWithin(1));
+        QVERIFY(!host_->settings.ReplaceTypedWithin(2));
+        QVERIFY(MenuEntry(field, "&Redo")->isEnabled());
+        MenuEntry(field, "&Redo")->trigger();
+        QCOMPARE(host_->settings.ReplaceText(), std::string("abcd"));
+        QVERIFY(host_->settings.ReplaceOrigin() == zapis::FieldOrigin::foreignText);
+        QVERIFY(!MenuEntry(field, "&Redo")->isEnabled());
+        MenuEntry(field, "&Undo")->trigger();
+        QCOMPARE(field->text(), QStringLiteral("ab"));
+        QVERIFY(host_->settings.ReplaceOrigin() == zapis::FieldOrigin::typed);
+    }
+
+    // The kept replacement text comes back into a new sheet with its
+    // origins: typed before the writing time, deleted and undone in it, it
+    // was still not typed in it.
+    void aReopenedSheetKeepsTheOriginsOfTheReplacement() {
+        sheet_->Show(1);
+        QTest::keyClicks(Field("replaceText"), "etalon");
+        Storno();
+        QCoreApplication::processEvents();
+        host_->writingRun = 1;
+        sheet_->Show(1);
+        QLineEdit* field = Field("replaceText");
+        QCOMPARE(field->text(), QStringLiteral("etalon"));
+        QVERIFY(!MenuEntry(field, "&Undo")->isEnabled()); // a new field: nothing to undo
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_Delete);
+        QCOMPARE(host_->settings.ReplaceText(), std::string());
+        QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(host_->settings.ReplaceText(), std::string("etalon"));
+        QVERIFY(!host_->settings.ReplaceTypedWithin(1));
+    }
+
+    // An input-method commit into the replacement field is typed when the
+    // owner says one key typed it, else text from elsewhere.
+    void aCommitIntoTheReplacementFieldIsJudgedByTheOwner() {
+        sheet_->Show(1);
+        QLineEdit* field = Field("replaceText");
+        host_->writingRun = 1;
+        QInputMethodEvent oneKey;
+        oneKey.setCommitString(QStringLiteral("á"));
+        QCoreApplication::sendEvent(field, &oneKey);
+        QVERIFY(host_->settings.ReplaceOrigin() == zapis::FieldOrigin::typed);
+        QVERIFY(host_->settings.ReplaceTypedWithin(1));
+        host_->oneKeyCommit = false;
+        QInputMethodEvent line;
+        line.setCommitString(QStringLiteral("etalon"));
+        QCoreApplication::sendEvent(field, &line);
+        QCOMPARE(field->text(), QStringLiteral("áetalon"));
+        QVERIFY(host_->settings.ReplaceOrigin() == zapis::FieldOrigin::foreignText);
+    }
+
+    // The search field has no history of its own: its Undo is the field's.
+    void theSearchFieldUndoesAsEver() {
+        sheet_->Show(0);
+        QLineEdit* field = Field("findText");
+        QTest::keyClicks(field, "ab");
+        QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(field->text(), QString());
+        QCOMPARE(host_->settings.FindText(), std::string());
     }
 
     // A paste that inserts nothing leaves the next key typed.

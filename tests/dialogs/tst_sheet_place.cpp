@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <QTest>
+#include <QWindow>
 
 #include "dialogs/modeless_sheet.h"
 #include "support/private_x_server.h"
@@ -21,6 +22,21 @@ class OnePageSheet final : public zapis::ModelessSheet {
         tabs.addTab(new QLabel(QStringLiteral("Strana"), &tabs), QStringLiteral("Strana"));
     }
 };
+
+// Whether the window manager has framed `window`: its frame then encloses the
+// window's own area with a title bar and borders. The frame is read from the
+// platform each time; the widget keeps the frame it saw at its last move or
+// resize, which may be the one-pixel frame the manager starts with.
+bool Framed(const QWidget& window) {
+    const QWindow* handle = window.windowHandle();
+    const QRect frame = handle->frameGeometry();
+    return frame != handle->geometry() && frame.contains(handle->geometry());
+}
+
+// Where the window manager shows the frame of `window`.
+QPoint FramePosition(const QWidget& window) {
+    return window.windowHandle()->framePosition();
+}
 
 bool windowManagerRuns = false;
 
@@ -40,20 +56,18 @@ class TestSheetPlace : public QObject {
         OnePageSheet sheet;
         sheet.Show(0);
         QVERIFY(QTest::qWaitForWindowExposed(sheet.Window()));
-        // The user moves a window the manager has framed: wait until the
-        // program knows the frame.
-        QTRY_VERIFY(sheet.Window()->frameGeometry() != sheet.Window()->geometry());
+        QTRY_VERIFY(Framed(*sheet.Window()));
+        // The user drags the frame: the window manager puts the frame there.
         const QPoint place(300, 250);
-        sheet.Window()->move(place);
-        QTRY_COMPARE(sheet.Window()->pos(), place);
+        sheet.Window()->windowHandle()->setFramePosition(place);
+        QTRY_COMPARE(FramePosition(*sheet.Window()), place);
         for (int round = 0; round < 5; ++round) {
             sheet.PostClose();
             QTRY_VERIFY(!sheet.IsOpen());
             sheet.Show(0);
             QVERIFY(QTest::qWaitForWindowExposed(sheet.Window()));
-            QTRY_VERIFY(sheet.Window()->frameGeometry() != sheet.Window()->geometry());
-            QTest::qWait(100); // the window manager places the frame after mapping
-            QTRY_COMPARE(sheet.Window()->pos(), place);
+            QTRY_VERIFY(Framed(*sheet.Window()));
+            QTRY_COMPARE(FramePosition(*sheet.Window()), place);
         }
     }
 };

@@ -14,8 +14,10 @@
 #include "support/fake_seams.h"
 #include "support/file_dialog_driver.h"
 #include "support/file_size_limit.h"
+#include "support/foreign_link.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -152,6 +154,63 @@ class DocumentTest : public QObject {
         QVERIFY(f.doc.IsModified());
         QVERIFY(f.doc.GetPathName().isEmpty());
         QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{QStringLiteral("kept.txt")});
+    }
+
+    // A name in a shared folder that is another account's link to a file only
+    // this user may write: "Uložiť ako" and "Uložiť" refuse it with the save's
+    // message and write nothing there. One's own link is written through.
+    void saveThroughALink_data() {
+        QTest::addColumn<SaveCommand>("command");
+        QTest::addColumn<bool>("nobodysLink");
+        QTest::addColumn<bool>("sticky");
+        QTest::newRow("Uložiť ako, another account's link, sticky folder")
+            << SaveCommand::SaveAs << true << true;
+        QTest::newRow("Uložiť ako, another account's link, folder without sticky bit")
+            << SaveCommand::SaveAs << true << false;
+        QTest::newRow("Uložiť, another account's link") << SaveCommand::Save << true << true;
+        QTest::newRow("Uložiť ako, own link") << SaveCommand::SaveAs << false << true;
+        QTest::newRow("Uložiť, own link") << SaveCommand::Save << false << true;
+    }
+    void saveThroughALink() {
+        QFETCH(SaveCommand, command);
+        QFETCH(bool, nobodysLink);
+        QFETCH(bool, sticky);
+        if (nobodysLink && !zapis::testing::CanActAsAnotherAccount()) {
+            QSKIP(zapis::testing::kNeedsRoot);
+        }
+        auto& f = *fixture_;
+        const QString shared = zapis::testing::MakeSharedFolder(dir_->path(), QStringLiteral("edit"), sticky);
+        QVERIFY(!shared.isEmpty());
+        const QString secret = dir_->filePath(QStringLiteral("tajne.txt"));
+        QVERIFY(zapis::testing::WritePrivateFile(secret, "root only"));
+        const QString link = QDir(shared).filePath(QStringLiteral("text.txt"));
+        QVERIFY(nobodysLink ? zapis::testing::PlantLinkAsNobody(secret, link) : QFile::link(secret, link));
+        f.view.SetTextBytes("typed text");
+        f.doc.SetModifiedFlag(true);
+        dialogs_->paths.push_back(link);
+
+        if (command == SaveCommand::SaveAs) {
+            f.doc.OnFileSaveAs();
+        } else {
+            f.doc.OnFileSave();
+        }
+
+        QVERIFY(QFileInfo(link).isSymLink());
+        if (nobodysLink) {
+            QCOMPARE(ReadAll(secret), QByteArray("root only"));
+            QCOMPARE(f.messages.Texts(), QStringList{QStringLiteral("Súbor nie je možné uložiť")});
+            QCOMPARE(f.messages.shown.front().title, QStringLiteral("ZAPIS: CHYBA"));
+            QVERIFY(f.doc.IsModified());
+            QVERIFY(f.doc.GetPathName().isEmpty());
+        } else {
+            QCOMPARE(ReadAll(secret), QByteArray("typed text"));
+            QVERIFY(f.messages.shown.empty());
+            QVERIFY(!f.doc.IsModified());
+            QCOMPARE(f.doc.GetPathName(), link);
+        }
+        QCOMPARE(
+            QDir(shared).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            QStringList{QStringLiteral("text.txt")});
     }
 
     // Mend: an opened text starts with no time measured and not evaluated later.

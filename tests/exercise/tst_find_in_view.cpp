@@ -10,17 +10,26 @@
 #include "exercise/find_commands.h"
 #include "exercise/find_in_editor.h"
 #include "platform/command_router.h"
+#include "platform/text_codec.h"
+#include "support/etalon_files.h"
 #include "support/fake_modal_dialogs.h"
+#include "support/report_lines_text.h"
 #include "view/view_mime_data.h"
 
+#include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QDropEvent>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -51,9 +60,52 @@ struct FindRow {
 const QString kNotFound = QStringLiteral("CNotFound");
 const QString kReadOnly = QStringLiteral("CReadOnly");
 
+// A line of the etalon, as a student would bring it into "Nahradiť".
+const QString kEtalonLine = QStringLiteral("Mama ma emu, ocko pije kavu.");
+
+// How the replacement text first gets into its field.
+enum class Entry {
+    pasted,          // pasted from another program while the writing time runs
+    ownPasted,       // the view's own text pasted while the writing time runs
+    typedBefore,     // typed before the writing time started; the sheet closed and opened again
+    typedInTime,     // typed while the writing time runs
+    typedThenPasted, // typed while the time runs, then a foreign paste behind it
+};
+
+// A key of the undo road whose binding depends on the platform: the row is
+// skipped where it is neither Undo nor Redo.
+bool IsUndoOrRedoKey(const QKeySequence& keys) {
+    return QKeySequence::keyBindings(QKeySequence::Undo).contains(keys) ||
+           QKeySequence::keyBindings(QKeySequence::Redo).contains(keys);
+}
+
+// Triggers the entry of the field's context menu whose text starts with `text`.
+bool TriggerMenuEntry(QLineEdit* field, const QString& text) {
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), field->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(field, &event);
+    QMenu* menu = field->findChild<QMenu*>();
+    if (!menu) {
+        return false;
+    }
+    QAction* entry = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->text().startsWith(text)) {
+            entry = action;
+        }
+    }
+    const bool enabled = entry && entry->isEnabled();
+    if (enabled) {
+        entry->trigger();
+    }
+    menu->close();
+    delete menu;
+    return enabled;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(FindRow)
+Q_DECLARE_METATYPE(Entry)
 
 class TestFindInView : public QObject {
     Q_OBJECT
@@ -87,6 +139,66 @@ class TestFindInView : public QObject {
     }
     QPushButton* SheetButton(const char* name) {
         return SheetPage()->findChild<QPushButton*>(QLatin1String(name));
+    }
+
+    // Brings the replacement text into "Nahradiť" as `entry` says, with "x"
+    // to be replaced in the editor; the sheet is left open on that page with
+    // the search text "x".
+    void EnterReplacement(Entry entry) {
+        using zapis::testing::SendKey;
+        using zapis::testing::TypeText;
+        switch (entry) {
+        case Entry::typedBefore: {
+            SendKey(&f_->view, Qt::Key_H, QStringLiteral("\x08"), Qt::ControlModifier);
+            QTest::keyClicks(SheetField("findText"), "x");
+            QTest::keyClicks(SheetField("replaceText"), kEtalonLine.toLatin1().constData());
+            QTest::mouseClick(SheetButton("cancelButton"), Qt::LeftButton);
+            QCoreApplication::processEvents();
+            QVERIFY(!Find().FindSheet().IsOpen());
+            TypeText(&f_->view, QStringLiteral("x")); // the writing time starts
+            SendKey(&f_->view, Qt::Key_H, QStringLiteral("\x08"), Qt::ControlModifier);
+            QTest::keyClick(SheetField("findText"), Qt::Key_Tab);
+            QCOMPARE(Find().FindSheet().Window()->focusWidget(), SheetField("replaceText"));
+            return;
+        }
+        case Entry::ownPasted:
+            TypeText(&f_->view, QStringLiteral("x"));
+            zapis::SelectEditorBytes(f_->view, {0, 1});
+            f_->view.OnEditCopy();
+            zapis::SelectEditorBytes(f_->view, {0, 0});
+            Find().ShowFindSheet(1);
+            QTest::keyClicks(SheetField("findText"), "x");
+            QTest::keyClick(SheetField("replaceText"), Qt::Key_V, Qt::ControlModifier);
+            return;
+        case Entry::pasted:
+        case Entry::typedInTime:
+        case Entry::typedThenPasted:
+            TypeText(&f_->view, QStringLiteral("x"));
+            Find().ShowFindSheet(1);
+            QTest::keyClicks(SheetField("findText"), "x");
+            break;
+        }
+        QLineEdit* field = SheetField("replaceText");
+        if (entry == Entry::pasted) {
+            QGuiApplication::clipboard()->setText(kEtalonLine);
+            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+            return;
+        }
+        QTest::keyClicks(field, kEtalonLine.toLatin1().constData());
+        if (entry == Entry::typedThenPasted) {
+            QGuiApplication::clipboard()->setText(QStringLiteral(" cudzi text"));
+            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        }
+    }
+
+    // The report of an evaluation, by three Enters, of the text as it stands.
+    QStringList ReportAfterThreeEnters() {
+        dialogs_->answers = {QDialog::Accepted}; // "Kontrola etalónu": "Vyhodnotiť"
+        f_->view.moveCursor(QTextCursor::End);
+        for (int enter = 0; enter < 3; ++enter) {
+            zapis::testing::PressEnter(&f_->view);
+        }
+        return zapis::testing::ReportLinesOf(f_->session.Result());
     }
 
   private Q_SLOTS:
@@ -353,6 +465,127 @@ class TestFindInView : public QObject {
         QTest::keyClicks(SheetField("findText"), "x");
         QTest::mouseClick(SheetButton("replaceAllButton"), Qt::LeftButton);
         QCOMPARE(f_->view.TextBytes(), std::string("etalon"));
+        QCOMPARE(int(f_->view.GetPasteOrigin()), origin);
+    }
+
+    // Undo and Redo in "Nahradiť", from the keys and from the field's menu:
+    // the text they bring back keeps the origin it had when it left the
+    // field, so that neither pasted text nor text typed before the writing
+    // time turns into text typed in it; and the report says so.
+    void undoAndRedoKeepWhereTheTextCameFrom_data() {
+        QTest::addColumn<Entry>("entry");
+        QTest::addColumn<QStringList>("steps"); // keys of the field, or "menu undo" / "menu redo"
+        QTest::addColumn<QString>("replacement");
+        QTest::addColumn<int>("origin");
+        const QString line = kEtalonLine;
+        const int foreign = poForeignText;
+        QTest::newRow("pasted_ctrl_z_ctrl_shift_z")
+            << Entry::pasted << QStringList{"Ctrl+Z", "Ctrl+Shift+Z"} << line << foreign;
+        QTest::newRow("pasted_ctrl_z_ctrl_y")
+            << Entry::pasted << QStringList{"Ctrl+Z", "Ctrl+Y"} << line << foreign;
+        QTest::newRow("pasted_alt_backspace_alt_shift_backspace")
+            << Entry::pasted << QStringList{"Alt+Backspace", "Alt+Shift+Backspace"} << line << foreign;
+        QTest::newRow("pasted_menu_undo_menu_redo")
+            << Entry::pasted << QStringList{"menu undo", "menu redo"} << line << foreign;
+        QTest::newRow("pasted_back_and_forth_twice")
+            << Entry::pasted << QStringList{"Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Z", "Ctrl+Shift+Z"} << line
+            << foreign;
+        QTest::newRow("typed_before_deleted_ctrl_z")
+            << Entry::typedBefore << QStringList{"Ctrl+A", "Del", "Ctrl+Z"} << line << foreign;
+        QTest::newRow("typed_before_deleted_alt_backspace")
+            << Entry::typedBefore << QStringList{"Ctrl+A", "Del", "Alt+Backspace"} << line << foreign;
+        QTest::newRow("typed_before_deleted_menu_undo")
+            << Entry::typedBefore << QStringList{"Ctrl+A", "Del", "menu undo"} << line << foreign;
+        QTest::newRow("typed_before_deleted_undo_redo_undo")
+            << Entry::typedBefore << QStringList{"Ctrl+A", "Del", "Ctrl+Z", "Ctrl+Y", "Ctrl+Z"} << line
+            << foreign;
+        QTest::newRow("own_text_undo_redo") << Entry::ownPasted << QStringList{"Ctrl+Z", "Ctrl+Shift+Z"}
+                                            << QStringLiteral("x") << int(poOwnText);
+        QTest::newRow("typed_in_time_deleted_ctrl_z")
+            << Entry::typedInTime << QStringList{"Ctrl+A", "Del", "Ctrl+Z"} << line << int(poNothing);
+        QTest::newRow("typed_in_time_paste_undone")
+            << Entry::typedThenPasted << QStringList{"Ctrl+Z"} << line << int(poNothing);
+    }
+
+    void undoAndRedoKeepWhereTheTextCameFrom() {
+        QFETCH(Entry, entry);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, replacement);
+        QFETCH(int, origin);
+        for (const QString& step : steps) {
+            const QKeySequence keys(step);
+            if (!step.startsWith(QStringLiteral("menu")) && step != QStringLiteral("Ctrl+A") &&
+                step != QStringLiteral("Del") && !IsUndoOrRedoKey(keys)) {
+                QSKIP("neither Undo nor Redo on this platform");
+            }
+        }
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QVERIFY(
+            zapis::testing::LoadEtalonBytes(f_->session, folder.path(), zapis::ToWindows1250(kEtalonLine)));
+
+        EnterReplacement(entry);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        QLineEdit* field = SheetField("replaceText");
+        for (const QString& step : steps) {
+            if (step == QStringLiteral("menu undo")) {
+                QVERIFY(TriggerMenuEntry(field, QLineEdit::tr("&Undo")));
+            } else if (step == QStringLiteral("menu redo")) {
+                QVERIFY(TriggerMenuEntry(field, QLineEdit::tr("&Redo")));
+            } else {
+                const QKeyCombination keys = QKeySequence(step)[0];
+                QTest::keyClick(field, keys.key(), keys.keyboardModifiers());
+            }
+        }
+        QCOMPARE(field->text(), replacement);
+
+        QTest::mouseClick(SheetButton("replaceAllButton"), Qt::LeftButton);
+        QCOMPARE(f_->view.TextBytes(), zapis::ToWindows1250(replacement));
+        QCOMPARE(int(f_->view.GetPasteOrigin()), origin);
+
+        const QStringList report = ReportAfterThreeEnters();
+        QCOMPARE(report.size(), 10);
+        if (origin == poForeignText) {
+            QCOMPARE(report.at(zapis::testing::kSpeedLine), zapis::testing::kSpeedNotRated);
+            QCOMPARE(report.at(zapis::testing::kNoteLine), zapis::testing::kForeignNote);
+        } else {
+            QVERIFY(report.at(zapis::testing::kSpeedLine) != zapis::testing::kSpeedNotRated);
+            QCOMPARE(report.at(zapis::testing::kNoteLine),
+                     origin == poOwnText ? zapis::testing::kOwnNote : QString());
+        }
+    }
+
+    // Text an input method commits into "Nahradiť" counts as it does in the
+    // editor: one key's worth is typed, anything longer came from elsewhere.
+    void aCommitIntoTheReplacementFieldCountsAsInTheEditor_data() {
+        QTest::addColumn<QString>("commit");
+        QTest::addColumn<int>("origin");
+        QString line;
+        while (line.size() < 264) {
+            line += kEtalonLine + QLatin1Char(' ');
+        }
+        line.truncate(264);
+        QTest::newRow("a letter") << QStringLiteral("a") << int(poNothing);
+        QTest::newRow("a composed letter") << QStringLiteral("á") << int(poNothing);
+        QTest::newRow("an accent and a letter") << QStringLiteral("´j") << int(poNothing);
+        QTest::newRow("two letters") << QStringLiteral("ab") << int(poForeignText);
+        QTest::newRow("a line of 264") << line << int(poForeignText);
+    }
+
+    void aCommitIntoTheReplacementFieldCountsAsInTheEditor() {
+        QFETCH(QString, commit);
+        QFETCH(int, origin);
+        zapis::testing::TypeText(&f_->view, QStringLiteral("x"));
+        Find().ShowFindSheet(1);
+        QTest::keyClicks(SheetField("findText"), "x");
+        QInputMethodEvent event;
+        event.setCommitString(commit);
+        QCoreApplication::sendEvent(SheetField("replaceText"), &event);
+        QCOMPARE(SheetField("replaceText")->text(), commit);
+        QTest::mouseClick(SheetButton("replaceAllButton"), Qt::LeftButton);
+        QCOMPARE(f_->view.TextBytes(), zapis::ToWindows1250(commit));
         QCOMPARE(int(f_->view.GetPasteOrigin()), origin);
     }
 

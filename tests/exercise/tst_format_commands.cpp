@@ -1,14 +1,19 @@
-// The line length from the ribbon with its two modes, and the display
-// switches.
+// The line format dialog, the line length from the ribbon with its two modes,
+// and the display switches.
 
 #include "exercise/etalon_line_following.h"
 #include "exercise/format_commands.h"
 #include "exercise/ribbon_controls_support.h"
 #include "platform/command_router.h"
+#include "support/result_log.h"
+#include "support/scripted_modal_dialogs.h"
 #include "support/session_test_access.h"
 #include "support/view_setting.h"
 
 #include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 
 #include <memory>
 
@@ -19,8 +24,67 @@ class FormatCommandsTest : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
-    void init() { f_ = std::make_unique<FontFixture>(); }
+    void init() {
+        f_ = std::make_unique<FontFixture>();
+        f_->services.Use(dialogs_);
+        dialogs_.asked.clear();
+        dialogs_.steps.clear();
+    }
     void cleanup() { f_.reset(); }
+
+    // "Formát vyhodnoteného riadku" opens on the student's settings. OK takes
+    // the four values: the ribbon's edit shows the new line length and the
+    // shown result is laid out again. Storno, the close box, or a value the
+    // dialog refuses and then the close box, change nothing.
+    void lineFormatDialog_data() {
+        QTest::addColumn<QString>("maxChars");
+        QTest::addColumn<QString>("button"); // clicked; none is the close box
+        QTest::addColumn<bool>("applied");
+        QTest::addColumn<int>("messages");
+        QTest::newRow("OK") << QStringLiteral("80") << QStringLiteral("okButton") << true << 0;
+        QTest::newRow("Storno") << QStringLiteral("80") << QStringLiteral("cancelButton") << false << 0;
+        QTest::newRow("close box") << QStringLiteral("80") << QString() << false << 0;
+        QTest::newRow("refused value, then the close box")
+            << QStringLiteral("10") << QStringLiteral("okButton") << false << 1;
+    }
+    void lineFormatDialog() {
+        QFETCH(QString, maxChars);
+        QFETCH(QString, button);
+        QFETCH(bool, applied);
+        QFETCH(int, messages);
+        CommandRouter router;
+        f_->exercise.Bind(router);
+        f_->host.category = 2; // Výsledok
+        zapis::testing::SetTypingState(f_->session, TypingState::tsEvaluated);
+        const ResultLog results(f_->session);
+        QStringList opened;
+        dialogs_.steps.push_back([&](QDialog& dialog) {
+            opened = LineFormatFields(dialog);
+            dialog.findChild<QRadioButton*>(QStringLiteral("1002"))->setChecked(true);
+            dialog.findChild<QLineEdit*>(QStringLiteral("1011"))->setText(maxChars);
+            dialog.findChild<QLineEdit*>(QStringLiteral("1007"))->setText(QStringLiteral("3"));
+            dialog.findChild<QLineEdit*>(QStringLiteral("1013"))->setText(QStringLiteral("4"));
+            dialog.setResult(QDialog::Rejected);
+            if (!button.isEmpty()) {
+                dialog.findChild<QPushButton*>(button)->click();
+            }
+            return dialog.result();
+        });
+
+        router.Execute(cmd::LineFormat);
+
+        QCOMPARE(dialogs_.asked, QStringList{QStringLiteral("CLineDlg")});
+        QCOMPARE(opened, (QStringList{QStringLiteral("by window"), QStringLiteral("52"), QStringLiteral("2"),
+                                      QStringLiteral("0")}));
+        const ViewSettings& settings = f_->exercise.Settings();
+        QCOMPARE(settings.lineLengthMode, applied ? 1 : 0);
+        QCOMPARE(settings.maxLineChars, applied ? 80 : 52);
+        QCOMPARE(settings.leftMargin, applied ? 3 : 2);
+        QCOMPARE(settings.rightMargin, applied ? 4 : 0);
+        QCOMPARE(f_->lineLength.text(), applied ? QStringLiteral("80") : QStringLiteral("52"));
+        QCOMPARE(results.Count(), applied ? 1 : 0);
+        QCOMPARE(int(f_->messages.shown.size()), messages);
+    }
 
     void lineLengthParse_data() {
         QTest::addColumn<QString>("text");
@@ -170,6 +234,18 @@ class FormatCommandsTest : public QObject {
     }
 
   private:
+    // The line format dialog's fields as it shows them: the mode ("by window"
+    // or "by count"), the characters per line and the two margins.
+    static QStringList LineFormatFields(const QDialog& dialog) {
+        const bool byCount = dialog.findChild<QRadioButton*>(QStringLiteral("1002"))->isChecked();
+        QStringList fields{byCount ? QStringLiteral("by count") : QStringLiteral("by window")};
+        for (const char* name : {"1011", "1007", "1013"}) {
+            fields << dialog.findChild<QLineEdit*>(QString::fromLatin1(name))->text();
+        }
+        return fields;
+    }
+
+    ScriptedModalDialogs dialogs_;
     std::unique_ptr<FontFixture> f_;
 };
 

@@ -12,6 +12,7 @@
 #include "ribbon/ribbon.h"
 #include "session/exercise_session.h"
 #include "support/file_size_limit.h"
+#include "support/foreign_link.h"
 #include "support/profile_on_disk.h"
 #include "support/view_setting.h"
 
@@ -470,6 +471,80 @@ class ProfilesTest : public QObject {
         QCOMPARE(f.frame->Exercise()->Settings().studentName, kNoStudent);
         QVERIFY(!f.Profiles().HoldsProfileFile()); // New let it go
         QVERIFY(zapis::ProfileFile::CanOpenAndLock(path));
+    }
+
+    // A profile link in a shared profiles folder, to a file only this user
+    // may read and write. Another account's link is not loaded by "Otvoriť"
+    // nor written through by the first "Uložiť" (New takes its name as free);
+    // both say "Chybný súbor profilu". One's own link is loaded and saved.
+    void aLinkToAProfileFile_data() {
+        QTest::addColumn<bool>("save");
+        QTest::addColumn<bool>("nobodysLink");
+        QTest::addColumn<bool>("sticky");
+        QTest::newRow("open, another account's link, sticky folder") << false << true << true;
+        QTest::newRow("open, another account's link, folder without sticky bit") << false << true << false;
+        QTest::newRow("first save, another account's link, sticky folder") << true << true << true;
+        QTest::newRow("first save, another account's link, folder without sticky bit")
+            << true << true << false;
+        QTest::newRow("open, own link") << false << false << true;
+        QTest::newRow("first save, own link") << true << false << true;
+    }
+    void aLinkToAProfileFile() {
+        QFETCH(bool, save);
+        QFETCH(bool, nobodysLink);
+        QFETCH(bool, sticky);
+        if (nobodysLink && !zapis::testing::CanActAsAnotherAccount()) {
+            QSKIP(zapis::testing::kNeedsRoot);
+        }
+        ProfileFrame f;
+        QVERIFY(
+            !zapis::testing::MakeSharedFolder(f.files.path(), QStringLiteral("profily"), sticky).isEmpty());
+        const QString secret = f.files.filePath(QStringLiteral("tajne.rpf"));
+        const std::vector<std::uint8_t> record = zapis::EncodeProfile(UnusualProfile());
+        const QByteArray stored(reinterpret_cast<const char*>(record.data()), qsizetype(record.size()));
+        QVERIFY(zapis::testing::WritePrivateFile(secret, stored));
+        const QString link = f.ProfilePath(QStringLiteral("Eva"));
+        QVERIFY(nobodysLink ? zapis::testing::PlantLinkAsNobody(secret, link) : QFile::link(secret, link));
+
+        if (save) {
+            f.modal.NameStudent(QStringLiteral("Eva"));
+            f.Run(cmd::ProfileNew);
+            QCOMPARE(f.messages.Texts(), nobodysLink
+                                             ? QStringList{}
+                                             : QStringList{QStringLiteral("Profil daného mena už existuje")});
+            f.messages.shown.clear();
+            if (!nobodysLink) {
+                // The own file counts as taken: a profile of another name is saved into it.
+                f.NewProfile(QStringLiteral("Iva"));
+            }
+            f.fileDialogs.paths = {link};
+            f.Run(cmd::ProfileSave);
+        } else {
+            f.fileDialogs.paths = {link};
+            f.Run(cmd::ProfileOpen);
+        }
+
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(f.Profiles().HoldsProfileFile(), !nobodysLink);
+        if (nobodysLink) {
+            QCOMPARE(f.messages.Texts(), QStringList{"Chybný súbor profilu"});
+            QCOMPARE(f.messages.shown.front().title, QStringLiteral("ZAPIS: CHYBA"));
+            QFile file(secret);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), stored);
+            QCOMPARE(f.frame->Exercise()->Settings().studentName, save ? QStringLiteral("Eva") : kNoStudent);
+            if (!save) {
+                QCOMPARE(f.Live().maxLineChars, StudentProfile{}.maxLineChars);
+            }
+            return;
+        }
+        QVERIFY(f.messages.shown.empty());
+        QCOMPARE(f.frame->Exercise()->Settings().studentName, QStringLiteral("Eva"));
+        if (save) {
+            QCOMPARE(*ReadProfile(secret), f.Live());
+        } else {
+            QCOMPARE(f.Live().maxLineChars, UnusualProfile().maxLineChars);
+        }
     }
 
     void aFileThatIsNotAWholeProfileLeavesTheDefaults_data() {

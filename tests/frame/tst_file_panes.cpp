@@ -191,6 +191,34 @@ class TestFilePanes : public QObject {
         QVERIFY(f.messages.shown.empty());
     }
 
+    // F6 and Shift+F6 take the keyboard round the editor and the panes
+    // shown, so that a pane's tree is reached without the mouse.
+    void nextPaneGoesRoundTheEditorAndThePanesShown() {
+        PanesFrame f;
+        QVERIFY(f.loaded);
+        f.ShowTextsPane();
+        f.frame->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.frame.get()));
+        f.view->setFocus();
+        QTRY_VERIFY(f.view->hasFocus());
+        CommandRouter& commands = f.frame->Commands();
+        commands.Execute(cmd::NextPane);
+        QTRY_VERIFY(f.Texts().Tree()->hasFocus());
+        commands.Execute(cmd::NextPane);
+        QTRY_VERIFY(f.view->hasFocus());
+        commands.Execute(cmd::PrevPane);
+        QTRY_VERIFY(f.Texts().Tree()->hasFocus());
+        commands.Execute(cmd::PrevPane);
+        QTRY_VERIFY(f.view->hasFocus());
+
+        // In Výsledok the archive pane is the one shown.
+        f.ShowArchivePane();
+        f.view->setFocus();
+        QTRY_VERIFY(f.view->hasFocus());
+        commands.Execute(cmd::NextPane);
+        QTRY_VERIFY(f.Archive().Tree()->hasFocus());
+    }
+
     // An etalon copied from Windows, its name and its folder's in
     // Windows-1250 bytes, loads from the pane with its answer file.
     void etalonNamedInOtherBytesLoadsWithItsAnswer() {

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <utility>
+#include <vector>
 
 namespace zapis {
 namespace {
@@ -153,6 +155,47 @@ TEST(FileFinder, LinkBackToAnAncestorIsSearchedOnce) {
     EXPECT_EQ(finder.Search(options), 1);
     EXPECT_EQ(finder.GetFilePath(0), root / "loop/file.txt");
 }
+
+struct LinkRow {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> links; // name in the searched folder, target
+    std::vector<std::string> found;                         // below the searched folder
+};
+
+class FinderLinkTest : public ::testing::TestWithParam<LinkRow> {};
+
+TEST_P(FinderLinkTest, SearchThroughSubfoldersStaysWithinTheFolder) {
+    const LinkRow& row = GetParam();
+    TemporaryFolder root;
+    WriteFile(root / "texts/a.txt", "a");
+    WriteFile(root / "texts/sub/b.txt", "b");
+    WriteFile(root / "other/c.txt", "c");
+    for (const auto& [name, target] : row.links) {
+        fs::create_directory_symlink(target, root / ("texts/" + name));
+    }
+    CFileFinder finder;
+    CFileFinder::CSearchOptions options;
+    options.m_strFolder = root / "texts";
+    options.m_strMask = "*.txt";
+    options.m_bSubfolders = 1;
+    options.m_nAttributes = faArchive;
+    finder.Search(options);
+    std::vector<std::string> expected;
+    for (const std::string& path : row.found) {
+        expected.push_back(root / ("texts/" + path));
+    }
+    EXPECT_EQ(Results(finder), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, FinderLinkTest,
+    ::testing::Values(
+        LinkRow{"NoLinks", {}, {"sub/b.txt", "a.txt"}},
+        LinkRow{"LinkWithinFollowedOnce", {{"in", "sub"}}, {"in/b.txt", "a.txt"}},
+        LinkRow{"LinkBesideLeftOut", {{"beside", "../other"}}, {"sub/b.txt", "a.txt"}},
+        LinkRow{"LinkAboveLeftOut", {{"up", ".."}}, {"sub/b.txt", "a.txt"}},
+        LinkRow{"LinksToTheRootAndProcLeftOut", {{"proc", "/proc"}, {"root", "/"}}, {"sub/b.txt", "a.txt"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct SizeRow {
     const char* name;

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace zapis {
@@ -124,11 +126,108 @@ const TreeCase kTreeCases[] = {
     {"LinksBetweenFoldersListedOnce",
      {"l1/a.txt", "link:l1/x1=../l2", "link:l1/x2=../l2", "l2/b.txt", "link:l2/y1=../l1", "link:l2/y2=../l1"}, false,
      {"l1/ <l1>", "  a <l1/a.txt>", "l2/ <l2>", "  b <l2/b.txt>"}},
+    // Links out of the directory are left out: anyone who may write in a
+    // shared texts folder could point one at the whole machine.
+    {"LinkToTheRootLeftOut", {"a.txt", "link:slash=/"}, false,
+     {"a <a.txt>"}},
+    {"LinkToAFolderBesideTheDirectoryLeftOut", {"texts/a.txt", "other/b.txt", "link:texts/o=../other"}, false,
+     {"a <a.txt>"}, "texts"},
+    {"LinkAboveTheDirectoryLeftOut", {"texts/a.txt", "side/c.txt", "link:texts/up=.."}, false,
+     {"a <a.txt>"}, "texts"},
+    {"LinkToAFolderNamedLikeTheDirectoryAndMoreLeftOut",
+     {"texts/a.txt", "textsmore/b.txt", "link:texts/m=../textsmore"}, false,
+     {"a <a.txt>"}, "texts"},
+    {"LinkOutAndBackInFollowed", {"texts/sub/x.txt", "link:texts/back=../texts/sub"}, false,
+     {"back/ <back>", "  x <back/x.txt>"}, "texts"},
+    // The directory's real folder bounds the links, also when it is shown through a link.
+    {"LinkWithinADirectoryShownThroughALink", {"texts/sub/x.txt", "link:texts/now=sub", "link:shown=texts"}, false,
+     {"now/ <now>", "  x <now/x.txt>"}, "shown"},
 };
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Cases, FileTreeTest, ::testing::ValuesIn(kTreeCases),
                          [](const ::testing::TestParamInfo<TreeCase>& info) { return info.param.name; });
+
+std::vector<std::string> Lines(const FileTreeNode& tree, const std::string& root) {
+    std::vector<std::string> lines;
+    Render(tree, root, 0, lines);
+    return lines;
+}
+
+// The process works in `folder` while it lives.
+class WorkingFolder {
+  public:
+    explicit WorkingFolder(const std::string& folder) : previous_(fs::current_path()) {
+        fs::current_path(folder);
+    }
+    ~WorkingFolder() {
+        std::error_code error;
+        fs::current_path(previous_, error);
+    }
+    WorkingFolder(const WorkingFolder&) = delete;
+    WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+  private:
+    fs::path previous_;
+};
+
+TEST(FileTreeLinksTest, LinkToProcShowsNoOtherProcessFolders) {
+    // Every process's working folder is a link below /proc: this one works
+    // in a folder with an etalon, which a walk through /proc would show.
+    TemporaryFolder folder;
+    for (const char* entry : {"texts/a.txt", "elsewhere/seen.txt", "link:texts/proc=/proc"}) {
+        MakeEntry(folder.Path(), entry);
+    }
+    const WorkingFolder working(folder / "elsewhere");
+    const std::string root = folder / "texts";
+
+    EXPECT_EQ(Lines(FileTreeBuilder(false).Build(root), root), std::vector<std::string>{"a <a.txt>"});
+}
+
+struct RemovedAtEnd {
+    std::string path;
+    ~RemovedAtEnd() {
+        std::error_code error;
+        fs::remove_all(path, error);
+    }
+};
+
+// A writable folder on another file system than `path`, or empty.
+std::string FolderOnAnotherFileSystem(const std::string& path) {
+    struct stat here {};
+    if (::stat(path.c_str(), &here) != 0) {
+        return {};
+    }
+    std::vector<std::string> candidates{"/dev/shm", "/run/shm", "/tmp", "/var/tmp"};
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) {
+        candidates.emplace_back(runtime);
+    }
+    for (const std::string& candidate : candidates) {
+        struct stat there {};
+        if (::stat(candidate.c_str(), &there) == 0 && S_ISDIR(there.st_mode) && there.st_dev != here.st_dev &&
+            ::access(candidate.c_str(), W_OK) == 0) {
+            return candidate;
+        }
+    }
+    return {};
+}
+
+TEST(FileTreeLinksTest, LinkOntoAnotherFileSystemLeftOut) {
+    TemporaryFolder folder;
+    const std::string base = FolderOnAnotherFileSystem(folder.Path());
+    if (base.empty()) {
+        GTEST_SKIP() << "no writable folder on another file system";
+    }
+    std::string pattern = base + "/zapis-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const RemovedAtEnd removal{pattern};
+    MakeEntry(pattern, "there.txt");
+    MakeEntry(folder.Path(), "a.txt");
+    MakeEntry(folder.Path(), "link:away=" + pattern);
+
+    EXPECT_EQ(Lines(FileTreeBuilder(false).Build(folder.Path()), folder.Path()),
+              std::vector<std::string>{"a <a.txt>"});
+}
 
 TEST(FileTreeNodeTest, CountsTheFilesBelow) {
     TemporaryFolder folder;

@@ -250,6 +250,46 @@ class TestFileView : public QObject {
         QCOMPARE(pane.log.etalons, QStringList{folder.Path(QStringLiteral("a.txt"))});
     }
 
+    // Enter opens the file the arrows reached, in each pane, as a double
+    // click does; on a folder it expands it and opens nothing.
+    void enterOpensTheFileReachedByTheArrows_data() { openUsesTheRealPath_data(); }
+
+    void enterOpensTheFileReachedByTheArrows() {
+        QFETCH(int, mode);
+        QFETCH(bool, pdf);
+        QFETCH(QString, file);
+        const Folder folder;
+        ShownPane pane(folder, FileViewMode(mode), pdf);
+        QVERIFY(pane.exposed);
+        pane.Tree().setFocus();
+        QTreeWidgetItem* target = pane.Item(folder.Path(file));
+        if (target->parent() != pane.Tree().RootItem()) {
+            target->parent()->setExpanded(true);
+        }
+        QTest::keyClick(&pane.Tree(), Qt::Key_Home);
+        for (int step = 0; step < 10 && pane.Tree().currentItem() != target; ++step) {
+            QTest::keyClick(&pane.Tree(), Qt::Key_Down);
+        }
+        QCOMPARE(pane.Tree().currentItem(), target);
+        QTest::keyClick(&pane.Tree(), Qt::Key_Return);
+        const QStringList expected{folder.Path(file)};
+        QCOMPARE(pane.log.etalons, mode == fvmTexts ? expected : QStringList());
+        QCOMPARE(pane.log.archives, mode == fvmArchive && !pdf ? expected : QStringList());
+        QCOMPARE(pane.log.shell, pdf ? expected : QStringList());
+    }
+
+    void enterOnAFolderExpandsIt() {
+        const Folder folder;
+        ShownPane pane(folder);
+        QTreeWidgetItem* sub = pane.Item(folder.Path(QStringLiteral("v1.2")));
+        pane.Tree().setCurrentItem(sub, 0, QItemSelectionModel::NoUpdate); // marked, not selected
+        QTest::keyClick(&pane.Tree(), Qt::Key_Enter, Qt::KeypadModifier);
+        QVERIFY(sub->isExpanded());
+        QTest::keyClick(&pane.Tree(), Qt::Key_Return);
+        QVERIFY(sub->isExpanded()); // never collapsed by it
+        QVERIFY(pane.log.etalons.isEmpty());
+    }
+
     void doubleClickExpandsAFolderButNeverCollapsesIt() {
         const Folder folder;
         ShownPane pane(folder);

@@ -1,8 +1,8 @@
 // Replacing a file whole: through a link to a file, never through a link to
 // nothing, and a save past the file-size limit fails without ending the
 // program.
-#include "platform/dangling_link.h"
 #include "platform/whole_file.h"
+#include "support/foreign_link.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -48,7 +49,6 @@ TEST_P(SaveOntoLink, WritesThroughToAFileAndRefusesALinkToNothing) {
     const QString link = dir.filePath(QStringLiteral("Archiv/odkaz.txt"));
     ASSERT_TRUE(QFile::link(target, link));
 
-    EXPECT_EQ(IsDanglingLink(link), row.dangling);
     EXPECT_EQ(ReplaceFileWhole(link, "result"), !row.dangling);
 
     EXPECT_EQ(QFileInfo(link).symLinkTarget(), target);
@@ -69,16 +69,69 @@ TEST(SaveOntoLink, LinksInALoopAreRefused) {
     QTemporaryDir dir;
     ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("b.txt")), dir.filePath(QStringLiteral("a.txt"))));
     ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("a.txt")), dir.filePath(QStringLiteral("b.txt"))));
-    EXPECT_TRUE(IsDanglingLink(dir.filePath(QStringLiteral("a.txt"))));
     EXPECT_FALSE(ReplaceFileWhole(dir.filePath(QStringLiteral("a.txt")), "result"));
 }
+
+// Another account's link in a shared folder, to a file only this user may
+// write, or to a folder only this user reaches: the save is refused and
+// nothing is written where the link points. A link of the folder's owner is
+// followed, as one's own.
+struct ForeignLinkCase {
+    const char* name;
+    bool sticky;
+    bool nobodyOwnsTheFolder;
+    const char* target; // relative to the test's folder
+    const char* saved;  // the path saved, relative to the shared folder; the link is "odkaz"
+    bool written;
+};
+
+class SaveOntoForeignLink : public ::testing::TestWithParam<ForeignLinkCase> {};
+
+TEST_P(SaveOntoForeignLink, IsRefusedUnlessTheFoldersOwnerMadeIt) {
+    const ForeignLinkCase& row = GetParam();
+    if (!testing::CanActAsAnotherAccount()) {
+        GTEST_SKIP() << testing::kNeedsRoot;
+    }
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString shared = testing::MakeSharedFolder(dir.path(), QStringLiteral("Archiv"), row.sticky);
+    ASSERT_FALSE(shared.isEmpty());
+    if (row.nobodyOwnsTheFolder) {
+        ASSERT_EQ(::chown(QFile::encodeName(shared).constData(), testing::kNobody, testing::kNobody), 0);
+    }
+    const QString secret = dir.filePath(QStringLiteral("tajne.txt"));
+    ASSERT_TRUE(testing::WritePrivateFile(secret, "root only"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("tajne")));
+    const QString link = QDir(shared).filePath(QStringLiteral("odkaz"));
+    ASSERT_TRUE(testing::PlantLinkAsNobody(dir.filePath(QString::fromLatin1(row.target)), link));
+
+    EXPECT_EQ(ReplaceFileWhole(QDir(shared).filePath(QString::fromLatin1(row.saved)), "result"), row.written);
+
+    EXPECT_EQ(ReadAll(secret), row.written && QByteArray(row.target) == "tajne.txt"
+                                   ? QByteArray("result")
+                                   : QByteArray("root only"));
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("tajne"))).entryList(QDir::Files | QDir::Hidden),
+              row.written && QByteArray(row.target) == "tajne" ? QStringList{QStringLiteral("novy.txt")}
+                                                               : QStringList{});
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(QDir(shared).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("odkaz")});
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Links, SaveOntoForeignLink, ::testing::Values(
+    ForeignLinkCase{"ToAFileInAStickyFolder", true, false, "tajne.txt", "odkaz", false},
+    ForeignLinkCase{"ToAFileInAFolderWithoutStickyBit", false, false, "tajne.txt", "odkaz", false},
+    ForeignLinkCase{"ToAFolderOnTheWay", true, false, "tajne", "odkaz/novy.txt", false},
+    ForeignLinkCase{"OfTheFoldersOwner", true, true, "tajne.txt", "odkaz", true},
+    ForeignLinkCase{"ToAFolderOfTheFoldersOwner", true, true, "tajne", "odkaz/novy.txt", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(SaveOntoLink, PlainFilesAndNewNamesAreNoLinks) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("nova.txt"));
-    EXPECT_FALSE(IsDanglingLink(path));
     EXPECT_TRUE(ReplaceFileWhole(path, "result"));
-    EXPECT_FALSE(IsDanglingLink(path));
     EXPECT_EQ(ReadAll(path), QByteArray("result"));
 }
 

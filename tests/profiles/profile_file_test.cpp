@@ -5,6 +5,7 @@
 #include "profiles/profile_file.h"
 #include "profiles/profile_storage.h"
 #include "support/file_size_limit.h"
+#include "support/foreign_link.h"
 
 #include <gtest/gtest.h>
 
@@ -358,5 +359,76 @@ TEST_F(ProfileFileTest, AFirstSaveOntoALinkToNothingIsRefused) {
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(Entries().size(), 1);
 }
+
+// A profile link that another account planted in a shared profiles folder,
+// to a file only this user may read and write, is neither opened (so not
+// loaded, nor locked) nor written through, and counts as no profile for New.
+enum class ProfileUse { Open, FirstSave, NewNameCheck };
+
+struct ForeignProfileCase {
+    const char* name;
+    ProfileUse use;
+    bool sticky;
+};
+
+class ForeignProfileLink : public ProfileFileTest,
+                           public ::testing::WithParamInterface<ForeignProfileCase> {};
+
+TEST_P(ForeignProfileLink, IsRefusedAsAFileThatCannotBeOpened) {
+    const ForeignProfileCase& row = GetParam();
+    if (!zapis::testing::CanActAsAnotherAccount()) {
+        GTEST_SKIP() << zapis::testing::kNeedsRoot;
+    }
+    const QString shared =
+        zapis::testing::MakeSharedFolder(dir_.path(), QStringLiteral("profily"), row.sticky);
+    ASSERT_FALSE(shared.isEmpty());
+    const QString secret = PathOf("tajne.rpf");
+    StudentProfile stored;
+    stored.maxLineChars = 77;
+    const std::vector<std::uint8_t> record = zapis::EncodeProfile(stored);
+    const QByteArray bytes(reinterpret_cast<const char*>(record.data()), qsizetype(record.size()));
+    ASSERT_TRUE(zapis::testing::WritePrivateFile(secret, bytes));
+    const QString link = QDir(shared).filePath(QStringLiteral("Eva.rpf"));
+    ASSERT_TRUE(zapis::testing::PlantLinkAsNobody(secret, link));
+
+    ProfileFile file;
+    switch (row.use) {
+    case ProfileUse::Open: {
+        EXPECT_FALSE(file.OpenExisting(link));
+        EXPECT_EQ(file.LastFault(), zapis::ProfileFileFault::CannotOpen);
+        const zapis::ProfileLoad load = zapis::LoadProfileRecord(file, link, 96);
+        EXPECT_FALSE(load.profile);
+        EXPECT_EQ(load.report.text, zapis::kBadProfileFileMessage);
+        break;
+    }
+    case ProfileUse::FirstSave: {
+        EXPECT_FALSE(file.SaveNew(link, Record(StudentProfile{})));
+        EXPECT_EQ(file.LastFault(), zapis::ProfileFileFault::CannotOpen);
+        zapis::ProfileReport report;
+        EXPECT_FALSE(zapis::SaveProfileRecord(file, link, StudentProfile{}, report));
+        EXPECT_EQ(report.text, zapis::kBadProfileFileMessage);
+        break;
+    }
+    case ProfileUse::NewNameCheck:
+        EXPECT_FALSE(ProfileFile::CanOpenAndLock(link));
+        break;
+    }
+    EXPECT_FALSE(file.IsOpen());
+    EXPECT_EQ(Contents(secret), bytes);
+    EXPECT_TRUE(OtherOpenCanLock(secret));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(QDir(shared).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("Eva.rpf")});
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Table, ForeignProfileLink, ::testing::Values(
+    ForeignProfileCase{"OpenInAStickyFolder", ProfileUse::Open, true},
+    ForeignProfileCase{"OpenInAFolderWithoutStickyBit", ProfileUse::Open, false},
+    ForeignProfileCase{"FirstSaveInAStickyFolder", ProfileUse::FirstSave, true},
+    ForeignProfileCase{"FirstSaveInAFolderWithoutStickyBit", ProfileUse::FirstSave, false},
+    ForeignProfileCase{"NewNameCheck", ProfileUse::NewNameCheck, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 } // namespace

@@ -20,7 +20,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QUrl>
 
 #include <fstream>
@@ -241,13 +240,18 @@ class ClipboardTest : public QObject {
 
     void otherCategoriesIgnoreClipboardCommands_data() {
         QTest::addColumn<int>("category");
-        QTest::newRow("Etalón") << 0;
-        QTest::newRow("Výsledok") << 2;
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("Etalón") << 0 << false;
+        QTest::newRow("Výsledok") << 2 << false;
+        QTest::newRow("Etalón, read-only") << 0 << true;
+        QTest::newRow("Výsledok, read-only") << 2 << true;
     }
     void otherCategoriesIgnoreClipboardCommands() {
         QFETCH(int, category);
+        QFETCH(bool, readOnly);
         auto& f = *fixture_;
         f.view.SetTextBytes("abc");
+        f.view.setReadOnly(readOnly);
         f.view.selectAll();
         f.host.category = category;
         SetForeignClipboard(QStringLiteral("x"));
@@ -257,6 +261,7 @@ class ClipboardTest : public QObject {
         QCOMPARE(f.view.TextBytes(), std::string("abc"));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("x"));
         QCOMPARE(f.view.GetPasteOrigin(), poNothing);
+        QVERIFY(f.dialogs.asked.isEmpty());
     }
 
     void readOnlyTextShowsTheNotice_data() {
@@ -271,13 +276,11 @@ class ClipboardTest : public QObject {
         f.view.SetTextBytes("abc");
         f.view.setReadOnly(true);
         f.view.selectAll();
+        SetForeignClipboard(QStringLiteral("x"));
         QString noticeText;
-        QTimer::singleShot(0, [&] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            QVERIFY(dialog);
-            noticeText = dialog->findChild<QLabel*>()->text();
-            dialog->close();
-        });
+        f.dialogs.onAsk = [&noticeText](QDialog& dialog) {
+            noticeText = dialog.findChild<QLabel*>(QStringLiteral("notice"))->text();
+        };
         if (command == QStringLiteral("cut")) {
             f.view.OnEditCut();
         } else if (command == QStringLiteral("copy")) {
@@ -285,8 +288,12 @@ class ClipboardTest : public QObject {
         } else {
             f.view.OnEditPaste();
         }
+        QCOMPARE(f.dialogs.asked, QStringList{QStringLiteral("CReadOnly")});
+        QCOMPARE(f.dialogs.titles, QStringList{QStringLiteral("ZapisEditor")});
         QCOMPARE(noticeText, QStringLiteral("Dokument nie je možné meniť!"));
         QCOMPARE(f.view.TextBytes(), std::string("abc"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("x"));
+        QCOMPARE(f.view.GetPasteOrigin(), poNothing);
     }
 
     // Every way in stops at the limit, a line break counting two: here the

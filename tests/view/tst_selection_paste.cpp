@@ -9,7 +9,9 @@
 
 #include "dialogs/modeless_sheet.h"
 #include "platform/text_codec.h"
+#include "support/etalon_files.h"
 #include "support/private_x_server.h"
+#include "support/report_lines_text.h"
 #include "view/view_mime_data.h"
 
 #include <QClipboard>
@@ -19,10 +21,12 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
 
+using zapis::testing::PressEnter;
 using zapis::testing::TypeText;
 using zapis::testing::ViewWithSeams;
 
@@ -121,6 +125,40 @@ class TestSelectionPaste : public QObject {
         ReplaceEveryX();
         QCOMPARE(f_->view.TextBytes(), zapis::ToWindows1250(taken));
         QCOMPARE(int(f_->view.GetPasteOrigin()), origin);
+    }
+
+    // A line another program put into the mouse selection: Ctrl+Shift+Insert
+    // fills "Nahradiť", Ctrl+Z empties it and Ctrl+Shift+Z fills it again.
+    // What comes back is the same pasted line, and the report says so.
+    void undoAndRedoOfASelectionPasteKeepItForeign() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QVERIFY(
+            zapis::testing::LoadEtalonBytes(f_->session, folder.path(), zapis::ToWindows1250(kForeignText)));
+        SetForeign(QClipboard::Selection);
+        TypeText(&f_->view, QStringLiteral("x"));
+        f_->exercise.Find().ShowFindSheet(1);
+        QTest::keyClicks(SheetField("findText"), "x");
+        QLineEdit* replacement = SheetField("replaceText");
+        QTest::keyClick(replacement, Qt::Key_Insert, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(replacement->text(), kForeignText);
+        QTest::keyClick(replacement, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(replacement->text(), QString());
+        QTest::keyClick(replacement, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(replacement->text(), kForeignText);
+        QTest::mouseClick(SheetPage()->findChild<QPushButton*>(QStringLiteral("replaceAllButton")),
+                          Qt::LeftButton);
+        QCOMPARE(f_->view.TextBytes(), zapis::ToWindows1250(kForeignText));
+        QCOMPARE(f_->view.GetPasteOrigin(), poForeignText);
+
+        f_->dialogs.answers = {QDialog::Accepted}; // "Kontrola etalónu": "Vyhodnotiť"
+        f_->view.moveCursor(QTextCursor::End);
+        PressEnter(&f_->view);
+        PressEnter(&f_->view);
+        PressEnter(&f_->view);
+        const QStringList report = zapis::testing::ReportLinesOf(f_->session.Result());
+        QCOMPARE(report.value(zapis::testing::kSpeedLine), zapis::testing::kSpeedNotRated);
+        QCOMPARE(report.value(zapis::testing::kNoteLine), zapis::testing::kForeignNote);
     }
 
     // Text selected with the mouse in one exercise, pasted with the middle

@@ -293,8 +293,12 @@ class TypingTest : public QObject {
         QTest::addColumn<QString>("expected");
         QTest::newRow("caron c") << int(Qt::Key_Dead_Caron) << QStringLiteral("c") << QStringLiteral("č");
         QTest::newRow("acute a") << int(Qt::Key_Dead_Acute) << QStringLiteral("a") << QStringLiteral("á");
-        QTest::newRow("acute, letter already composed")
-            << int(Qt::Key_Dead_Acute) << QStringLiteral("é") << QStringLiteral("é");
+        QTest::newRow("acute é, a letter with the accent already")
+            << int(Qt::Key_Dead_Acute) << QStringLiteral("é") << QStringLiteral("´é");
+        QTest::newRow("caron š, a letter with the accent already")
+            << int(Qt::Key_Dead_Caron) << QStringLiteral("š") << QStringLiteral("ˇš");
+        QTest::newRow("diaeresis ä, a letter with the accent already")
+            << int(Qt::Key_Dead_Diaeresis) << QStringLiteral("ä") << QStringLiteral("¨ä");
         QTest::newRow("circumflex o")
             << int(Qt::Key_Dead_Circumflex) << QStringLiteral("o") << QStringLiteral("ô");
         QTest::newRow("acute q, no such letter")
@@ -322,6 +326,104 @@ class TypingTest : public QObject {
         // After the caron or the acute the interval of both keys is halved;
         // the circumflex is a key of its own. Either way 200 ms here.
         QCOMPARE(f.session.KeyStats().chars[last].timeMs, 200);
+    }
+
+    // A Windows dead key before a key it does not combine with types its
+    // accent, then the key does what it does; before the space it types the
+    // accent alone. ´ ˇ ¨ are the dead keys here; \t Tab, \n Enter, \b
+    // Backspace, \x1b Escape.
+    void deadKeyBeforeAKeyItDoesNotCombineWith_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("expected");
+        const auto row = [](const char* name, const QString& keys, const QString& expected) {
+            QTest::newRow(name) << keys << expected;
+        };
+        row("acute j", QStringLiteral("´j"), QStringLiteral("´j"));
+        row("acute J", QStringLiteral("´J"), QStringLiteral("´J"));
+        row("acute v", QStringLiteral("´v"), QStringLiteral("´v"));
+        row("caron v", QStringLiteral("ˇv"), QStringLiteral("ˇv"));
+        row("acute V", QStringLiteral("´V"), QStringLiteral("´V"));
+        for (const char* key : {"1", "5", "+", "-", "=", "("}) {
+            const QString keys = QStringLiteral("ˇ") + QLatin1String(key);
+            QTest::addRow("caron %s", key) << keys << keys;
+        }
+        row("acute space", QStringLiteral("´ "), QStringLiteral("´"));
+        row("acute q", QStringLiteral("´q"), QStringLiteral("´q"));
+        row("acute b", QStringLiteral("´b"), QStringLiteral("´b"));
+        row("acute acute", QStringLiteral("´´"), QStringLiteral("´´"));
+        row("acute acute a, nothing left pending", QStringLiteral("´´a"), QStringLiteral("´´a"));
+        row("acute caron c", QStringLiteral("´ˇc"), QStringLiteral("´ˇc"));
+        row("caron diaeresis space", QStringLiteral("ˇ¨ "), QStringLiteral("ˇ¨ "));
+        row("acute Tab", QStringLiteral("´\t"), QStringLiteral("´\t"));
+        row("acute Enter", QStringLiteral("´\n"), QStringLiteral("´\n"));
+        row("acute Escape", QStringLiteral("´\x1b"), QStringLiteral("´"));
+        row("acute Backspace, the accent taken back", QStringLiteral("xy´\b"), QStringLiteral("xy"));
+    }
+    void deadKeyBeforeAKeyItDoesNotCombineWith() {
+        QFETCH(QString, keys);
+        QFETCH(QString, expected);
+        auto& f = *fixture_;
+        for (const QChar c : keys) {
+            switch (c.unicode()) {
+            case u'´':
+                SendKey(&f.view, Qt::Key_Dead_Acute);
+                break;
+            case u'ˇ':
+                SendKey(&f.view, Qt::Key_Dead_Caron);
+                break;
+            case u'¨':
+                SendKey(&f.view, Qt::Key_Dead_Diaeresis);
+                break;
+            case u'\t':
+                SendKey(&f.view, Qt::Key_Tab, QStringLiteral("\t"));
+                break;
+            case u'\b':
+                SendKey(&f.view, Qt::Key_Backspace, QStringLiteral("\b"));
+                break;
+            case u'\x1b':
+                SendKey(&f.view, Qt::Key_Escape, QStringLiteral("\x1b"));
+                break;
+            default:
+                TypeText(&f.view, QString(c));
+                break;
+            }
+        }
+        QCOMPARE(f.view.TextBytes(),
+                 zapis::ToWindows1250(QString(expected).replace(u'\n', QStringLiteral("\r\n"))));
+    }
+
+    // Two dead keys type both accents; each is recorded as its dead key is,
+    // and the key after them is a key of its own.
+    void twoDeadKeysLeaveNothingPending() {
+        auto& f = *fixture_;
+        TypeText(&f.view, QStringLiteral("x"));
+        clock_->Advance(100);
+        SendKey(&f.view, Qt::Key_Dead_Caron);
+        clock_->Advance(100);
+        SendKey(&f.view, Qt::Key_Dead_Circumflex);
+        clock_->Advance(100);
+        TypeText(&f.view, QStringLiteral("a"));
+        QCOMPARE(f.view.TextBytes(), zapis::ToWindows1250(QStringLiteral("xˇ^a")));
+        const auto& records = f.session.KeyStats().chars;
+        QCOMPARE(records[0xA1].count, 0);
+        QCOMPARE(records[u'^'].count, 1);
+        QCOMPARE(records[u'^'].timeMs, 100); // both keys, halved after the caron
+        QCOMPARE(records[u'a'].count, 1);
+        QCOMPARE(records[u'a'].timeMs, 100);
+    }
+
+    // A letter an input method commits while a dead key is pending is the
+    // letter that dead key composed.
+    void committedLetterAfterPendingDeadKey() {
+        auto& f = *fixture_;
+        TypeText(&f.view, QStringLiteral("x"));
+        SendKey(&f.view, Qt::Key_Dead_Acute);
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("é"));
+        QApplication::sendEvent(&f.view, &commit);
+        QCOMPARE(f.view.TextBytes(), zapis::ToWindows1250(QStringLiteral("xé")));
+        QCOMPARE(f.session.KeyStats().chars[Byte(u'é')].count, 1);
+        QCOMPARE(f.session.KeyStats().deadKeyPending, 0);
     }
 
     void composedInputCountsAsAccentAndLetter() {

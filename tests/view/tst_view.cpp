@@ -51,8 +51,7 @@ class ViewTest : public QObject {
         f.view.setReadOnly(true);
         zapis::FindSettings find;
         find.SetFindText("abc");
-        find.SetReplaceText("x");
-        find.NoteReplacePaste(false);
+        find.SetReplaceText("x", {zapis::CharOrigin{zapis::FieldOrigin::foreignText}});
         find.SetMatchCase(true);
         find.SetSearchDown(false);
         find.SetGotoLine(7);

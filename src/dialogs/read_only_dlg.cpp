@@ -1,4 +1,6 @@
-#include "view/read_only_dialog.h"
+#include "dialogs/read_only_dlg.h"
+
+#include "platform/modal_dialogs.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -8,10 +10,22 @@
 CReadOnly::CReadOnly(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("ZapisEditor"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Dokument nie je možné meniť!"), this));
+    auto* notice = new QLabel(QStringLiteral("Dokument nie je možné meniť!"), this);
+    notice->setObjectName(QStringLiteral("notice"));
+    layout->addWidget(notice);
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    ok->setObjectName(QStringLiteral("okButton"));
     ok->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     layout->addWidget(buttons);
 }
+
+namespace zapis {
+
+void ShowReadOnly(ModalDialogs& dialogs, QWidget* owner) {
+    CReadOnly notice(owner);
+    ExecModal(dialogs, notice);
+}
+
+} // namespace zapis
