@@ -100,8 +100,8 @@ void EvaluationFlow::EvaluateAgainstEtalon() {
     }
 
     const ViewSettings& settings = m_commands.Settings();
-    const EvaluationResult evaluation = session.Evaluate(
-        {settings.evalType, static_cast<int>(editor.GetPasteOrigin())}, MeasureLineMetrics(editor, settings));
+    const EvaluationResult evaluation =
+        session.Evaluate({settings.evalType, editor.GetPasteOrigin()}, MeasureLineMetrics(editor, settings));
     if (evaluation.outcome == EvaluationOutcome::evaluated) {
         ShowResult(evaluation);
     }

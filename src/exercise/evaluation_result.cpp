@@ -26,7 +26,7 @@ void EvaluationFlow::RunEvaluation() {
         session.LayOutResultAgain(settings.evalType, layout);
         return;
     }
-    ShowResult(session.CountResult({settings.evalType, static_cast<int>(editor.GetPasteOrigin())}, layout));
+    ShowResult(session.CountResult({settings.evalType, editor.GetPasteOrigin()}, layout));
 }
 
 void EvaluationFlow::ShowResult(const EvaluationResult& evaluation) {

@@ -177,14 +177,14 @@ bool FindCommands::RefuseReplaceOnReadOnly() {
 // with the origin it has now, whatever Undo or Redo brought back. The run is
 // read before the editor starts the timing, which would begin a new one.
 void FindCommands::AfterReplacement() {
-    PasteOrigin origin = poNothing;
+    PasteOrigin origin = PasteOrigin::nothing;
     if (!m_find.ReplaceText().empty()) {
         switch (m_find.ReplaceOriginWithin(m_context.session.WritingRun())) {
         case FieldOrigin::foreignText:
-            origin = poForeignText;
+            origin = PasteOrigin::foreignText;
             break;
         case FieldOrigin::ownText:
-            origin = poOwnText;
+            origin = PasteOrigin::ownText;
             break;
         case FieldOrigin::typed:
             break;

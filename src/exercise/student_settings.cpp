@@ -39,7 +39,7 @@ void TakeProfileRecord(const StudentProfile& record, StudentSettings& settings) 
     s.leftMargin = record.leftMargin;
     s.rightMargin = record.rightMargin;
     s.evaluationOn = record.evaluationOn != 0;
-    s.evalType = record.evalType;
+    s.evalType = static_cast<EvalType>(record.evalType); // a loaded profile is clamped
     settings.grades.errorLimits = record.errorLimits;
     settings.grades.speedLimits = record.speedLimits;
     s.look = record.look;

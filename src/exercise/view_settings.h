@@ -4,6 +4,8 @@
 // groups hold one; the line format, the display switches and the profile
 // commands change it.
 
+#include "evaluation/eval_type.h"
+
 #include <QString>
 
 namespace zapis {
@@ -15,8 +17,8 @@ struct ViewSettings {
     int leftMargin = 0;     // characters
     int rightMargin = 0;    // characters
     bool evaluationOn = false;
-    int evalType = 0; // EvalType: 0 character, 1 six-stroke group, 2 word
-    int look = 0;     // visual-style command id
+    EvalType evalType = etCharacter;
+    int look = 0; // visual-style command id
     bool showHeader = false;
     bool etalonSync = false;
     bool signature = false;

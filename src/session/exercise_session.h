@@ -1,10 +1,10 @@
 #pragma once
 // ExerciseSession: the one exercise the program works on, below every widget.
 // It owns the loaded etalon and answer, the opened archived text, the state of
-// the typed text (typing state and its flags), the line metrics of the last
-// measurement and the timed-writing state; the frame and the view ask it and
-// follow its signals. Every signal is emitted where the change happens, on
-// the calling thread, so whoever follows it runs before the caller goes on.
+// the typed text (typing state and its flags) and the timed-writing state;
+// the frame and the view ask it and follow its signals. Every signal is
+// emitted where the change happens, on the calling thread, so whoever follows
+// it runs before the caller goes on.
 // What the editor shows of the typed text after an evaluation follows
 // typingStateChanged and resultReady.
 //
@@ -13,17 +13,19 @@
 // layout each evaluation is given), the result record and the evaluated text
 // composed from them; results leave it as values.
 //
-// Implementation files: exercise_session.cpp (typing state, line metrics),
+// Implementation files: exercise_session.cpp (typing state, keyboard layout),
 // session_etalon.cpp (choosing, reading and closing the etalon),
 // session_archive.cpp (the archived text), session_typing.cpp (the start and
 // end of the typing), session_evaluation.cpp (the typed text, the comparison,
 // the result and the evaluated text), session_display.cpp (the displays of
 // the typed text), timed_writing.* (the clock of a timed exercise).
 
+#include "evaluation/eval_type.h"
 #include "evaluation/evaluated_text.h"
 #include "evaluation/evaluator.h"
 #include "evaluation/key_stats.h"
 #include "evaluation/line_wrapper.h"
+#include "evaluation/paste_origin.h"
 #include "evaluation/report_lines.h"
 #include "evaluation/result_record.h"
 #include "evaluation/typed_text_header.h"
@@ -96,11 +98,11 @@ enum class TypedTextTaken {
     badHeader,      // an opened text whose header is not one the program writes
 };
 
-// How an evaluation counts and reports: the error unit (EvalType) and where
-// pasted text came from (PasteOrigin).
+// How an evaluation counts and reports: the error unit and where pasted text
+// came from.
 struct EvaluationOptions {
-    int evalType = 0;
-    int pasteOrigin = 0;
+    EvalType evalType = etCharacter;
+    PasteOrigin pasteOrigin = PasteOrigin::nothing;
 };
 
 enum class EvaluationOutcome {
@@ -245,7 +247,7 @@ class ExerciseSession final : public QObject {
     const QString& ShownTitle() const;
     // Display lines, counts, keystrokes, speed and grade in the unit
     // `evalType`; `again` when the same result is laid out once more.
-    void ComputeResult(int evalType, bool again);
+    void ComputeResult(EvalType evalType, bool again);
     // Compares the kept typed text with the reference text (the typing state
     // becomes tsEvaluated; the errors of an earlier evaluation are forgotten),
     // cuts it into display lines at `layout`, counts, grades and writes the
@@ -257,7 +259,7 @@ class ExerciseSession final : public QObject {
     EvaluationResult CountResult(const EvaluationOptions& options, const LineMetricsState& layout);
     // Lays the result out again at `layout` (a resize, a font, a line format,
     // a display switch); its report lines stay. Announces resultReady.
-    const CResultRecord& LayOutResultAgain(int evalType, const LineMetricsState& layout);
+    const CResultRecord& LayOutResultAgain(EvalType evalType, const LineMetricsState& layout);
     const CLineWrapper& DisplayLines() const { return m_lineWrapper; }
     const CResultRecord& Result() const { return m_result; }
     void SetGradeThresholds(const GradeThresholds& thresholds) { m_result.gradeThresholds = thresholds; }
@@ -285,7 +287,7 @@ class ExerciseSession final : public QObject {
     // display included. With `layout`, a result cut at another line length is
     // laid out at it first, in the unit `evalType`.
     void ShowEvaluatedText();
-    void ShowEvaluatedText(int evalType, const LineMetricsState& layout);
+    void ShowEvaluatedText(EvalType evalType, const LineMetricsState& layout);
     // The typed text is shown with its header (tsTypedWithHeader) or without
     // it (tsTypedNotEvaluated; the next change of the text would start the
     // timing anew). False, and nothing changed, while nothing ended the typing.
@@ -393,7 +395,7 @@ class ExerciseSession final : public QObject {
     // The display lines are cut at `layout` from now on.
     void UseLayout(const LineMetricsState& layout);
     // ComputeResult without announcing it.
-    void CutAndCount(int evalType, bool again);
+    void CutAndCount(EvalType evalType, bool again);
     ArchiveOpening ReadArchive(const QString& path);
     bool LoadArchiveText();
 

@@ -11,7 +11,7 @@ void ExerciseSession::ShowEvaluatedText() {
     ShowInState(TypingState::tsEvaluated);
 }
 
-void ExerciseSession::ShowEvaluatedText(int evalType, const LineMetricsState& layout) {
+void ExerciseSession::ShowEvaluatedText(EvalType evalType, const LineMetricsState& layout) {
     const bool cutAgain = layout.lineWidth != m_lineWrapper.lineWidth;
     UseLayout(layout);
     if (cutAgain) {

@@ -49,7 +49,7 @@ bool ExerciseSession::CheckOpenedTextHeader(const std::string& text) {
     const auto header = zapis::CheckOpenedTextHeader(checked, IsTyping(), timing);
     m_typed.headerKind = header.kind;
     m_typed.timeMeasured = timing.timeMeasured;
-    m_typed.evaluatedLater = timing.evaluatedLater != 0;
+    m_typed.evaluatedLater = timing.evaluatedLater;
     m_keyStats.elapsedMs = timing.elapsedMs;
     // The header names the author of this text; the open profile stays as it is.
     m_strHeaderAuthor = header.kind == hkTimed ? FromWindows1250(header.authorName) : QString();
@@ -74,12 +74,12 @@ void ExerciseSession::CompareWithReference() {
     m_evaluator.MergeSubstitutions();
 }
 
-void ExerciseSession::ComputeResult(int evalType, bool again) {
+void ExerciseSession::ComputeResult(EvalType evalType, bool again) {
     CutAndCount(evalType, again);
     Q_EMIT resultReady();
 }
 
-void ExerciseSession::CutAndCount(int evalType, bool again) {
+void ExerciseSession::CutAndCount(EvalType evalType, bool again) {
     m_lineWrapper.Wrap(m_evaluator);
     if (again) {
         // Each pass counts the substituted characters again.
@@ -127,7 +127,7 @@ EvaluationResult ExerciseSession::CountResult(const EvaluationOptions& options,
     return evaluation;
 }
 
-const CResultRecord& ExerciseSession::LayOutResultAgain(int evalType, const LineMetricsState& layout) {
+const CResultRecord& ExerciseSession::LayOutResultAgain(EvalType evalType, const LineMetricsState& layout) {
     UseLayout(layout);
     ComputeResult(evalType, true);
     return m_result;

@@ -88,8 +88,8 @@ void CZapisEditorView::insertFromMimeData(const QMimeData* source) {
     if (!source || isReadOnly()) {
         return;
     }
-    m_nPasteOrigin =
-        WithPaste(m_nPasteOrigin, ViewMimeData::IsFrom(source, this) ? poOwnText : poForeignText);
+    m_nPasteOrigin = WithPaste(m_nPasteOrigin, ViewMimeData::IsFrom(source, this) ? PasteOrigin::ownText
+                                                                                  : PasteOrigin::foreignText);
     InsertWithinLimit(zapis::EditorTextFromInput(source->text()));
     m_enterRun.Clear();
     BeginTyping();

@@ -81,7 +81,7 @@ void CZapisEditorView::OnInitialUpdate() {
     // The typing limit holds on every input path (editor_text.h).
     setReadOnly(false);
     m_pSession->NewDocumentShown();
-    m_nPasteOrigin = poNothing;
+    m_nPasteOrigin = PasteOrigin::nothing;
     m_enterRun.Clear();
     m_deadKeyMark = 0;
     ++m_nExercise; // what the view put anywhere before is no longer its own

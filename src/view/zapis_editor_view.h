@@ -18,9 +18,9 @@
 // editor); typed_char.* (the character a key types, dead-key composing),
 // enter_run.* (the Enters in a row and their line breaks), paste_origin.h.
 
+#include "evaluation/paste_origin.h"
 #include "platform/log_font.h"
 #include "view/enter_run.h"
-#include "view/paste_origin.h"
 
 #include <QByteArray>
 #include <QFont>
@@ -58,8 +58,9 @@ class CZapisEditorView : public QPlainTextEdit {
     static constexpr int kNoKey = -1;
 
     // `services` (the program's) and `session` (the exercise) outlive the
-    // view; `host` (the frame's side) is not owned and may be null in tests
-    // of the text alone.
+    // view; `host` (the frame's side) is not owned. The program makes the
+    // view before the frame's host, which it hands over with SetHost; until
+    // then the view acts as if the Editor category were not active.
     CZapisEditorView(zapis::Services& services, zapis::ExerciseSession& session, zapis::EditorHost* host,
                      QWidget* parent = nullptr);
     ~CZapisEditorView() override;
@@ -101,7 +102,7 @@ class CZapisEditorView : public QPlainTextEdit {
 
     // A replacement made the find commands' way is an edit of the student's
     // text as typing and pasting are: it notes where the replacement came from
-    // (poNothing: typed in the measured time), ends a run of Enters, starts
+    // (PasteOrigin::nothing: typed in the measured time), ends a run of Enters, starts
     // the timing and stops it when the text is left empty.
     void OnTextReplaced(PasteOrigin origin);
 
@@ -167,7 +168,7 @@ class CZapisEditorView : public QPlainTextEdit {
     // view_clipboard.cpp
     bool ClipboardCommandAllowed();
 
-    PasteOrigin m_nPasteOrigin = poNothing;
+    PasteOrigin m_nPasteOrigin = PasteOrigin::nothing;
     int m_nExercise = 0;
     zapis::Services& m_services;
     zapis::ExerciseSession* m_pSession;

@@ -62,14 +62,14 @@ class TestSlovakLocale : public QObject {
         clock.SetNow({2024, 5, 17, 13, 45, 9, 0});
         f.services.Use(clock);
         zapis::testing::SetElapsedMs(f.session, 12300);
-        SetViewSetting(*f.frame->Exercise(), &zapis::ViewSettings::evalType, 1);
+        SetViewSetting(*f.frame->Exercise(), &zapis::ViewSettings::evalType, etSixGroup);
         QCOMPARE(f.session.OpenEtalon(f.Write(QStringLiteral("Diktat.txt"), "abc"),
                                       zapis::EtalonUse::nextEvaluation),
                  zapis::EtalonOpening::opened);
         f.session.KeepTypedText("axc");
         f.session.PrepareTypedText();
         f.session.CompareWithReference();
-        f.session.ComputeResult(0, false);
+        f.session.ComputeResult(etCharacter, false);
 
         f.session.ShowEvaluatedText();
 
@@ -77,7 +77,7 @@ class TestSlovakLocale : public QObject {
         zapis::EvaluatedTextSettings settings;
         settings.authorName = "ZapisEditor";
         settings.elapsedMs = 12300;
-        settings.evalType = 1;
+        settings.evalType = etSixGroup;
         const zapis::EvaluatedText expected = zapis::ComposeEvaluatedText(
             f.session.DisplayLines().textLines, f.session.DisplayLines().markLines, record, settings,
             f.services.Context().clock());

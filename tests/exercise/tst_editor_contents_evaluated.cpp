@@ -53,7 +53,7 @@ void FillResult(ViewInFrame& f) {
     f.session.KeepTypedText("axc");
     f.session.PrepareTypedText();
     f.session.CompareWithReference();
-    f.session.ComputeResult(0, false);
+    f.session.ComputeResult(etCharacter, false);
     f.session.ForgetEtalonTexts();
     QCOMPARE(f.session.DisplayLines().textLines.size(), std::size_t{1});
 }
@@ -70,7 +70,7 @@ class EvaluatedTextDisplayTest : public QObject {
         ViewInFrame f;
         FixedClock clock(f.services);
         zapis::testing::SetElapsedMs(f.session, 12300);
-        SetViewSetting(*f.frame->Exercise(), &ViewSettings::evalType, 1);
+        SetViewSetting(*f.frame->Exercise(), &ViewSettings::evalType, etSixGroup);
         FillResult(f);
 
         f.session.ShowEvaluatedText();
@@ -79,7 +79,7 @@ class EvaluatedTextDisplayTest : public QObject {
         zapis::EvaluatedTextSettings settings;
         settings.authorName = "ZapisEditor";
         settings.elapsedMs = 12300;
-        settings.evalType = 1;
+        settings.evalType = etSixGroup;
         const zapis::EvaluatedText expected = zapis::ComposeEvaluatedText(
             f.session.DisplayLines().textLines, f.session.DisplayLines().markLines, expectedRecord, settings,
             f.services.Context().clock());
@@ -115,7 +115,7 @@ class EvaluatedTextDisplayTest : public QObject {
         } else if (between == QStringLiteral("other")) {
             f.view->SetTextBytes("abc");
         } else if (between == QStringLiteral("unit")) {
-            SetViewSetting(*f.frame->Exercise(), &ViewSettings::evalType, 1);
+            SetViewSetting(*f.frame->Exercise(), &ViewSettings::evalType, etSixGroup);
         }
         int changes = 0;
         connect(f.view->document(), &QTextDocument::contentsChange, this,

@@ -65,7 +65,7 @@ class EditorLineMetricsTest : public QObject {
         SetViewSetting(*f.frame->Exercise(), &ViewSettings::maxLineChars, 60);
         const zapis::LineMetricsState layout =
             zapis::MeasureLineMetrics(*f.view, f.frame->Exercise()->Settings());
-        f.session.LayOutResultAgain(0, layout);
+        f.session.LayOutResultAgain(etCharacter, layout);
 
         const QFontMetrics metrics(f.view->font());
         zapis::LineMetricsInput input;

@@ -45,7 +45,7 @@ class ExerciseCommandsTest : public QObject {
         QCOMPARE(exercise.Settings().profileHead, 32);
         QCOMPARE(exercise.Settings().evaluationOn, true);
         QCOMPARE(exercise.Settings().showUntyped, false);
-        QCOMPARE(exercise.Settings().evalType, 0);
+        QCOMPARE(exercise.Settings().evalType, etCharacter);
         QCOMPARE(exercise.Settings().maxLineChars, 52);
         QCOMPARE(exercise.Settings().leftMargin, 2);
         QCOMPARE(exercise.Settings().rightMargin, 0);

@@ -119,7 +119,7 @@ TEST_F(ExerciseSessionTest, WritingRunsAreCountedWhileTypingGoesOn) {
 // ---- line metrics -------------------------------------------------------------------
 
 TEST_F(ExerciseSessionTest, TheDisplayLinesAreCutAtTheLayoutTheyAreGiven) {
-    session.LayOutResultAgain(0, {61, 12, 20, 70});
+    session.LayOutResultAgain(etCharacter, {61, 12, 20, 70});
     const CLineWrapper& lines = session.DisplayLines();
     EXPECT_EQ(lines.editorLineChars, 61);
     EXPECT_EQ(lines.charWidth, 12);

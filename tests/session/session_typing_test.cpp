@@ -154,7 +154,7 @@ TEST_F(SessionTest, EvaluatingWithoutAReferenceTextIsRefused) {
 // Evaluate gives what the separate steps gave: the comparison, the counts and
 // grade, the report lines and the dialog's texts, and the same evaluated text.
 TEST_F(SessionTest, EvaluatingGivesWhatTheStepsGave) {
-    const EvaluationOptions options{0, 0};
+    const EvaluationOptions options{etCharacter, PasteOrigin::nothing};
 
     ExerciseSession stepwise(services);
     stepwise.ResetTypedText(false);
@@ -169,7 +169,7 @@ TEST_F(SessionTest, EvaluatingGivesWhatTheStepsGave) {
     const std::string etalonPath = folder / "lekcia.txt";
     ResultDialogTexts expectedTexts;
     BuildReportLines(expected, expected.gradeThresholds,
-                     {etalonPath, 1, 0, 0, options.evalType, options.pasteOrigin}, expectedTexts);
+                     {etalonPath, 1, false, false, options.evalType, options.pasteOrigin}, expectedTexts);
     EvaluatedTextSettings settings = Settings();
     settings.elapsedMs = stepwise.ElapsedMs();
     const std::string expectedText =

@@ -49,7 +49,7 @@ struct SessionOnFakes {
         session.KeepTypedText("axc");
         session.PrepareTypedText();
         session.CompareWithReference();
-        session.LayOutResultAgain(0, {60, 8, 16, 480});
+        session.LayOutResultAgain(etCharacter, {60, 8, 16, 480});
         session.ComposeEvaluatedText(EvaluatedTextSettings{});
         QVERIFY(!session.EvaluatedText().empty());
     }

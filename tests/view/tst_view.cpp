@@ -47,7 +47,7 @@ class ViewTest : public QObject {
         auto& f = *fixture_;
         QGuiApplication::clipboard()->setText(QStringLiteral("cudzi"));
         f.view.paste();
-        QCOMPARE(f.view.GetPasteOrigin(), poForeignText);
+        QCOMPARE(f.view.GetPasteOrigin(), PasteOrigin::foreignText);
         f.view.setReadOnly(true);
         zapis::FindSettings find;
         find.SetFindText("abc");
@@ -70,7 +70,7 @@ class ViewTest : public QObject {
         QVERIFY(f.exercise.Find().FindState().SearchDown());
         QCOMPARE(f.exercise.Find().FindState().GotoLine(), 7); // kept across documents
         QCOMPARE(f.session.KeyStats().elapsedMs, CKeyStats::kNotMeasured);
-        QCOMPARE(f.view.GetPasteOrigin(), poNothing);
+        QCOMPARE(f.view.GetPasteOrigin(), PasteOrigin::nothing);
         QCOMPARE(f.host.appLook, 32988);
         QCOMPARE(f.view.font().family(), QStringLiteral("Liberation Mono"));
         QCOMPARE(f.view.font().pixelSize(), 24);
