@@ -34,7 +34,7 @@ struct Evaluation {
     CResultRecord result;
 };
 
-void Evaluate(Evaluation& e, const std::string& reference, const std::string& typed, int evalType) {
+void Evaluate(Evaluation& e, const std::string& reference, const std::string& typed, EvalType evalType) {
     e.evaluator.referenceText = reference;
     e.evaluator.typedText = typed;
     zapis::TrimTextEnd(e.evaluator.referenceText);
@@ -56,7 +56,7 @@ void BM_WholeEvaluation(benchmark::State& state) {
     auto e = std::make_unique<Evaluation>();
     e->keyStats.elapsedMs = 15 * 60000;
     for (auto _ : state) {
-        const int evalType = static_cast<int>(state.range(0));
+        const auto evalType = static_cast<EvalType>(state.range(0));
         Evaluate(*e, reference, typed, evalType);
         zapis::EvaluatedTextSettings settings;
         settings.authorName = "Jana";
@@ -79,7 +79,7 @@ void BM_StatisticsPass(benchmark::State& state) {
     for (auto _ : state) {
         e->keyStats.ClearErrors();
         zapis::ComputeStatistics(e->result, e->keyStats, e->wrapper, zapis::klSlovakQwertz,
-                                 static_cast<int>(state.range(0)));
+                                 static_cast<EvalType>(state.range(0)));
         benchmark::DoNotOptimize(e->result.countedErrors);
     }
 }

@@ -20,9 +20,10 @@ struct ShownView {
     zapis::ExerciseSession session{services};
     CZapisEditorDoc doc{services};
     CZapisEditorView view{services, session, &host};
-    zapis::ExerciseCommands exercise{zapis::ExerciseContext{services, session, view, &host}};
+    zapis::ExerciseCommands exercise{zapis::ExerciseContext{services, session, view, host}};
 
     ShownView() {
+        session.SetDialogParent(&view);
         view.SetDocument(&doc);
         session.FollowDocument(&doc);
         exercise.Profiles().SetStudentDefaults();

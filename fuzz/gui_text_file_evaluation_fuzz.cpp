@@ -55,7 +55,7 @@ void Prepare(std::string& text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     zapis::fuzz::Application();
     FuzzedDataProvider input(data, size);
-    const int evalType = input.PickValueInArray({etCharacter, etSixGroup, etWord});
+    const EvalType evalType = input.PickValueInArray({etCharacter, etSixGroup, etWord});
     const int layout = input.ConsumeIntegralInRange(0, 3);
     const int lineWidth = input.ConsumeIntegralInRange(24, 500);
     const int elapsedMs = input.ConsumeIntegralInRange(1, 60 * 60000);

@@ -88,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzedDataProvider input(data, size);
     for (int steps = 0; steps < 8 && input.remaining_bytes() > 0; ++steps) {
         const int step = input.ConsumeIntegralInRange<int>(0, stepCount - 1);
-        const int originBefore = view.GetPasteOrigin();
+        const PasteOrigin originBefore = view.GetPasteOrigin();
         const QString text = step == selectSome || step == copyAndPasteOwn ? QString() : Text(input);
         CheckFitted(text, input.ConsumeIntegralInRange(-1, zapis::kEditorTextLimit + 1));
         switch (step) {
@@ -101,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case pasteForeign:
             QGuiApplication::clipboard()->setText(text);
             view.paste();
-            Check(text.isEmpty() || view.GetPasteOrigin() == poForeignText);
+            Check(text.isEmpty() || view.GetPasteOrigin() == PasteOrigin::foreignText);
             break;
         case copyAndPasteOwn:
             view.copy();
@@ -121,7 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
         }
-        Check(originBefore != poForeignText || view.GetPasteOrigin() == poForeignText);
+        Check(originBefore != PasteOrigin::foreignText || view.GetPasteOrigin() == PasteOrigin::foreignText);
         Check(zapis::EditorLength(*view.document()) <= zapis::kEditorTextLimit);
     }
     return 0;

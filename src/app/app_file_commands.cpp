@@ -38,8 +38,7 @@ const QString kTextSuffix = QStringLiteral("TXT");
 // look like this when nothing was typed in it, so treating it as replaced
 // loses nothing.
 bool IsNewEmptyDocument(const CZapisEditorDoc& doc, const ExerciseSession& session) {
-    return doc.GetPathName().isEmpty() && session.GetTypingState() == TypingState::tsEmpty &&
-           !session.TypedText().typingStarted;
+    return doc.GetPathName().isEmpty() && session.IsUntouched();
 }
 
 } // namespace
@@ -82,13 +81,13 @@ bool CZapisEditorApp::ConfirmDiscardTyping() {
     if (!doc) {
         return true;
     }
-    if (!doc->IsModified() && m_session.GetTypingState() <= TypingState::tsTyping) {
+    if (!doc->IsModified() && !m_session.IsEvaluatedOrShown()) {
         return true;
     }
     // The modified flag is left alone: the replacement clears it, and a
     // command that ends before replacing (a cancelled open dialog) must not
     // make the text count as saved.
-    if (m_session.GetTypingState() >= TypingState::tsEvaluated) {
+    if (m_session.IsEvaluatedOrShown()) {
         CCheckAfterNewEvalDlg dialog(m_pMainWnd.get());
         return ExecModal(m_services.modalDialogs(), dialog) == QDialog::Accepted;
     }

@@ -24,7 +24,7 @@ ExerciseCommands* WireZapisEditorView(Services& services, CMainFrame& frame, Exe
     view.SetHost(host);
     view.SetDocument(doc);
     session.FollowDocument(doc);
-    return new ExerciseCommands(ExerciseContext{services, session, view, host}, &view);
+    return new ExerciseCommands(ExerciseContext{services, session, view, *host}, &view);
 }
 
 } // namespace zapis

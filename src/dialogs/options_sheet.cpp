@@ -69,7 +69,7 @@ zapis::OptionsSheetValues COptionsSheet::Values() const {
     zapis::OptionsSheetValues values;
     values.directories = {m_pPageDir->m_strProfileDir, m_pPageDir->m_strArchiveDir, m_pPageDir->m_strTextDir,
                           m_pPageDir->m_strEditDir};
-    values.errorUnit = m_pPageEval->m_nErrorUnit;
+    values.errorUnit = static_cast<EvalType>(m_pPageEval->m_nErrorUnit);
     values.errorLimitPercents = {m_pPageClf->m_fErrorLimit1, m_pPageClf->m_fErrorLimit2,
                                  m_pPageClf->m_fErrorLimit3, m_pPageClf->m_fErrorLimit4};
     values.speedLimits = {m_pPageClf->m_nSpeedLimit1, m_pPageClf->m_nSpeedLimit2, m_pPageClf->m_nSpeedLimit3,

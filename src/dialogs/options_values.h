@@ -3,6 +3,8 @@
 // the error unit and the grade limits, as plain values. The caller fills them
 // from its settings and takes the outcome back (options_takeover.h).
 
+#include "evaluation/eval_type.h"
+
 #include <QString>
 
 #include <array>
@@ -16,7 +18,7 @@ inline constexpr std::size_t kOptionsDirectoryCount = 4;
 struct OptionsSettings {
     using Directories = std::array<QString, kOptionsDirectoryCount>;
     Directories directories;
-    int errorUnit = 0; // EvalType
+    EvalType errorUnit = etCharacter;
     // Grade limits as the grade block holds them: error rates in hundredths
     // of a per cent, speeds in strokes per minute.
     std::array<float, 4> errorLimits{15.0f, 30.0f, 50.0f, 80.0f};
@@ -28,7 +30,7 @@ struct OptionsSettings {
 // The sheet's fields after OK: directories as typed, error limits in per cent.
 struct OptionsSheetValues {
     std::array<QString, kOptionsDirectoryCount> directories;
-    int errorUnit = 0;
+    EvalType errorUnit = etCharacter;
     std::array<double, 4> errorLimitPercents{};
     std::array<int, 4> speedLimits{};
 };

@@ -10,7 +10,6 @@
 #include "platform/file_dialogs.h"
 #include "platform/messages.h"
 #include "platform/services.h"
-#include "platform/wait_cursor.h"
 #include "resources/command_ids.h"
 
 #include <QApplication>
@@ -122,15 +121,6 @@ void CZapisEditorDoc::OnFileSaveDocument() {
         }
     }
     DoSave(path);
-}
-
-bool CZapisEditorDoc::SaveTextDocument(const QString& path) {
-    zapis::WaitCursor wait;
-    if (!WriteDocument(path)) {
-        return false;
-    }
-    SetPathName(path, false);
-    return true;
 }
 
 bool CZapisEditorDoc::DoSave(const QString& path) {

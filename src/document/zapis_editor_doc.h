@@ -72,9 +72,6 @@ class CZapisEditorDoc : public QObject {
     // cancelled.
     // `pdf` becomes true when the chosen path ends in ".pdf" or ".PDF".
     QString PromptSavePath(bool& pdf);
-    // Writes the editor text to `path`; the document then carries that path
-    // (not added to the recent files) and the file's title.
-    bool SaveTextDocument(const QString& path);
 
     // The one record of whether the text changed since it was new, opened or
     // saved: the editor text's modified flag. A change by the student sets

@@ -13,7 +13,7 @@ namespace zapis {
 // Counts the errors of the current display line into `lineRawErrors` and
 // `lineCountedErrors`; `lastTypedLine` marks the line where typing ended.
 // An error unit outside the three known ones counts by character.
-void EvaluateLine(CResultRecord& record, int evalType, bool lastTypedLine);
+void EvaluateLine(CResultRecord& record, EvalType evalType, bool lastTypedLine);
 
 // The steps of `EvaluateLine`, in order.
 

@@ -62,7 +62,7 @@ bool ReportLineIncluded(std::size_t index, const EvaluatedTextSettings& settings
         return settings.evalType != etCharacter;
     }
     if (index == kNoteLine) {
-        return settings.openedFromFile || settings.pasteOrigin != 0;
+        return settings.openedFromFile || settings.pasteOrigin != PasteOrigin::nothing;
     }
     return true;
 }

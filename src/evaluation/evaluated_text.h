@@ -9,6 +9,8 @@
 // Texts are Windows-1250 bytes with CR LF line breaks.
 
 #include "evaluation/clock.h"
+#include "evaluation/eval_type.h"
+#include "evaluation/paste_origin.h"
 #include "evaluation/result_record.h"
 
 #include <string>
@@ -38,14 +40,14 @@ bool IsUntypedLine(std::string_view textLine, std::string_view markLine);
 std::string CountField(int rawErrors, int countedErrors);
 
 struct EvaluatedTextSettings {
-    std::string_view authorName; // the name in the dashed rule
-    int elapsedMs = 0;           // CKeyStats::kNotMeasured when not measured
-    int leftMargin = 2;          // blanks in front of each line; below 0 counts as 0
-    int evalType = 0;            // report line 2 only for a unit other than etCharacter
-    bool showUntyped = false;    // keep the rows of the untyped display lines at the end
-    bool signature = true;       // close with the "Podpis: " line
-    bool openedFromFile = false; // report line 10 (the note) when opened from a file
-    int pasteOrigin = 0;         // or when anything was pasted
+    std::string_view authorName;                    // the name in the dashed rule
+    int elapsedMs = 0;                              // CKeyStats::kNotMeasured when not measured
+    int leftMargin = 2;                             // blanks in front of each line; below 0 counts as 0
+    EvalType evalType = etCharacter;                // report line 2 only for a unit other than etCharacter
+    bool showUntyped = false;                       // keep the rows of the untyped display lines at the end
+    bool signature = true;                          // close with the "Podpis: " line
+    bool openedFromFile = false;                    // report line 10 (the note) when opened from a file
+    PasteOrigin pasteOrigin = PasteOrigin::nothing; // or when anything was pasted
 };
 
 struct EvaluatedText {

@@ -24,7 +24,7 @@ void CutUntypedTail(CResultRecord& record) {
     }
 }
 
-void EvaluateLine(CResultRecord& record, int evalType, bool lastTypedLine) {
+void EvaluateLine(CResultRecord& record, EvalType evalType, bool lastTypedLine) {
     if (lastTypedLine) {
         CutUntypedTail(record);
     }

@@ -51,7 +51,7 @@ void CapLine(std::string& line) {
     }
 }
 
-std::string EvalTypeLine(int evalType) {
+std::string EvalTypeLine(EvalType evalType) {
     switch (evalType) {
     case etWord:
         return std::string(kUnitWord);
@@ -72,8 +72,8 @@ std::string ErrorsLine(const CResultRecord& record) {
 }
 
 std::string SpeedLine(const CResultRecord& record, const ReportInputs& inputs) {
-    const bool timeUnknown = inputs.timeMeasured != 1 && inputs.openedFromFile == 1;
-    if (timeUnknown || inputs.pasteOrigin == 2) {
+    const bool timeUnknown = inputs.timeMeasured != 1 && inputs.openedFromFile;
+    if (timeUnknown || inputs.pasteOrigin == PasteOrigin::foreignText) {
         return std::string(kSpeedNotRated);
     }
     std::string line(kSpeedLabel);
@@ -100,16 +100,16 @@ std::string GradeLine(int grade, const ReportInputs& inputs) {
 }
 
 std::string NoteLine(const ReportInputs& inputs) {
-    if (inputs.evaluatedLater == 1) {
+    if (inputs.evaluatedLater) {
         return std::string(kNoteEvaluatedLater);
     }
-    if (inputs.openedFromFile == 1) {
+    if (inputs.openedFromFile) {
         return std::string(kNoteOpenedFromFile);
     }
-    if (inputs.pasteOrigin == 1) {
+    if (inputs.pasteOrigin == PasteOrigin::ownText) {
         return std::string(kNoteOwnEdits);
     }
-    if (inputs.pasteOrigin == 2) {
+    if (inputs.pasteOrigin == PasteOrigin::foreignText) {
         return std::string(kNoteForeignPaste);
     }
     return {};

@@ -11,7 +11,9 @@
 //  9 the indicative grade (6 printed as 5)
 // 10 a note on where the text came from, or an empty line
 
+#include "evaluation/eval_type.h"
 #include "evaluation/grade_thresholds.h"
+#include "evaluation/paste_origin.h"
 #include "evaluation/result_record.h"
 
 #include <string>
@@ -23,10 +25,10 @@ namespace zapis {
 struct ReportInputs {
     std::string_view etalonPath; // full path, Windows-1250 bytes
     int timeMeasured = 0;        // the typed text's timing: 1 measured, 0 not, -1 nothing typed
-    int evaluatedLater = 0;      // 1: a saved typed text with a "Doba:" header
-    int openedFromFile = 0;      // 1: the typed text was opened from a file
-    int evalType = 0;            // EvalType
-    int pasteOrigin = 0;         // PasteOrigin: 0 none, 1 own text moved, 2 pasted from another window
+    bool evaluatedLater = false; // a saved typed text with a "Doba:" header
+    bool openedFromFile = false; // the typed text was opened from a file
+    EvalType evalType = etCharacter;
+    PasteOrigin pasteOrigin = PasteOrigin::nothing;
 };
 
 // What the result dialog shows; Windows-1250 bytes.

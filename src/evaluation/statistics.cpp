@@ -23,7 +23,7 @@ void ResetStatistics(CResultRecord& record) {
 }
 
 void EvaluateLines(CResultRecord& record, const CLineWrapper& wrapper, CKeyStats& keyStats, int layout,
-                   int evalType) {
+                   EvalType evalType) {
     record.sumRawErrors = 0;
     record.sumCountedErrors = 0;
     record.cumulativeStrokes = 0;
@@ -57,7 +57,7 @@ void EvaluateLines(CResultRecord& record, const CLineWrapper& wrapper, CKeyStats
 }
 
 void ComputeStatistics(CResultRecord& record, CKeyStats& keyStats, const CLineWrapper& wrapper, int layout,
-                       int evalType) {
+                       EvalType evalType) {
     ResetStatistics(record);
     EvaluateLines(record, wrapper, keyStats, layout, evalType);
     record.strokes = record.cumulativeStrokes;

@@ -4,6 +4,7 @@
 // into the record (per line and in running sums), then derive the totals, the
 // speed and accuracy, and the slowest and most mistyped characters.
 
+#include "evaluation/eval_type.h"
 #include "evaluation/result_record.h"
 
 class CKeyStats;
@@ -18,11 +19,11 @@ void ResetStatistics(CResultRecord& record);
 // began, `evalType` the error unit. Substituted characters are counted as errors
 // in `keyStats`; its `elapsedMs` gives the speed.
 void ComputeStatistics(CResultRecord& record, CKeyStats& keyStats, const CLineWrapper& wrapper, int layout,
-                       int evalType);
+                       EvalType evalType);
 
 // Evaluates display lines 0 to the last typed one. Afterwards the per-line
 // entries hold one value per display line of the wrapper.
 void EvaluateLines(CResultRecord& record, const CLineWrapper& wrapper, CKeyStats& keyStats, int layout,
-                   int evalType);
+                   EvalType evalType);
 
 } // namespace zapis

@@ -129,7 +129,7 @@ TypedTextHeader CheckOpenedTextHeader(std::string_view text, bool typedInto, Ope
             timing.elapsedMs = header.elapsedMs;
             timing.timeMeasured = 1;
         }
-        timing.evaluatedLater = 1;
+        timing.evaluatedLater = true;
     }
     if (typedInto) {
         timing.timeMeasured = 0; // the header's time stays, but no longer counts

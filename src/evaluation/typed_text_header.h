@@ -64,7 +64,7 @@ TypedTextHeader ParseTypedTextHeader(std::string_view line1, std::string_view li
 // whether it is evaluated later than typed, and the key statistics' elapsedMs.
 struct OpenedTextTiming {
     int timeMeasured = 0;
-    int evaluatedLater = 0;
+    bool evaluatedLater = false;
     int elapsedMs = 0;
 };
 

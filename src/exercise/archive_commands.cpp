@@ -5,13 +5,13 @@
 #include "evaluation/signature_check.h"
 #include "exercise/editor_contents.h"
 #include "exercise/exercise_commands.h"
+#include "exercise/typing_view_host.h"
 #include "platform/command_router.h"
 #include "platform/messages.h"
 #include "platform/services.h"
 #include "platform/wait_cursor.h"
 #include "resources/command_ids.h"
 #include "session/exercise_session.h"
-#include "view/typing_view_host.h"
 #include "view/zapis_editor_view.h"
 
 #include <QApplication>
@@ -64,18 +64,17 @@ void ArchiveCommands::VerifySignature() {
         return;
     }
     const SignatureCheck check = session.CheckArchiveSignature();
-    if (check.status != SignatureStatus::valid && m_context.host &&
-        m_context.host->IsResultCategoryActive()) {
+    if (check.status != SignatureStatus::valid && m_context.host.IsResultCategoryActive()) {
         m_context.editor.SetTextBytes(check.shownText);
     }
     if (check.status == SignatureStatus::invalid) {
-        m_context.services.messages().Show(&m_context.editor, QMessageBox::Critical, kTitleSignature,
-                                           kMsgInvalidSignature);
+        m_context.services.messages().Show(m_context.session.DialogParent(), QMessageBox::Critical,
+                                           kTitleSignature, kMsgInvalidSignature);
     }
 }
 
 void ArchiveCommands::OnCloseArchive() {
-    if (m_context.host && m_context.host->IsResultCategoryActive()) {
+    if (m_context.host.IsResultCategoryActive()) {
         m_commands.Contents().EmptyEditor();
     }
     CloseArchive();
@@ -108,7 +107,7 @@ void ArchiveCommands::OnSaveArchive() {
         // Whatever the title, a PDF name gets a PDF, never the text. A failure
         // leaves any older file of that name as it was, and is reported.
         if (m_context.session.SaveArchive(path, ArchiveType::pdf) != ArchiveSaving::saved) {
-            ShowError(m_context.services.messages(), DialogParent(), kMsgCannotSave);
+            ShowError(m_context.services.messages(), m_context.session.DialogParent(), kMsgCannotSave);
         }
     } else {
         WaitCursor wait;
@@ -118,21 +117,14 @@ void ArchiveCommands::OnSaveArchive() {
             doc->SetModifiedFlag(false);
             doc->SetPathName(path, false);
         } else {
-            ShowError(m_context.services.messages(), DialogParent(), kMsgCannotSave);
+            ShowError(m_context.services.messages(), m_context.session.DialogParent(), kMsgCannotSave);
         }
     }
-    if (m_context.host) {
-        m_context.host->RefillArchivePane();
-    }
+    m_context.host.RefillArchivePane();
 }
 
 void ArchiveCommands::OnUpdateSaveArchive(CommandState& state) const {
     state.enabled = m_context.editor.GetDocument() && m_context.session.TypedText().resultShown;
-}
-
-QWidget* ArchiveCommands::DialogParent() const {
-    QWidget* parent = m_context.host ? m_context.host->DialogParent() : nullptr;
-    return parent ? parent : &m_context.editor;
 }
 
 } // namespace zapis

@@ -46,7 +46,6 @@ class ArchiveCommands final : public QObject {
 
   private:
     void ShowChosenArchive(ArchiveOpening opening);
-    QWidget* DialogParent() const;
 
     ExerciseContext m_context;
     ExerciseCommands& m_commands;

@@ -1,9 +1,9 @@
 #include "exercise/editing_commands.h"
 
 #include "document/zapis_editor_doc.h"
+#include "exercise/typing_view_host.h"
 #include "platform/command_router.h"
 #include "resources/command_ids.h"
-#include "view/typing_view_host.h"
 #include "view/zapis_editor_view.h"
 
 namespace zapis {
@@ -18,9 +18,9 @@ void EditingCommands::Bind(CommandRouter& router) {
     router.Bind(cmd::EditPaste, [&editor] { editor.OnEditPaste(); });
     if (CZapisEditorDoc* doc = editor.GetDocument()) {
         // "Uložiť" and "Uložiť ako" save the typed text: from the Editor category only.
-        TypingViewHost* host = m_context.host;
-        doc->BindCommands(
-            router, [host](CommandState& state) { state.enabled = host && host->IsEditorCategoryActive(); });
+        const TypingViewHost& host = m_context.host;
+        doc->BindCommands(router,
+                          [&host](CommandState& state) { state.enabled = host.IsEditorCategoryActive(); });
     }
 }
 

@@ -5,13 +5,14 @@
 
 #include "exercise/editor_contents.h"
 
-#include "document/zapis_editor_doc.h"
+#include "evaluation/line_metrics.h"
 #include "exercise/editor_line_metrics.h"
 #include "exercise/etalon_line_following.h"
 #include "exercise/evaluation_flow.h"
 #include "exercise/exercise_commands.h"
+#include "exercise/measured_line_metrics.h"
+#include "exercise/typing_view_host.h"
 #include "session/exercise_session.h"
-#include "view/typing_view_host.h"
 #include "view/zapis_editor_view.h"
 
 namespace zapis {
@@ -27,7 +28,7 @@ void EditorContents::EmptyEditor() {
 }
 
 void EditorContents::ShowEtalonInView() {
-    if (!m_context.host || !m_context.host->IsEtalonCategoryActive()) {
+    if (!m_context.host.IsEtalonCategoryActive()) {
         return;
     }
     if (!m_context.session.EtalonText().empty()) {
@@ -38,8 +39,7 @@ void EditorContents::ShowEtalonInView() {
 }
 
 void EditorContents::StashTypedText() {
-    const TypingState state = m_context.session.GetTypingState();
-    if (state == TypingState::tsEmpty || state == TypingState::tsTyping) {
+    if (!m_context.session.IsEvaluatedOrShown()) {
         m_strKeptTyped = m_context.editor.TextBytes();
     }
     EmptyEditor();
@@ -48,10 +48,8 @@ void EditorContents::StashTypedText() {
 
 void EditorContents::RestoreTypedText() {
     CZapisEditorView& editor = m_context.editor;
-    const TypingState state = m_context.session.GetTypingState();
-    if (state >= TypingState::tsEvaluated) {
-        m_commands.LineMetrics().Update();
-        ShowTypedTextWithHeader(m_commands.Settings().showHeader);
+    if (m_context.session.IsEvaluatedOrShown()) {
+        m_context.session.ShowTypedText(m_commands.Settings().showHeader);
         return;
     }
     if (!m_strKeptTyped.empty()) {
@@ -68,8 +66,22 @@ void EditorContents::LeaveResultCategory() {
     EmptyEditor();
 }
 
+void EditorContents::ShowEvaluatedText() {
+    if (!HasEvaluation()) {
+        m_context.editor.setReadOnly(true);
+        return;
+    }
+    const ViewSettings& settings = m_commands.Settings();
+    if (settings.lineLengthMode == llmByFont) {
+        m_context.session.ShowEvaluatedText(settings.evalType,
+                                            MeasureLineMetrics(m_context.editor, settings));
+    } else {
+        m_context.session.ShowEvaluatedText();
+    }
+}
+
 void EditorContents::ShowArchiveText() {
-    if (!m_context.host || !m_context.host->IsResultCategoryActive()) {
+    if (!m_context.host.IsResultCategoryActive()) {
         return;
     }
     const std::string archived = m_context.session.ArchiveText();
@@ -87,9 +99,7 @@ bool EditorContents::HasEvaluation() const {
     }
     // A typed text shown with its header while evaluation was off has not
     // been compared with anything: its lines would be another exercise's.
-    const TypingState state = m_context.session.GetTypingState();
-    return state == TypingState::tsEvaluated ||
-           (state > TypingState::tsTyping && m_context.session.TypedText().resultShown);
+    return m_context.session.HasResult();
 }
 
 void EditorContents::RemeasureForCategory() {
@@ -97,27 +107,22 @@ void EditorContents::RemeasureForCategory() {
 }
 
 void EditorContents::RefreshText() {
-    TypingViewHost* host = m_context.host;
-    if (!host) {
-        return;
-    }
-    m_commands.LineMetrics().Update();
-    const TypingState state = m_context.session.GetTypingState();
-    if (host->IsEtalonCategoryActive()) {
+    TypingViewHost& host = m_context.host;
+    ExerciseSession& session = m_context.session;
+    const TypingState state = session.GetTypingState();
+    if (host.IsEtalonCategoryActive()) {
         ShowEtalonInView();
-    } else if (host->IsResultCategoryActive()) {
-        if (state == TypingState::tsEvaluated) {
+    } else if (host.IsResultCategoryActive()) {
+        if (session.ShowsEvaluatedText()) {
             m_commands.Evaluation().RunEvaluation();
         }
     } else {
-        if (!m_context.session.EtalonText().empty()) {
-            host->FillEtalonPane();
+        if (!session.EtalonText().empty()) {
+            host.FillEtalonPane(MeasureLineMetrics(m_context.editor, m_commands.Settings()).editorLineChars);
             m_commands.EtalonLine().Sync(0);
         }
-        if (state == TypingState::tsTypedWithHeader) {
-            ShowTypedTextWithHeader(1);
-        } else if (state == TypingState::tsTypedNotEvaluated) {
-            ShowTypedText(0);
+        if (state == TypingState::tsTypedWithHeader || state == TypingState::tsTypedNotEvaluated) {
+            session.ShowTypedText(state == TypingState::tsTypedWithHeader);
         }
     }
 }

@@ -4,15 +4,11 @@
 #include "exercise/etalon_line_following.h"
 #include "exercise/evaluation_flow.h"
 #include "exercise/exercise_commands.h"
+#include "exercise/measured_line_metrics.h"
+#include "exercise/typing_view_host.h"
 #include "platform/editor_font.h"
 #include "session/exercise_session.h"
-#include "view/typing_view_host.h"
 #include "view/zapis_editor_view.h"
-
-#include <QFontMetrics>
-#include <QTextDocument>
-
-#include <cmath>
 
 namespace zapis {
 
@@ -26,62 +22,36 @@ EditorLineMetrics::EditorLineMetrics(const ExerciseContext& context, ExerciseCom
 }
 
 void EditorLineMetrics::OnNewDocument() {
-    TypingViewHost* host = m_context.host;
-    if (!host) {
-        return;
+    TypingViewHost& host = m_context.host;
+    if (host.AppLook() != m_commands.Settings().look) {
+        host.ApplyLook(m_commands.Settings().look);
     }
-    CZapisEditorView& editor = m_context.editor;
-    if (host->AppLook() != m_commands.Settings().look) {
-        host->ApplyLook(m_commands.Settings().look);
-    }
-    editor.setFont(EditorQFont(host->EditorFont()));
-    Update();
+    m_context.editor.setFont(EditorQFont(host.EditorFont()));
 }
 
-void EditorLineMetrics::Update() {
-    if (!m_context.host) {
-        return;
-    }
-    const CZapisEditorView& editor = m_context.editor;
+bool EditorLineMetrics::ResultLineLengthChanged() const {
+    const ExerciseSession& session = m_context.session;
     const ViewSettings& settings = m_commands.Settings();
-    // The editor's font is made from the frame's editor font whenever that changes.
-    const QFontMetrics metrics(editor.font());
-    LineMetricsInput input;
-    input.charWidth = metrics.horizontalAdvance(QLatin1Char('x'));
-    input.formatRectWidth =
-        editor.viewport()->width() - 2 * static_cast<int>(std::ceil(editor.document()->documentMargin()));
-    input.lineLengthMode = settings.lineLengthMode;
-    input.maxLineChars = settings.maxLineChars;
-    input.leftMargin = settings.leftMargin;
-    input.rightMargin = settings.rightMargin;
-    const LineMetrics result = ComputeLineMetrics(input);
-
-    m_context.session.SetLineMetrics(
-        {result.editorLineChars, result.charWidth, metrics.height(), result.lineWidth});
+    if (settings.lineLengthMode != llmByFont || !m_context.editor.GetDocument() ||
+        !session.ShowsEvaluatedText()) {
+        return false;
+    }
+    const LineMetricsState measured = MeasureLineMetrics(m_context.editor, settings);
+    const CLineWrapper& shown = session.DisplayLines();
+    return measured.editorLineChars != shown.editorLineChars || measured.lineWidth != shown.lineWidth;
 }
 
 void EditorLineMetrics::RemeasureAtWidth(int width) {
-    TypingViewHost* host = m_context.host;
-    if (!host) {
-        return;
-    }
-    ExerciseSession& session = m_context.session;
-    if (host->IsEditorCategoryActive()) {
-        if (width != m_nEditorWidth) {
-            Update();
-            if (!session.EtalonText().empty()) {
-                host->FillEtalonPane();
-                m_commands.EtalonLine().Sync(0);
-            }
+    TypingViewHost& host = m_context.host;
+    if (host.IsEditorCategoryActive()) {
+        if (width != m_nEditorWidth && !m_context.session.EtalonText().empty()) {
+            host.FillEtalonPane(MeasureLineMetrics(m_context.editor, m_commands.Settings()).editorLineChars);
+            m_commands.EtalonLine().Sync(0);
         }
         m_nEditorWidth = width;
-    } else if (host->IsResultCategoryActive()) {
-        if (width != m_nResultWidth) {
-            Update();
-            if (m_commands.Settings().lineLengthMode == 0 && m_context.editor.GetDocument() &&
-                session.GetTypingState() == TypingState::tsEvaluated) {
-                m_commands.Evaluation().RunEvaluation();
-            }
+    } else if (host.IsResultCategoryActive()) {
+        if (width != m_nResultWidth && ResultLineLengthChanged()) {
+            m_commands.Evaluation().RunEvaluation();
         }
         m_nResultWidth = width;
     }

@@ -1,11 +1,11 @@
 #pragma once
-// EditorLineMetrics: the characters per line and their size that the session
-// lays the texts out with, measured from the typing editor's width, its font
-// and the student's line format. The Editor and the Výsledok categories each
-// keep the width they were last measured at: a resize to another width
-// measures again and lays out again what the category shows (the etalon pane,
-// a result laid out by the window). A new document is shown in the student's
-// look and the frame's editor font before it is measured.
+// EditorLineMetrics: what follows the typing editor's size and each new
+// document. The Editor and the Výsledok categories each keep the width they
+// were last measured at: a resize to another width lays out again what the
+// category shows (the etalon pane; a result laid out by the window, when the
+// editor's line is no longer the one it was laid out at). A new document is
+// shown in the student's look and the frame's editor font. The line metrics
+// themselves are measured when needed (MeasureLineMetrics).
 
 #include "exercise/exercise_context.h"
 
@@ -15,13 +15,11 @@ class ExerciseCommands;
 
 class EditorLineMetrics final {
   public:
-    // Measures again at each resize of the editor and each new document.
+    // Follows each resize of the editor and each new document.
     EditorLineMetrics(const ExerciseContext& context, ExerciseCommands& commands);
 
-    // Measures the line metrics for the session now.
-    void Update();
-    // The line metrics measured again when the width of the active category's
-    // editor has changed, and what depends on them laid out again; 0 forces it.
+    // What the active category shows laid out again when the width of its
+    // editor has changed; 0 forces it now and at the next resize.
     void RemeasureAtWidth(int width);
     // The Výsledok text is measured again at the next resize.
     void RemeasureResultAtNextResize() { m_nResultWidth = 0; }
@@ -32,6 +30,9 @@ class EditorLineMetrics final {
 
   private:
     void OnNewDocument();
+    // A result laid out by the window, at an editor line other than the
+    // editor's now.
+    bool ResultLineLengthChanged() const;
 
     ExerciseContext m_context;
     ExerciseCommands& m_commands;

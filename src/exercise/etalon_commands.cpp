@@ -3,10 +3,10 @@
 #include "exercise/editor_contents.h"
 #include "exercise/evaluation_flow.h"
 #include "exercise/exercise_commands.h"
+#include "exercise/typing_view_host.h"
 #include "platform/command_router.h"
 #include "resources/command_ids.h"
 #include "session/exercise_session.h"
-#include "view/typing_view_host.h"
 #include "view/zapis_editor_view.h"
 
 #include <QTextCursor>
@@ -26,15 +26,11 @@ void EtalonCommands::Bind(CommandRouter& router) {
 }
 
 void EtalonCommands::OnOpenEtalon() {
-    if (m_context.host) {
-        ShowOpenedEtalon(m_context.session.OpenEtalon(EtalonUse::exercise));
-    }
+    ShowOpenedEtalon(m_context.session.OpenEtalon(EtalonUse::exercise));
 }
 
 void EtalonCommands::OpenEtalonByPath(const QString& path) {
-    if (m_context.host) {
-        ShowOpenedEtalon(m_context.session.OpenEtalon(path, EtalonUse::exercise));
-    }
+    ShowOpenedEtalon(m_context.session.OpenEtalon(path, EtalonUse::exercise));
 }
 
 void EtalonCommands::ShowOpenedEtalon(EtalonOpening opening) {
@@ -42,8 +38,7 @@ void EtalonCommands::ShowOpenedEtalon(EtalonOpening opening) {
         return;
     }
     CZapisEditorView& editor = m_context.editor;
-    if (editor.GetDocument() && m_context.session.GetTypingState() > TypingState::tsTyping &&
-        ConfirmNewEtalon() == 0) {
+    if (editor.GetDocument() && m_context.session.IsEvaluatedOrShown() && ConfirmNewEtalon() == 0) {
         m_commands.Evaluation().EvaluateAgainstEtalon();
     }
     m_commands.Contents().ShowEtalonInView();
@@ -54,7 +49,7 @@ void EtalonCommands::OnCloseEtalon() {
 }
 
 void EtalonCommands::OnEtalonClosed() {
-    if (m_context.host && m_context.host->IsEtalonCategoryActive()) {
+    if (m_context.host.IsEtalonCategoryActive()) {
         CZapisEditorView& editor = m_context.editor;
         editor.SetTextBytes({});
         editor.moveCursor(QTextCursor::Start);
@@ -64,12 +59,12 @@ void EtalonCommands::OnEtalonClosed() {
 
 void EtalonCommands::OnUpdateCloseEtalon(CommandState& state) const {
     const ExerciseSession& session = m_context.session;
-    state.Enable(m_context.host && !session.EtalonFiles().etalonPath.isEmpty() &&
-                 session.GetTypingState() <= TypingState::tsTyping && session.IsEtalonLoaded());
+    state.Enable(!session.EtalonFiles().etalonPath.isEmpty() && !session.IsEvaluatedOrShown() &&
+                 session.IsEtalonLoaded());
 }
 
 int EtalonCommands::ConfirmNewEtalon() {
-    return m_context.host ? m_context.host->ConfirmNewEtalon() : 0;
+    return m_context.host.ConfirmNewEtalon();
 }
 
 } // namespace zapis

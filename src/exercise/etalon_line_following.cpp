@@ -2,9 +2,9 @@
 
 #include "document/editor_text.h"
 #include "exercise/exercise_commands.h"
+#include "exercise/typing_view_host.h"
 #include "session/exercise_session.h"
 #include "view/typed_char.h"
-#include "view/typing_view_host.h"
 #include "view/zapis_editor_view.h"
 
 namespace zapis {
@@ -17,8 +17,8 @@ EtalonLineFollowing::EtalonLineFollowing(const ExerciseContext& context, Exercis
 }
 
 void EtalonLineFollowing::Sync(int keyCode) {
-    TypingViewHost* host = m_context.host;
-    if (!host || !host->IsEtalonPaneVisible()) {
+    TypingViewHost& host = m_context.host;
+    if (!host.IsEtalonPaneVisible()) {
         return;
     }
     const CZapisEditorView& editor = m_context.editor;
@@ -30,7 +30,7 @@ void EtalonLineFollowing::Sync(int keyCode) {
         return;
     }
     m_nLastLine = line;
-    host->SelectEtalonLine(m_commands.Settings().etalonSync ? line : -1);
+    host.SelectEtalonLine(m_commands.Settings().etalonSync ? line : -1);
 }
 
 } // namespace zapis

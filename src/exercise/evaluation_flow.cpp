@@ -8,13 +8,12 @@
 
 #include "dialogs/check_etalon_dlg.h"
 #include "dialogs/no_eval_dlg.h"
-#include "exercise/editor_contents.h"
-#include "exercise/editor_line_metrics.h"
 #include "exercise/exercise_commands.h"
+#include "exercise/measured_line_metrics.h"
+#include "exercise/typing_view_host.h"
 #include "platform/messages.h"
 #include "platform/modal_dialogs.h"
 #include "session/exercise_session.h"
-#include "view/typing_view_host.h"
 #include "view/zapis_editor_view.h"
 
 namespace zapis {
@@ -32,8 +31,8 @@ bool ChooseTemporaryEtalon(ExerciseSession& session) {
 }
 
 // "Kontrola etalónu": false when nothing is to be evaluated.
-bool ConfirmLoadedEtalon(ModalDialogs& dialogs, ExerciseSession& session, QWidget& parent) {
-    CCheckEtalonDlg dialog(&parent);
+bool ConfirmLoadedEtalon(ModalDialogs& dialogs, ExerciseSession& session) {
+    CCheckEtalonDlg dialog(session.DialogParent());
     dialog.m_bChooseOther = 0;
     if (ExecModal(dialogs, dialog) != QDialog::Accepted) {
         return false;
@@ -58,9 +57,7 @@ void EvaluationFlow::EvaluateTypedText() {
     if (ExecModal(m_context.services.modalDialogs(), dialog) != QDialog::Accepted) {
         return;
     }
-    m_commands.LineMetrics().Update();
-    m_context.session.SetTypingState(TypingState::tsTypedWithHeader);
-    m_commands.Contents().ShowTypedTextWithHeader(1);
+    m_context.session.ShowTypedTextUnevaluated();
 }
 
 TypedTextPrepared EvaluationFlow::PrepareTypedText() {
@@ -71,10 +68,10 @@ TypedTextPrepared EvaluationFlow::PrepareTypedText() {
     std::string text = editor.TextBytes();
     switch (m_context.session.TakeTypedText(text)) {
     case TypedTextTaken::empty:
-        ShowError(m_context.services.messages(), &editor, kMsgTypedTextEmpty);
+        ShowError(m_context.services.messages(), m_context.session.DialogParent(), kMsgTypedTextEmpty);
         return TypedTextPrepared::refused;
     case TypedTextTaken::badHeader:
-        ShowError(m_context.services.messages(), &editor, kMsgBadHeader);
+        ShowError(m_context.services.messages(), m_context.session.DialogParent(), kMsgBadHeader);
         return TypedTextPrepared::refused;
     case TypedTextTaken::headerTakenOut:
         editor.SetTextBytes(text);
@@ -88,7 +85,7 @@ TypedTextPrepared EvaluationFlow::PrepareTypedText() {
 void EvaluationFlow::EvaluateAgainstEtalon() {
     CZapisEditorView& editor = m_context.editor;
     ExerciseSession& session = m_context.session;
-    if (!m_context.host || !editor.GetDocument()) {
+    if (!editor.GetDocument()) {
         return;
     }
     bool temporary = false;
@@ -97,14 +94,14 @@ void EvaluationFlow::EvaluateAgainstEtalon() {
         if (!ChooseTemporaryEtalon(session)) {
             return;
         }
-    } else if (m_context.host->IsEditorCategoryActive() &&
-               !ConfirmLoadedEtalon(m_context.services.modalDialogs(), session, editor)) {
+    } else if (m_context.host.IsEditorCategoryActive() &&
+               !ConfirmLoadedEtalon(m_context.services.modalDialogs(), session)) {
         return;
     }
 
-    m_commands.LineMetrics().Update();
+    const ViewSettings& settings = m_commands.Settings();
     const EvaluationResult evaluation =
-        session.Evaluate({m_commands.Settings().evalType, static_cast<int>(editor.GetPasteOrigin())});
+        session.Evaluate({settings.evalType, editor.GetPasteOrigin()}, MeasureLineMetrics(editor, settings));
     if (evaluation.outcome == EvaluationOutcome::evaluated) {
         ShowResult(evaluation);
     }

@@ -5,9 +5,11 @@
 // exercise in which nothing was typed, ends the typing and evaluates: the
 // typed text is taken from the editor, an etalon is made sure of (chosen for
 // this evaluation only when none is loaded, confirmed when the Editor category
-// is active), the session compares and counts, and the result dialog
-// "Výsledok" shows the counts; its "Náhľad" shows the evaluated text. With
-// evaluation switched off the typed text is shown with its header instead.
+// is active), the session compares and counts at the editor's present line
+// metrics, and the result dialog "Výsledok" shows the counts; its "Náhľad"
+// has the evaluated text shown, "OK" the typed text. With evaluation switched
+// off the typed text is shown with its header instead. The flow only asks the
+// session; what the editor shows follows the session (TypedTextDisplay).
 //
 // Implementation files: evaluation_triggers.cpp (the command, the triggers
 // and what the editor tells), evaluation_flow.cpp (the typed text taken, the
@@ -55,8 +57,10 @@ class EvaluationFlow final : public QObject {
     void EvaluateTypedText();
     TypedTextPrepared PrepareTypedText();
     void EvaluateAgainstEtalon();
-    // Counts and shows the result of the last comparison: at its first display
-    // with the result dialog, afterwards laid out again without it.
+    // Counts and shows the result of the last comparison at the editor's
+    // present line metrics (a resize, a font, a line format, a display
+    // switch): at its first display with the result dialog, afterwards laid
+    // out again without it (a shown evaluated text follows).
     void RunEvaluation();
 
     // Whether "Náhľad" is waiting for the evaluation it asked for.
@@ -68,7 +72,9 @@ class EvaluationFlow final : public QObject {
     bool RefuseEmptyExercise();
     void OnTextEmptied();
     void ShowResult(const EvaluationResult& evaluation);
-    void ShowResultDialog(const EvaluationResult& evaluation);
+    // True when its "Náhľad" activated the Výsledok category, whose switch
+    // shows the evaluated text.
+    bool ShowResultDialog(const EvaluationResult& evaluation);
 
     ExerciseContext m_context;
     ExerciseCommands& m_commands;

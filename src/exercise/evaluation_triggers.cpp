@@ -6,11 +6,11 @@
 #include "exercise/evaluation_flow.h"
 
 #include "evaluation/key_stats.h"
+#include "exercise/typing_view_host.h"
 #include "platform/command_router.h"
 #include "platform/messages.h"
 #include "resources/command_ids.h"
 #include "session/exercise_session.h"
-#include "view/typing_view_host.h"
 #include "view/zapis_editor_view.h"
 
 namespace zapis {
@@ -24,11 +24,7 @@ const QString kNothingTyped = QStringLiteral("Nebol napísaný ani jeden znak");
 EvaluationFlow::EvaluationFlow(const ExerciseContext& context, ExerciseCommands& commands)
     : m_context(context), m_commands(commands) {
     CZapisEditorView& editor = m_context.editor;
-    connect(&editor, &CZapisEditorView::typingStarted, this, [this] {
-        if (m_context.host) {
-            m_context.host->StartWritingTimer();
-        }
-    });
+    connect(&editor, &CZapisEditorView::typingStarted, this, [this] { m_context.host.StartWritingTimer(); });
     connect(&editor, &CZapisEditorView::threeEntersTyped, this, &EvaluationFlow::EvaluateOnTripleEnter);
     connect(&editor, &CZapisEditorView::textEmptied, this, &EvaluationFlow::OnTextEmptied);
     connect(&editor, &CZapisEditorView::keyHandled, this, [this] {
@@ -51,13 +47,11 @@ void EvaluationFlow::StopWritingTimer() {
     // A time-out held while a key was handled goes with the timer: whatever
     // stopped it evaluates (or nothing is to be evaluated), never twice.
     m_bTimeoutHeld = false;
-    if (m_context.host) {
-        m_context.host->StopWritingTimer();
-    }
+    m_context.host.StopWritingTimer();
 }
 
 void EvaluationFlow::OnTextEmptied() {
-    m_context.session.ForgetTypingStart();
+    m_context.session.TypedTextEmptied();
     StopWritingTimer();
 }
 
@@ -66,7 +60,7 @@ void EvaluationFlow::EvaluateOnTripleEnter(std::int64_t firstEnterMs) {
     if (RefuseEmptyExercise()) {
         return;
     }
-    if (m_context.session.GetTypingState() == TypingState::tsTyping) {
+    if (m_context.session.IsTyping()) {
         m_context.editor.RemoveLineBreaksOfEnters();
         m_context.editor.EmptyClipboard();
         // The typing time ends at the first of the three Enters.
@@ -85,7 +79,7 @@ void EvaluationFlow::EvaluateOnTimeout() {
     if (RefuseEmptyExercise()) {
         return;
     }
-    if (m_context.session.GetTypingState() == TypingState::tsTyping) {
+    if (m_context.session.IsTyping()) {
         m_context.editor.EmptyClipboard();
         m_context.session.FinishTyping();
     }
@@ -93,7 +87,7 @@ void EvaluationFlow::EvaluateOnTimeout() {
 }
 
 void EvaluationFlow::OnEvaluate() {
-    if (m_context.host && m_context.host->IsEditorCategoryActive()) {
+    if (m_context.host.IsEditorCategoryActive()) {
         EvaluateFromMenu();
     }
 }
@@ -111,8 +105,8 @@ void EvaluationFlow::EvaluateFromMenu() {
 // the editor: the typed text is brought back first, so that it is what gets
 // evaluated.
 void EvaluationFlow::ActivateEditorCategory() {
-    if (m_context.host && !m_context.host->IsEditorCategoryActive()) {
-        m_context.host->ActivateEditorCategory();
+    if (!m_context.host.IsEditorCategoryActive()) {
+        m_context.host.ActivateEditorCategory();
     }
 }
 
@@ -124,7 +118,7 @@ bool EvaluationFlow::RefuseEmptyExercise() {
     if (session.TypedText().openedFromFile || session.GetTypingState() != TypingState::tsEmpty) {
         return false;
     }
-    ShowError(m_context.services.messages(), &m_context.editor, kNothingTyped);
+    ShowError(m_context.services.messages(), session.DialogParent(), kNothingTyped);
     session.RefuseNothingTyped();
     return true;
 }

@@ -12,12 +12,12 @@
 #include "exercise/format_commands.h"
 #include "exercise/options_commands.h"
 #include "exercise/profile_commands.h"
+#include "exercise/typed_text_display.h"
 
 namespace zapis {
 
 ExerciseCommands::ExerciseCommands(const ExerciseContext& context, QObject* parent)
     : QObject(parent), m_context(context) {
-    m_settings.viewFont = EditorCreationFont();
     m_etalon = std::make_unique<EtalonCommands>(m_context, *this);
     m_archive = std::make_unique<ArchiveCommands>(m_context, *this);
     m_evaluation = std::make_unique<EvaluationFlow>(m_context, *this);
@@ -28,9 +28,11 @@ ExerciseCommands::ExerciseCommands(const ExerciseContext& context, QObject* pare
     m_format = std::make_unique<FormatCommands>(m_context, *this);
     m_fonts = std::make_unique<FontCommands>(m_context, *this);
     m_etalonLine = std::make_unique<EtalonLineFollowing>(m_context, *this);
-    // Last: a new document is measured after the others have started afresh.
+    // After the groups above: a new document takes the student's look and the
+    // frame's font once the others have started afresh.
     m_lineMetrics = std::make_unique<EditorLineMetrics>(m_context, *this);
     m_editing = std::make_unique<EditingCommands>(m_context, *this);
+    m_display = std::make_unique<TypedTextDisplay>(m_context, *this);
 }
 
 ExerciseCommands::~ExerciseCommands() = default;

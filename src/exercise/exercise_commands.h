@@ -4,7 +4,7 @@
 // reach one another through it.
 
 #include "exercise/exercise_context.h"
-#include "view/view_settings.h"
+#include "exercise/view_settings.h"
 
 #include <QObject>
 
@@ -25,6 +25,7 @@ class EditorContents;
 class FontCommands;
 class FormatCommands;
 class EvaluationFlow;
+class TypedTextDisplay;
 
 class ExerciseCommands final : public QObject {
     Q_OBJECT
@@ -56,6 +57,7 @@ class ExerciseCommands final : public QObject {
     EtalonLineFollowing& EtalonLine() { return *m_etalonLine; }
     EditorLineMetrics& LineMetrics() { return *m_lineMetrics; }
     EditingCommands& Editing() { return *m_editing; }
+    const TypedTextDisplay& Display() const { return *m_display; }
 
   private:
     ExerciseContext m_context;
@@ -72,6 +74,7 @@ class ExerciseCommands final : public QObject {
     std::unique_ptr<EtalonLineFollowing> m_etalonLine;
     std::unique_ptr<EditorLineMetrics> m_lineMetrics;
     std::unique_ptr<EditingCommands> m_editing;
+    std::unique_ptr<TypedTextDisplay> m_display;
 };
 
 } // namespace zapis

@@ -1,6 +1,6 @@
 #pragma once
 // What every command group works with: the program's services, the exercise
-// session, the typing editor and what the editor needs of the frame.
+// session, the typing editor and what the groups need of the frame.
 
 class CZapisEditorView;
 
@@ -14,7 +14,7 @@ struct ExerciseContext {
     Services& services; // writable: "Možnosti" replaces the directories
     ExerciseSession& session;
     CZapisEditorView& editor;
-    TypingViewHost* host = nullptr; // the frame's; null in tests of the text alone
+    TypingViewHost& host; // the frame's (a fake in tests)
 };
 
 } // namespace zapis

@@ -5,13 +5,13 @@
 #include "dialogs/read_only_dlg.h"
 #include "document/editor_text.h"
 #include "exercise/find_in_editor.h"
+#include "exercise/typing_view_host.h"
 #include "platform/command_router.h"
 #include "platform/messages.h"
 #include "platform/services.h"
 #include "resources/command_ids.h"
 #include "session/exercise_session.h"
 #include "view/committed_text.h"
-#include "view/typing_view_host.h"
 #include "view/view_mime_data.h"
 #include "view/zapis_editor_view.h"
 
@@ -82,7 +82,7 @@ void FindCommands::OnUpdateEditReplace(CommandState& state) const {
 }
 
 void FindCommands::ShowFindSheet(int page) {
-    if (!m_context.host || !m_context.host->IsEditorCategoryActive()) {
+    if (!m_context.host.IsEditorCategoryActive()) {
         return;
     }
     Sheet().Show(page);
@@ -177,14 +177,14 @@ bool FindCommands::RefuseReplaceOnReadOnly() {
 // with the origin it has now, whatever Undo or Redo brought back. The run is
 // read before the editor starts the timing, which would begin a new one.
 void FindCommands::AfterReplacement() {
-    PasteOrigin origin = poNothing;
+    PasteOrigin origin = PasteOrigin::nothing;
     if (!m_find.ReplaceText().empty()) {
         switch (m_find.ReplaceOriginWithin(m_context.session.WritingRun())) {
         case FieldOrigin::foreignText:
-            origin = poForeignText;
+            origin = PasteOrigin::foreignText;
             break;
         case FieldOrigin::ownText:
-            origin = poOwnText;
+            origin = PasteOrigin::ownText;
             break;
         case FieldOrigin::typed:
             break;
@@ -209,8 +209,7 @@ QWidget* FindCommands::FindDialogOwner() {
     if (m_pSheet && m_pSheet->IsOpen()) {
         return m_pSheet->Window();
     }
-    TypingViewHost* host = m_context.host;
-    return host && host->DialogParent() ? host->DialogParent() : m_context.editor.window();
+    return m_context.session.DialogParent();
 }
 
 } // namespace zapis

@@ -3,18 +3,18 @@
 
 #include "exercise/font_commands.h"
 
-#include "exercise/editor_contents.h"
 #include "exercise/editor_line_metrics.h"
 #include "exercise/etalon_line_following.h"
 #include "exercise/evaluation_flow.h"
 #include "exercise/exercise_commands.h"
+#include "exercise/measured_line_metrics.h"
+#include "exercise/typing_view_host.h"
 #include "platform/command_router.h"
 #include "platform/editor_font.h"
 #include "platform/font_chooser.h"
 #include "platform/text_codec.h"
 #include "resources/command_ids.h"
 #include "session/exercise_session.h"
-#include "view/typing_view_host.h"
 #include "view/zapis_editor_view.h"
 
 #include <QComboBox>
@@ -31,8 +31,8 @@ constexpr int kFontSizeWhenUnknown = 12;
 // A combo box of the ribbon that the user is not typing into. Its edit field
 // takes the focus with a click on the combo box too, so only text typed there
 // and not yet chosen counts as typing.
-template <class Combo> Combo* IdleCombo(const TypingViewHost* host, int id) {
-    auto* combo = host ? qobject_cast<Combo*>(host->RibbonControl(id)) : nullptr;
+template <class Combo> Combo* IdleCombo(const TypingViewHost& host, int id) {
+    auto* combo = qobject_cast<Combo*>(host.RibbonControl(id));
     if (!combo) {
         return nullptr;
     }
@@ -50,22 +50,16 @@ FontCommands::FontCommands(const ExerciseContext& context, ExerciseCommands& com
 }
 
 void FontCommands::ApplyFont() {
-    TypingViewHost* host = m_context.host;
-    if (!host) {
-        return;
-    }
     CZapisEditorView& editor = m_context.editor;
-    editor.setFont(EditorQFont(host->EditorFont()));
-    const TypingState state = m_context.session.GetTypingState();
-    if (state == TypingState::tsEvaluated) {
+    editor.setFont(EditorQFont(m_context.host.EditorFont()));
+    ExerciseSession& session = m_context.session;
+    if (session.ShowsEvaluatedText()) {
         m_commands.Evaluation().RunEvaluation();
     } else {
-        m_commands.LineMetrics().Update();
-        m_commands.Contents().ShowTypedTextWithHeader(state == TypingState::tsTypedWithHeader ? 1 : 0);
+        session.ShowTypedText(session.GetTypingState() == TypingState::tsTypedWithHeader);
     }
-    m_commands.LineMetrics().Update();
-    if (!m_context.session.EtalonText().empty()) {
-        host->FillEtalonPane();
+    if (!session.EtalonText().empty()) {
+        m_context.host.FillEtalonPane(MeasureLineMetrics(editor, m_commands.Settings()).editorLineChars);
         m_commands.EtalonLine().Sync(0);
     }
     m_commands.LineMetrics().RemeasureResultAtNextResize();
@@ -76,9 +70,9 @@ void FontCommands::OnFontFace() {
     if (!combo || combo->currentIndex() < 0) {
         return;
     }
-    LogFont font = m_context.host->EditorFont();
+    LogFont font = m_context.host.EditorFont();
     font.faceName = ToWindows1250(combo->itemText(combo->currentIndex())).substr(0, 31);
-    m_context.host->SetEditorFont(font);
+    m_context.host.SetEditorFont(font);
     ApplyFont();
 }
 
@@ -91,60 +85,48 @@ void FontCommands::OnFontSize() {
     if (!points) {
         return;
     }
-    LogFont font = m_context.host->EditorFont();
+    LogFont font = m_context.host.EditorFont();
     font.height = FontHeightForPointSize(*points, m_context.editor.logicalDpiY());
-    m_context.host->SetEditorFont(font);
+    m_context.host.SetEditorFont(font);
     ApplyFont();
 }
 
 void FontCommands::OnFontBold() {
-    if (!m_context.host) {
-        return;
-    }
-    LogFont font = m_context.host->EditorFont();
+    LogFont font = m_context.host.EditorFont();
     font.weight = font.weight == kFontWeightBold ? kWeightNormal : kFontWeightBold;
-    m_context.host->SetEditorFont(font);
+    m_context.host.SetEditorFont(font);
     ApplyFont();
 }
 
 void FontCommands::OnFontItalic() {
-    if (!m_context.host) {
-        return;
-    }
-    LogFont font = m_context.host->EditorFont();
+    LogFont font = m_context.host.EditorFont();
     font.italic = font.italic == 0 ? 1 : 0;
-    m_context.host->SetEditorFont(font);
+    m_context.host.SetEditorFont(font);
     ApplyFont();
 }
 
 void FontCommands::OnFormatFont() {
-    TypingViewHost* host = m_context.host;
-    if (!host) {
-        return;
-    }
+    TypingViewHost& host = m_context.host;
     const std::optional<ChosenFont> chosen = m_context.services.fontChooser().Choose(
-        host->DialogParent(), host->EditorFont(), m_context.editor.logicalDpiY());
+        m_context.session.DialogParent(), host.EditorFont(), m_context.editor.logicalDpiY());
     if (!chosen) {
         return;
     }
-    host->SetEditorFont(chosen->font);
-    host->SetFontSize(chosen->pointSizeTenths < 1 ? kFontSizeWhenUnknown : chosen->pointSizeTenths / 10);
+    host.SetEditorFont(chosen->font);
+    host.SetFontSize(chosen->pointSizeTenths < 1 ? kFontSizeWhenUnknown : chosen->pointSizeTenths / 10);
     SyncRibbonFontControls();
     ApplyFont();
 }
 
 void FontCommands::SyncRibbonFontControls() {
-    TypingViewHost* host = m_context.host;
-    if (!host) {
-        return;
-    }
+    const TypingViewHost& host = m_context.host;
     if (auto* sizes = IdleCombo<QComboBox>(host, cmd::FontSize)) {
         const QSignalBlocker blocker(sizes);
-        sizes->setCurrentIndex(SizeItemOfFontSize(host->FontSize()));
+        sizes->setCurrentIndex(SizeItemOfFontSize(host.FontSize()));
     }
     if (auto* faces = IdleCombo<QComboBox>(host, cmd::FontFace)) {
         const QSignalBlocker blocker(faces);
-        const QString face = FromWindows1250(host->EditorFont().faceName);
+        const QString face = FromWindows1250(host.EditorFont().faceName);
         const int item = faces->findText(face, Qt::MatchExactly | Qt::MatchCaseSensitive);
         if (item >= 0) {
             faces->setCurrentIndex(item);

@@ -7,17 +7,16 @@
 #include "document/editor_text.h"
 #include "document/zapis_editor_doc.h"
 #include "exercise/editor_contents.h"
-#include "exercise/editor_line_metrics.h"
 #include "exercise/etalon_line_following.h"
 #include "exercise/evaluation_flow.h"
 #include "exercise/exercise_commands.h"
+#include "exercise/typing_view_host.h"
 #include "platform/command_router.h"
 #include "platform/editor_font.h"
 #include "platform/modal_dialogs.h"
 #include "platform/services.h"
 #include "resources/command_ids.h"
 #include "session/exercise_session.h"
-#include "view/typing_view_host.h"
 #include "view/zapis_editor_view.h"
 
 #include <QLineEdit>
@@ -44,8 +43,7 @@ FormatCommands::FormatCommands(const ExerciseContext& context, ExerciseCommands&
     : m_context(context), m_commands(commands) {}
 
 void FormatCommands::OnFormatLine() {
-    CZapisEditorView& editor = m_context.editor;
-    CLineDlg dialog(m_context.services.messages(), m_context.host ? m_context.host->DialogParent() : &editor);
+    CLineDlg dialog(m_context.services.messages(), m_context.session.DialogParent());
     const ViewSettings& settings = m_commands.Settings();
     dialog.m_nLineLengthMode = settings.lineLengthMode;
     dialog.m_nMaxLineChars = settings.maxLineChars;
@@ -66,8 +64,7 @@ void FormatCommands::OnFormatLine() {
 }
 
 void FormatCommands::OnLineLength() {
-    TypingViewHost* host = m_context.host;
-    auto* edit = host ? qobject_cast<QSpinBox*>(host->RibbonControl(cmd::LineLengthChars)) : nullptr;
+    auto* edit = qobject_cast<QSpinBox*>(m_context.host.RibbonControl(cmd::LineLengthChars));
     if (!edit) {
         return;
     }
@@ -78,8 +75,7 @@ void FormatCommands::OnLineLength() {
 }
 
 void FormatCommands::UpdateLineLengthEdit() {
-    TypingViewHost* host = m_context.host;
-    auto* edit = host ? qobject_cast<QSpinBox*>(host->RibbonControl(cmd::LineLengthChars)) : nullptr;
+    auto* edit = qobject_cast<QSpinBox*>(m_context.host.RibbonControl(cmd::LineLengthChars));
     if (!edit) {
         return;
     }
@@ -113,7 +109,7 @@ void FormatCommands::OnEvaluationSwitch() {
 void FormatCommands::OnTypedHeader() {
     CZapisEditorView& editor = m_context.editor;
     ChangeSettings(m_commands, [](ViewSettings& changed) { changed.showHeader = !changed.showHeader; });
-    if (!m_context.host || !m_context.host->IsEditorCategoryActive() || !editor.GetDocument()) {
+    if (!m_context.host.IsEditorCategoryActive() || !editor.GetDocument()) {
         return;
     }
     const bool showHeader = m_commands.Settings().showHeader;
@@ -122,8 +118,7 @@ void FormatCommands::OnTypedHeader() {
         showHeader ? (state == TypingState::tsEvaluated || state == TypingState::tsTypedNotEvaluated)
                    : (state == TypingState::tsEvaluated || state == TypingState::tsTypedWithHeader);
     if (rerender) {
-        m_commands.LineMetrics().Update();
-        m_commands.Contents().ShowTypedTextWithHeader(showHeader);
+        m_context.session.ShowTypedText(showHeader);
     }
 }
 
@@ -134,7 +129,7 @@ void FormatCommands::OnEtalonSync() {
 }
 
 void FormatCommands::EvaluateAgainIfEvaluated() {
-    if (m_context.editor.GetDocument() && m_context.session.GetTypingState() == TypingState::tsEvaluated) {
+    if (m_context.editor.GetDocument() && m_context.session.ShowsEvaluatedText()) {
         m_commands.Evaluation().RunEvaluation();
     }
 }

@@ -2,13 +2,13 @@
 
 #include "dialogs/options_sheet.h"
 #include "exercise/exercise_commands.h"
+#include "exercise/typing_view_host.h"
 #include "platform/command_router.h"
 #include "platform/messages.h"
 #include "platform/services.h"
 #include "resources/command_ids.h"
 #include "session/exercise_session.h"
 #include "settings/directory_settings.h"
-#include "view/typing_view_host.h"
 #include "view/zapis_editor_view.h"
 
 namespace zapis {
@@ -42,9 +42,8 @@ void OptionsCommands::Bind(CommandRouter& router) {
 
 void OptionsCommands::OnOptions() {
     Services& services = m_context.services;
-    CZapisEditorView& editor = m_context.editor;
-    TypingViewHost* host = m_context.host;
-    QWidget* parent = host && host->DialogParent() ? host->DialogParent() : &editor;
+    TypingViewHost& host = m_context.host;
+    QWidget* parent = m_context.session.DialogParent();
     const GradeThresholds grades = m_context.session.Result().gradeThresholds;
     OptionsSettings current;
     current.directories = CurrentDirectories(services.directories());
@@ -59,11 +58,11 @@ void OptionsCommands::OnOptions() {
     }
     if (outcome->AnyDirectoryChanged()) {
         services.SetDirectories(TakeDirectories(services.directories(), outcome->settings.directories));
-        if (host && outcome->directoryChanged[odArchive]) {
-            host->RefillArchivePane();
+        if (outcome->directoryChanged[odArchive]) {
+            host.RefillArchivePane();
         }
-        if (host && outcome->directoryChanged[odTexts]) {
-            host->RefillTextsPane();
+        if (outcome->directoryChanged[odTexts]) {
+            host.RefillTextsPane();
         }
         if (!SaveDirectories(services.directories(), services.machineSettings())) {
             services.messages().Show(parent, QMessageBox::Critical, kTitleInfo, kStoreRefused);

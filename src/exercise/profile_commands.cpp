@@ -11,6 +11,7 @@
 #include "exercise/font_commands.h"
 #include "exercise/format_commands.h"
 #include "exercise/student_settings.h"
+#include "exercise/typing_view_host.h"
 #include "platform/command_router.h"
 #include "platform/file_dialogs.h"
 #include "platform/messages.h"
@@ -21,7 +22,6 @@
 #include "resources/command_ids.h"
 #include "session/exercise_session.h"
 #include "settings/directory_settings.h"
-#include "view/typing_view_host.h"
 #include "view/zapis_editor_view.h"
 
 #include <QDialog>
@@ -80,16 +80,11 @@ void ProfileCommands::SetProfileFile(const QString& path) {
     m_commands.SetSettings(settings);
 }
 
-QWidget* ProfileCommands::DialogParent() const {
-    QWidget* parent = m_context.host ? m_context.host->DialogParent() : nullptr;
-    return parent ? parent : &m_context.editor;
-}
-
 // ---- the commands ------------------------------------------------------------
 
 void ProfileCommands::OnNewProfile() {
     const Services& services = m_context.services;
-    QWidget* parent = DialogParent();
+    QWidget* parent = m_context.session.DialogParent();
     CStudentDlg dialog(parent);
     if (ExecModal(services.modalDialogs(), dialog) != QDialog::Accepted) {
         return;
@@ -135,12 +130,10 @@ void ProfileCommands::OnOpenProfile() {
         return;
     }
     SetProfileFile(path);
-    if (TypingViewHost* host = m_context.host) {
-        m_commands.Fonts().SyncRibbonFontControls();
-        const int look = m_commands.Settings().look;
-        if (look != host->AppLook()) {
-            host->ApplyLook(look);
-        }
+    m_commands.Fonts().SyncRibbonFontControls();
+    const int look = m_commands.Settings().look;
+    if (look != m_context.host.AppLook()) {
+        m_context.host.ApplyLook(look);
     }
     ApplyProfile();
 }
@@ -174,22 +167,17 @@ void ProfileCommands::ResetProfileDefaults() {
     ResetToNoProfile(settings);
     // An evaluated document keeps its result, grade included: its evaluated
     // text is composed from that record again.
-    if (m_context.session.GetTypingState() != TypingState::tsEvaluated) {
+    if (!m_context.session.ShowsEvaluatedText()) {
         settings.grades.lastGrade = GradeThresholds::kBelowLimits;
     }
     m_commands.SetSettings(settings.view);
     m_context.session.SetGradeThresholds(settings.grades);
-    if (m_context.host) {
-        m_context.host->SetEditorFont(settings.font);
-    }
+    m_context.host.SetEditorFont(settings.font);
     ApplyProfile();
 }
 
 void ProfileCommands::ApplyProfile() {
-    if (!m_context.host) {
-        return;
-    }
-    m_context.host->SetStudentCaption(m_commands.Settings().studentName);
+    m_context.host.SetStudentCaption(m_commands.Settings().studentName);
     m_commands.Format().UpdateLineLengthEdit();
     m_commands.Fonts().ApplyFont();
     m_commands.Contents().RefreshText();
@@ -205,13 +193,15 @@ QString ProfileCommands::PromptProfileSavePath() {
     const Services& services = m_context.services;
     const QString suggested = services.directories().profile + QLatin1Char('/') +
                               m_commands.Settings().studentName + QLatin1Char('.') + kProfileExtension;
-    return services.fileDialogs().SaveFileName(DialogParent(), kSaveCaption, suggested, kProfileFilter);
+    return services.fileDialogs().SaveFileName(m_context.session.DialogParent(), kSaveCaption, suggested,
+                                               kProfileFilter);
 }
 
 QString ProfileCommands::PromptProfileOpenPath() {
     const Services& services = m_context.services;
-    return services.fileDialogs().OpenFileName(DialogParent(), kOpenCaption, services.directories().profile,
-                                               kProfileFilter, kProfileExtension);
+    return services.fileDialogs().OpenFileName(m_context.session.DialogParent(), kOpenCaption,
+                                               services.directories().profile, kProfileFilter,
+                                               kProfileExtension);
 }
 
 } // namespace zapis

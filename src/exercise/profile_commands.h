@@ -15,8 +15,6 @@
 
 #include <QString>
 
-class QWidget;
-
 namespace zapis {
 
 class CommandRouter;
@@ -91,7 +89,6 @@ class ProfileCommands {
     void TakeLoadedRecord(const StudentProfile& record);
     void SetStudentName(const QString& name);
     void SetProfileFile(const QString& path);
-    QWidget* DialogParent() const;
 
     ExerciseContext m_context;
     ExerciseCommands& m_commands;

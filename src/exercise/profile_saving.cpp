@@ -7,11 +7,12 @@
 #include "dialogs/modal_dialogs.h"
 #include "dialogs/student_dlgs.h"
 #include "exercise/student_settings.h"
+#include "exercise/typing_view_host.h"
 #include "platform/editor_font.h"
 #include "platform/messages.h"
 #include "platform/services.h"
 #include "profiles/profile_storage.h"
-#include "view/typing_view_host.h"
+#include "session/exercise_session.h"
 #include "view/zapis_editor_view.h"
 
 #include <QDialog>
@@ -49,11 +50,9 @@ void ReportProfileFault(Messages& messages, QWidget* parent, const ProfileReport
 // ---- saving and the question before a profile is replaced ----------------------
 
 ProfileSaveResult ProfileCommands::SaveProfile() {
-    if (m_context.host) {
-        ViewSettings settings = m_commands.Settings();
-        settings.look = m_context.host->AppLook();
-        m_commands.SetSettings(settings);
-    }
+    ViewSettings settings = m_commands.Settings();
+    settings.look = m_context.host.AppLook();
+    m_commands.SetSettings(settings);
     if (m_profileFile.IsOpen()) {
         const QString path = m_commands.Settings().profilePath;
         if (path.isEmpty()) {
@@ -75,9 +74,7 @@ ProfileSaveResult ProfileCommands::SaveUnderChosenPath() {
         return ProfileSaveResult::Failed;
     }
     SetProfileFile(path);
-    if (m_context.host) {
-        m_context.host->SetStudentCaption(m_commands.Settings().studentName);
-    }
+    m_context.host.SetStudentCaption(m_commands.Settings().studentName);
     return ProfileSaveResult::Saved;
 }
 
@@ -118,7 +115,7 @@ ProfileCloseCheck ProfileCommands::AskAfterFailedSave() {
 
 // "Áno" saves, "Nie" drops the changes, "Storno" stays.
 ProfileCommands::Answer ProfileCommands::AskToSaveProfile() {
-    CCheckProfilDlg dialog(m_commands.Settings().studentName, DialogParent());
+    CCheckProfilDlg dialog(m_commands.Settings().studentName, m_context.session.DialogParent());
     if (ExecModal(m_context.services.modalDialogs(), dialog) != QDialog::Accepted) {
         return Answer::Stay;
     }
@@ -137,7 +134,7 @@ ProfileLoadResult ProfileCommands::LoadProfile(const QString& path) {
     ProfileLoad load = LoadProfileRecord(m_profileFile, path, m_context.editor.logicalDpiY());
     if (!load.profile) {
         m_profileFile.Release();
-        ReportProfileFault(m_context.services.messages(), DialogParent(), load.report);
+        ReportProfileFault(m_context.services.messages(), m_context.session.DialogParent(), load.report);
         return ProfileLoadResult::Refused;
     }
     TakeLoadedRecord(*load.profile);
@@ -148,16 +145,14 @@ void ProfileCommands::TakeLoadedRecord(const StudentProfile& record) {
     StudentSettings settings = LiveStudentSettings(m_commands);
     TakeProfileRecord(record, settings);
     PutStudentSettings(m_commands, settings);
-    if (TypingViewHost* host = m_context.host) {
-        host->SetFontSize(
-            PointSizeOfHeight(record.font.height, m_context.editor.logicalDpiY(), host->FontSize()));
-    }
+    TypingViewHost& host = m_context.host;
+    host.SetFontSize(PointSizeOfHeight(record.font.height, m_context.editor.logicalDpiY(), host.FontSize()));
 }
 
 ProfileWriteResult ProfileCommands::WriteProfile(const QString& path) {
     ProfileReport report;
     if (!SaveProfileRecord(m_profileFile, path, LiveRecord(), report)) {
-        ReportProfileFault(m_context.services.messages(), DialogParent(), report);
+        ReportProfileFault(m_context.services.messages(), m_context.session.DialogParent(), report);
         return ProfileWriteResult::Refused;
     }
     return ProfileWriteResult::Written;

@@ -39,7 +39,7 @@ void TakeProfileRecord(const StudentProfile& record, StudentSettings& settings) 
     s.leftMargin = record.leftMargin;
     s.rightMargin = record.rightMargin;
     s.evaluationOn = record.evaluationOn != 0;
-    s.evalType = record.evalType;
+    s.evalType = static_cast<EvalType>(record.evalType); // a loaded profile is clamped
     settings.grades.errorLimits = record.errorLimits;
     settings.grades.speedLimits = record.speedLimits;
     s.look = record.look;
@@ -73,10 +73,8 @@ StudentSettings LiveStudentSettings(const ExerciseCommands& commands) {
     settings.view = commands.Settings();
     settings.grades = context.session.Result().gradeThresholds;
     settings.showProgress = context.session.TimedWriting().showProgress;
-    if (context.host) {
-        settings.panes = context.host->ShownPanes();
-        settings.font = context.host->EditorFont();
-    }
+    settings.panes = context.host.ShownPanes();
+    settings.font = context.host.EditorFont();
     return settings;
 }
 
@@ -85,10 +83,8 @@ void PutStudentSettings(ExerciseCommands& commands, const StudentSettings& setti
     commands.SetSettings(settings.view);
     context.session.SetGradeThresholds(settings.grades);
     context.session.SetShowProgress(settings.showProgress);
-    if (context.host) {
-        context.host->SetShownPanes(settings.panes);
-        context.host->SetEditorFont(settings.font);
-    }
+    context.host.SetShownPanes(settings.panes);
+    context.host.SetEditorFont(settings.font);
 }
 
 } // namespace zapis

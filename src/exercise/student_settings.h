@@ -7,10 +7,10 @@
 // held by ExerciseCommands.
 
 #include "evaluation/grade_thresholds.h"
+#include "exercise/typing_view_host.h"
+#include "exercise/view_settings.h"
 #include "platform/log_font.h"
 #include "profiles/student_profile.h"
-#include "view/typing_view_host.h"
-#include "view/view_settings.h"
 
 namespace zapis {
 

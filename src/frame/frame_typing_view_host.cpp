@@ -42,8 +42,8 @@ bool FrameTypingViewHost::IsEtalonPaneVisible() const {
     return frame_.IsEtalonPaneVisible();
 }
 
-void FrameTypingViewHost::FillEtalonPane() {
-    frame_.FillEtalonPane();
+void FrameTypingViewHost::FillEtalonPane(int lineChars) {
+    frame_.FillEtalonPane(lineChars);
 }
 
 void FrameTypingViewHost::SelectEtalonLine(int line) {
@@ -118,10 +118,6 @@ int FrameTypingViewHost::ConfirmNewEtalon() {
     // Without the application nothing is asked and nothing is deleted: the
     // typed text is kept for the evaluation against the new etalon.
     return frame_.AskNewEtalon();
-}
-
-QWidget* FrameTypingViewHost::DialogParent() const {
-    return &frame_;
 }
 
 } // namespace zapis

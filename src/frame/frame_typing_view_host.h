@@ -1,7 +1,7 @@
 #pragma once
 // The main frame as the typing view's host.
 
-#include "view/typing_view_host.h"
+#include "exercise/typing_view_host.h"
 
 #include <QObject>
 
@@ -19,7 +19,7 @@ class FrameTypingViewHost final : public QObject, public TypingViewHost {
     bool IsEditorCategoryActive() const override;
     bool IsResultCategoryActive() const override;
     bool IsEtalonPaneVisible() const override;
-    void FillEtalonPane() override;
+    void FillEtalonPane(int lineChars) override;
     void SelectEtalonLine(int line) override;
     void RefillArchivePane() override;
     void RefillTextsPane() override;
@@ -37,7 +37,6 @@ class FrameTypingViewHost final : public QObject, public TypingViewHost {
     void ActivateResultCategory() override;
     int ConfirmNewEtalon() override;
     void ShowHelpFinder() override;
-    QWidget* DialogParent() const override;
 
   private:
     CMainFrame& frame_;

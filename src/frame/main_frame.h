@@ -15,10 +15,10 @@
 #include <string>
 
 #include "dialogs/help_sheets.h"
+#include "exercise/typing_view_host.h"
 #include "frame/pane_dock.h"
 #include "panes/file_pane_contents.h"
 #include "platform/log_font.h"
-#include "view/typing_view_host.h"
 
 class CEtalonPaneWnd;
 class CZapisEditorView;
@@ -142,9 +142,12 @@ class CMainFrame : public QMainWindow {
     // The seven text-work help sheets (main_frame_help_sheets.cpp).
     zapis::HelpSheets& TextHelpSheets() { return m_helpSheets; }
 
-    // Rebuilds the etalon pane from the session's etalon text. The pane's
-    // contents are made when it first shows or is first asked for.
+    // Rebuilds the etalon pane from the session's etalon text, cut at
+    // `lineChars` characters (the editor's line), by default as the editor
+    // measures now. The pane's contents are made when it first shows or is
+    // first asked for.
     void FillEtalonPane();
+    void FillEtalonPane(int lineChars);
     // The etalon pane (main_frame_etalon_pane.cpp): selects the pane line
     // that matches the editor's caret line; a negative line clears it.
     void SelectEtalonLine(int line);

@@ -18,17 +18,6 @@ bool IsPaneShown(const QDockWidget* pane) {
     return pane && !pane->isHidden();
 }
 
-// The evaluated text of the current document; a document that was never
-// evaluated leaves the editor empty and read-only, whatever lines an earlier
-// exercise left behind.
-void EnterResultContent(zapis::EditorContents& contents, CZapisEditorView& view) {
-    if (contents.HasEvaluation()) {
-        contents.ComposeEvaluatedText();
-    } else {
-        view.setReadOnly(true);
-    }
-}
-
 } // namespace
 
 void CMainFrame::ActivateCategory(RibbonCategory category) {
@@ -132,7 +121,7 @@ void CMainFrame::SwitchCategory(int newPosition) {
             m_wndArchivePane->show();
         }
         if (contents) {
-            EnterResultContent(*contents, *view);
+            contents->ShowEvaluatedText();
             contents->RemeasureForCategory();
         }
     }

@@ -7,7 +7,7 @@
 #include <QDockWidget>
 
 void CMainFrame::FollowSession() {
-    connect(&m_session, &zapis::ExerciseSession::etalonTextChanged, this, &CMainFrame::FillEtalonPane);
+    connect(&m_session, &zapis::ExerciseSession::etalonTextChanged, this, [this] { FillEtalonPane(); });
     connect(&m_session, &zapis::ExerciseSession::etalonCaptionChanged, this, &CMainFrame::SetEtalonCaption);
     connect(&m_session, &zapis::ExerciseSession::etalonClosed, this, [this] {
         if (m_wndEtalonPane && !m_wndEtalonPane->isHidden()) {

@@ -3,6 +3,8 @@
 
 #include <QDockWidget>
 
+#include "exercise/exercise_commands.h"
+#include "exercise/measured_line_metrics.h"
 #include "frame/main_frame.h"
 #include "frame/pane_dock.h"
 #include "panes/etalon_pane_wnd.h"
@@ -23,6 +25,14 @@ CEtalonPaneWnd* CMainFrame::EtalonPaneWnd() const {
 }
 
 void CMainFrame::FillEtalonPane() {
+    const int lineChars =
+        m_pExercise && m_pTypingView
+            ? zapis::MeasureLineMetrics(*m_pTypingView, m_pExercise->Settings()).editorLineChars
+            : 0;
+    FillEtalonPane(lineChars);
+}
+
+void CMainFrame::FillEtalonPane(int lineChars) {
     if (!m_wndEtalonPane) {
         return;
     }
@@ -38,8 +48,7 @@ void CMainFrame::FillEtalonPane() {
     if (!pane) {
         return;
     }
-    pane->m_arrLines =
-        zapis::WrapEtalonLines(m_session.EtalonText(), m_session.LineMetrics().editorLineChars);
+    pane->m_arrLines = zapis::WrapEtalonLines(m_session.EtalonText(), lineChars);
     pane->FillList();
 }
 

@@ -26,7 +26,7 @@ void CMainFrame::OnTimedWriting() {
     m_pProgressBar->SetInfiniteMode(!timed);
 
     if (timed) {
-        if (m_session.GetTypingState() == TypingState::tsTyping) {
+        if (m_session.IsTyping()) {
             StartWritingTimer(); // the limit counts from now
         }
     } else if (m_session.TimedWriting().timerRunning) {

@@ -118,7 +118,7 @@ void CFileFinder::CSearchOptions::Reset() {
     m_strFolder.clear();
     m_strSuffix = "*.zps";
     m_strMask = "*";
-    m_bSubfolders = 0;
+    m_bSubfolders = false;
     m_nFilters = sfAttributes;
     m_nMinSize = 0;
     m_nMaxSize = 0;
@@ -137,7 +137,7 @@ int CFileFinder::FindFiles(const char* suffix, const char* folder, const std::st
     options.m_nFilters |= sfAttributes;
     // Every attribute of a regular file, and not that of a folder.
     options.m_nAttributes = faReadOnly | faHidden | faArchive;
-    options.m_bSubfolders = 0;
+    options.m_bSubfolders = false;
     return Search(options);
 }
 
@@ -148,7 +148,7 @@ int CFileFinder::FindFolders(const char* folder, const std::string& pattern) {
     options.m_strMask = pattern + ".*";
     options.m_nFilters |= sfAttributes;
     options.m_nAttributes = faDirectory;
-    options.m_bSubfolders = 0;
+    options.m_bSubfolders = false;
     return Search(options);
 }
 

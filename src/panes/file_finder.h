@@ -65,7 +65,7 @@ class CFileFinder {
         std::string m_strSuffix = "*.zps"; // appended to the pattern by FindFiles and FindFolders
         std::string m_strMask = "*";
         std::string m_strText;
-        int m_bSubfolders = 0;
+        bool m_bSubfolders = false;
         int m_nFilters = sfAttributes;
         int m_nMinSize = 0; // inclusive, bytes
         int m_nMaxSize = 0;

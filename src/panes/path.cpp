@@ -27,7 +27,7 @@ CPath::CPath(const std::string& path) {
 void CPath::Parse(const std::string& path) {
     m_strExtension.clear();
     m_arguments.clear();
-    m_bRelativeDir = 0;
+    m_bRelativeDir = false;
     m_strPath = path;
 
     const std::string text = Unquoted(path);
@@ -46,7 +46,7 @@ void CPath::Parse(const std::string& path) {
     m_strDir = text.substr(start, nameStart - start);
     ConvertSlashes(m_strDir);
     if (!m_strDir.empty()) {
-        m_bRelativeDir = m_strDir.front() != '/' ? 1 : 0;
+        m_bRelativeDir = m_strDir.front() != '/';
     }
 
     const std::string name = text.substr(nameStart);

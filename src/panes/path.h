@@ -36,7 +36,7 @@ class CPath {
     std::string m_strFileTitle; // the last component up to its last '.'
     std::string m_strExtension; // after that '.', empty when the title is
     std::vector<CArgument> m_arguments;
-    int m_bRelativeDir = 0; // the directory is not empty and starts without '/'
+    bool m_bRelativeDir = false; // the directory is not empty and starts without '/'
 };
 
 // The path without its last character when that is '/' or '\'.

@@ -30,7 +30,8 @@ struct LogFont {
 inline constexpr std::uint8_t kCentralEuropeanCharSet = 238;
 inline constexpr std::int32_t kFontWeightBold = 700;
 
-// The editor font the program starts with: Courier New, height 20, bold.
+// The editor font the program starts with, and the editor is made with:
+// Courier New, height 20, bold.
 LogFont DefaultEditorFont();
 
 } // namespace zapis

@@ -19,6 +19,23 @@ void ExerciseSession::SetTypingState(TypingState state) {
     Q_EMIT typingStateChanged(state);
 }
 
+void ExerciseSession::ShowInState(TypingState state) {
+    m_typed.typingState = state;
+    Q_EMIT typingStateChanged(state);
+}
+
+bool ExerciseSession::IsEvaluatedOrShown() const {
+    return m_typed.typingState != TypingState::tsEmpty && m_typed.typingState != TypingState::tsTyping;
+}
+
+bool ExerciseSession::HasResult() const {
+    return ShowsEvaluatedText() || (IsEvaluatedOrShown() && m_typed.resultShown);
+}
+
+bool ExerciseSession::IsUntouched() const {
+    return m_typed.typingState == TypingState::tsEmpty && !m_typed.typingStarted;
+}
+
 void ExerciseSession::ResetTypedText(bool openedFromFile) {
     m_typed.openedFromFile = openedFromFile;
     m_typed.headerKind = 0;
@@ -49,14 +66,6 @@ void ExerciseSession::CaptureKeyboardLayout() {
     }
     m_typed.keyboardLayout = index;
     layouts.SelectStrokeTable(index);
-}
-
-void ExerciseSession::SetLineMetrics(const LineMetricsState& metrics) {
-    m_metrics = metrics;
-    m_lineWrapper.charWidth = metrics.charWidth;
-    m_lineWrapper.charHeight = metrics.charHeight;
-    m_lineWrapper.editorLineChars = metrics.editorLineChars;
-    m_lineWrapper.lineWidth = metrics.lineWidth;
 }
 
 void ExerciseSession::SetTimedWriting(bool on) {

@@ -1,27 +1,31 @@
 #pragma once
 // ExerciseSession: the one exercise the program works on, below every widget.
 // It owns the loaded etalon and answer, the opened archived text, the state of
-// the typed text (typing state and its flags), the line metrics of the last
-// measurement and the timed-writing state; the frame and the view ask it and
-// follow its signals. Every signal is emitted where the change happens, on
-// the calling thread, so whoever follows it runs before the caller goes on.
+// the typed text (typing state and its flags) and the timed-writing state;
+// the frame and the view ask it and follow its signals. Every signal is
+// emitted where the change happens, on the calling thread, so whoever follows
+// it runs before the caller goes on.
+// What the editor shows of the typed text after an evaluation follows
+// typingStateChanged and resultReady.
 //
 // It also owns the evaluation: the keystroke statistics, the comparison of
-// the typed text with the reference text, the display lines, the result
-// record and the evaluated text composed from them; results leave it as
-// values.
+// the typed text with the reference text, the display lines (cut at the
+// layout each evaluation is given), the result record and the evaluated text
+// composed from them; results leave it as values.
 //
-// Implementation files: exercise_session.cpp (typing state, line metrics),
+// Implementation files: exercise_session.cpp (typing state, keyboard layout),
 // session_etalon.cpp (choosing, reading and closing the etalon),
 // session_archive.cpp (the archived text), session_typing.cpp (the start and
 // end of the typing), session_evaluation.cpp (the typed text, the comparison,
-// the result and the evaluated text),
-// timed_writing.* (the clock of a timed exercise).
+// the result and the evaluated text), session_display.cpp (the displays of
+// the typed text), timed_writing.* (the clock of a timed exercise).
 
+#include "evaluation/eval_type.h"
 #include "evaluation/evaluated_text.h"
 #include "evaluation/evaluator.h"
 #include "evaluation/key_stats.h"
 #include "evaluation/line_wrapper.h"
+#include "evaluation/paste_origin.h"
 #include "evaluation/report_lines.h"
 #include "evaluation/result_record.h"
 #include "evaluation/typed_text_header.h"
@@ -45,6 +49,9 @@ class FileDialogs;
 class Messages;
 class ShellOpener;
 struct SignatureCheck;
+namespace testing {
+struct SessionTestAccess;
+} // namespace testing
 } // namespace zapis
 
 // The document state of the typed text.
@@ -91,11 +98,11 @@ enum class TypedTextTaken {
     badHeader,      // an opened text whose header is not one the program writes
 };
 
-// How an evaluation counts and reports: the error unit (EvalType) and where
-// pasted text came from (PasteOrigin).
+// How an evaluation counts and reports: the error unit and where pasted text
+// came from.
 struct EvaluationOptions {
-    int evalType = 0;
-    int pasteOrigin = 0;
+    EvalType evalType = etCharacter;
+    PasteOrigin pasteOrigin = PasteOrigin::nothing;
 };
 
 enum class EvaluationOutcome {
@@ -103,11 +110,10 @@ enum class EvaluationOutcome {
     noReferenceText, // neither an etalon nor an answer to compare with
 };
 
-// One evaluation as it left the session: the result record with its report
-// lines and the texts of the result dialog.
+// One evaluation as it left the session: the texts of the result dialog (the
+// result record itself is the session's, Result()).
 struct EvaluationResult {
     EvaluationOutcome outcome = EvaluationOutcome::noReferenceText;
-    CResultRecord result;
     ResultDialogTexts dialogTexts;
 };
 
@@ -124,8 +130,10 @@ struct TypedTextState {
     int keyboardLayout = 0; // KeyboardLayoutIndex captured for the text
 };
 
-// What the editor's width and font give: characters per editor line, the
-// size of one character in pixels and the width of an evaluated line.
+// The layout of the texts: what the editor's width and font give with the
+// student's line format (characters per editor line, the size of one
+// character in pixels and the width of an evaluated line). It is measured
+// when needed and handed to what lays a text out.
 struct LineMetricsState {
     int editorLineChars = 0;
     int charWidth = 0;
@@ -149,22 +157,38 @@ class ExerciseSession final : public QObject {
     explicit ExerciseSession(const Services& services, QObject* parent = nullptr);
     ~ExerciseSession() override;
 
-    // The window that owns the session's messages and file choosers (not owned).
+    // The window that owns the program's dialogs, messages and file choosers:
+    // the one parent every part of the exercise gives them (not owned).
     void SetDialogParent(QWidget* parent) { m_pDialogParent = parent; }
     QWidget* DialogParent() const { return m_pDialogParent; }
 
     // ---- the typed text ------------------------------------------------------
-    // typingStateChanged is emitted only when the state really changes.
+    // The typing state changes only here, by the verbs below (typing begun,
+    // evaluated, shown, replaced); typingStateChanged announces each change,
+    // and each display asked for (session_display.cpp).
     const TypedTextState& TypedText() const { return m_typed; }
     TypingState GetTypingState() const { return m_typed.typingState; }
-    void SetTypingState(TypingState state);
+    // The student is typing (tsTyping).
+    bool IsTyping() const { return m_typed.typingState == TypingState::tsTyping; }
+    // An evaluation ended the typing: the text was evaluated, or is shown as
+    // typed text with or without its header; it is not typed into any more.
+    bool IsEvaluatedOrShown() const;
+    // The evaluated text is the display of the typed text (tsEvaluated): shown,
+    // or about to be at the first display of a result.
+    bool ShowsEvaluatedText() const { return m_typed.typingState == TypingState::tsEvaluated; }
+    // The typed text has a result whose evaluated text can be shown: it is
+    // evaluated, or shown as typed text since its result was shown. A typed
+    // text shown with its header while evaluation was off has none.
+    bool HasResult() const;
+    // Nothing was typed into the text since it was new or opened.
+    bool IsUntouched() const;
     // A new (`openedFromFile` false) or opened text that nobody typed into
     // yet; the keyboard layout in use is captured for it.
     void ResetTypedText(bool openedFromFile);
     // Follows the document's New and Open (not owned).
     void FollowDocument(CZapisEditorDoc* doc);
-    void SetTypingStarted(bool started) { m_typed.typingStarted = started; }
-    void SetResultShown(bool shown) { m_typed.resultShown = shown; }
+    // A new or opened document is shown: no typing time is measured for it.
+    void NewDocumentShown() { m_keyStats.elapsedMs = CKeyStats::kNotMeasured; }
     // The name in the header of an opened typed text that has a timed one;
     // empty otherwise.
     QString HeaderAuthor() const;
@@ -175,11 +199,6 @@ class ExerciseSession final : public QObject {
     // when `allowAdopt`.
     int CheckKeyboardLayout(bool allowAdopt);
 
-    // ---- line metrics --------------------------------------------------------
-    const LineMetricsState& LineMetrics() const { return m_metrics; }
-    // Also the widths the display lines of the next evaluation are cut at.
-    void SetLineMetrics(const LineMetricsState& metrics);
-
     // ---- typing and keystrokes (session_typing.cpp) ---------------------------
     // Every change of the text by the student: the typing state becomes
     // tsTyping, and the first change since the text was new, opened or emptied
@@ -188,8 +207,8 @@ class ExerciseSession final : public QObject {
     // measured again. True when this call started the timing.
     bool BeginTyping(std::int64_t nowMs);
     void RecordKey(unsigned char c) { m_keyStats.AddKey(c); }
-    // The text was emptied: the next change starts the timing anew.
-    void ForgetTypingStart() { m_typed.typingStarted = false; }
+    // The student emptied the text: the next change starts the timing anew.
+    void TypedTextEmptied() { m_typed.typingStarted = false; }
     // Ends the typing going on (typing state tsTyping): the typing time ends at
     // `firstEnterMs` (the first of the three Enters, steady milliseconds), or
     // now; at least 1 ms. False, and nothing changed, when no typing was going on.
@@ -204,7 +223,6 @@ class ExerciseSession final : public QObject {
     void ClearKeyStats() { m_keyStats.Clear(); }
     // The typing time; CKeyStats::kNotMeasured when none was measured.
     int ElapsedMs() const { return m_keyStats.elapsedMs; }
-    void SetElapsedMs(int elapsedMs) { m_keyStats.elapsedMs = elapsedMs; }
 
     // ---- the typed text and the evaluation (session_evaluation.cpp) ------------
     // The typed text as taken for the evaluation (kept across re-evaluations).
@@ -229,18 +247,19 @@ class ExerciseSession final : public QObject {
     const QString& ShownTitle() const;
     // Display lines, counts, keystrokes, speed and grade in the unit
     // `evalType`; `again` when the same result is laid out once more.
-    void ComputeResult(int evalType, bool again);
+    void ComputeResult(EvalType evalType, bool again);
     // Compares the kept typed text with the reference text (the typing state
     // becomes tsEvaluated; the errors of an earlier evaluation are forgotten),
-    // counts, grades and writes the report lines; announces resultReady.
-    // Refused, with nothing changed, without a reference text.
-    EvaluationResult Evaluate(const EvaluationOptions& options);
-    // Counts, grades and reports the last comparison once more, as at its
-    // first display; announces resultReady.
-    EvaluationResult CountResult(const EvaluationOptions& options);
-    // Lays the shown result out again at the present line metrics; its
-    // report lines stay. Announces resultReady.
-    const CResultRecord& LayOutResultAgain(int evalType);
+    // cuts it into display lines at `layout`, counts, grades and writes the
+    // report lines; announces resultReady. The result is shown afterwards
+    // (ResultShown). Refused, with nothing changed, without a reference text.
+    EvaluationResult Evaluate(const EvaluationOptions& options, const LineMetricsState& layout);
+    // Counts, grades and reports the last comparison once more at `layout`,
+    // as at its first display; announces resultReady.
+    EvaluationResult CountResult(const EvaluationOptions& options, const LineMetricsState& layout);
+    // Lays the result out again at `layout` (a resize, a font, a line format,
+    // a display switch); its report lines stay. Announces resultReady.
+    const CResultRecord& LayOutResultAgain(EvalType evalType, const LineMetricsState& layout);
     const CLineWrapper& DisplayLines() const { return m_lineWrapper; }
     const CResultRecord& Result() const { return m_result; }
     void SetGradeThresholds(const GradeThresholds& thresholds) { m_result.gradeThresholds = thresholds; }
@@ -251,8 +270,31 @@ class ExerciseSession final : public QObject {
     const std::string& EvaluatedText() const { return m_strEvaluatedText; }
     const std::vector<std::string>& EvaluatedLines() const { return m_evaluatedLines; }
     const QString& PdfTitle() const { return m_strPdfTitle; }
-    // The header of a typed text shown without evaluation.
+    // The header of a typed text shown without evaluation; the rule is as
+    // wide as `source.editorLineChars`.
     std::string TypedTextHeader(TypedTextHeaderSource source);
+
+    // ---- the displays of the typed text (session_display.cpp) -----------------
+    // Each display sets the typing state and announces it (typingStateChanged),
+    // also when the text is in that state already: whoever shows the typed
+    // text shows it anew.
+    //
+    // The first display of a result is done ("Náhľad" or "OK" in the result
+    // dialog): it may be archived, and laying it out again shows it without
+    // the dialog.
+    void ResultShown() { m_typed.resultShown = true; }
+    // The evaluated text of the result is shown (tsEvaluated), its first
+    // display included. With `layout`, a result cut at another line length is
+    // laid out at it first, in the unit `evalType`.
+    void ShowEvaluatedText();
+    void ShowEvaluatedText(EvalType evalType, const LineMetricsState& layout);
+    // The typed text is shown with its header (tsTypedWithHeader) or without
+    // it (tsTypedNotEvaluated; the next change of the text would start the
+    // timing anew). False, and nothing changed, while nothing ended the typing.
+    bool ShowTypedText(bool withHeader);
+    // Evaluation is switched off: the typed text is shown with its header, to
+    // be saved and evaluated later (tsTypedWithHeader).
+    void ShowTypedTextUnevaluated();
 
     // ---- the etalon (session_etalon.cpp) -------------------------------------
     // Opens an etalon chosen in the file dialog, or the one at `path` (with
@@ -336,11 +378,24 @@ class ExerciseSession final : public QObject {
     // The etalon was closed (after etalonTextChanged and etalonCaptionChanged).
     void etalonClosed();
     void etalonCaptionChanged(const QString& caption);
+    // The typing state changed (typing begun, the text replaced, evaluated,
+    // shown), or a display of the typed text was asked for again in the state
+    // it is in.
     void typingStateChanged(TypingState state);
-    // An evaluation produced a result (counts and grade).
+    // An evaluation produced a result (counts and grade), or the result was
+    // laid out again.
     void resultReady();
 
   private:
+    friend struct testing::SessionTestAccess;
+
+    // Announced only when it changes; a display announces it always.
+    void SetTypingState(TypingState state);
+    void ShowInState(TypingState state);
+    // The display lines are cut at `layout` from now on.
+    void UseLayout(const LineMetricsState& layout);
+    // ComputeResult without announcing it.
+    void CutAndCount(EvalType evalType, bool again);
     ArchiveOpening ReadArchive(const QString& path);
     bool LoadArchiveText();
 
@@ -363,7 +418,6 @@ class ExerciseSession final : public QObject {
     QWidget* m_pDialogParent = nullptr;
     TypedTextState m_typed;
     int m_nWritingRun = 0;
-    LineMetricsState m_metrics;
 
     EtalonFilesState m_etalonFiles;
     std::string m_strEtalonText;

@@ -11,14 +11,6 @@
 
 namespace zapis {
 
-namespace {
-
-bool BeforeFirstEvaluation(TypingState typingState) {
-    return typingState == TypingState::tsEmpty || typingState == TypingState::tsTyping;
-}
-
-} // namespace
-
 std::string ExerciseSession::SavedHeaderLines() const {
     return m_lineWrapper.savedHeaderLine1 + "\r\n" + m_lineWrapper.savedHeaderLine2;
 }
@@ -34,7 +26,7 @@ TypedTextTaken ExerciseSession::TakeTypedText(std::string& text) {
     // An earlier attempt that stopped before evaluating (the etalon choice was
     // cancelled) has already taken the header out of the editor.
     const bool headerRemoved = m_typed.headerKind == hkTimed;
-    const bool first = BeforeFirstEvaluation(m_typed.typingState);
+    const bool first = !IsEvaluatedOrShown();
     if (m_typed.openedFromFile && first && !CheckOpenedTextHeader(text)) {
         return TypedTextTaken::badHeader;
     }
@@ -54,11 +46,10 @@ bool ExerciseSession::CheckOpenedTextHeader(const std::string& text) {
     OpenedTextTiming timing{m_typed.timeMeasured, m_typed.evaluatedLater, m_keyStats.elapsedMs};
     // A header already taken out of the editor is read again from its kept lines.
     const std::string checked = m_typed.headerKind == hkTimed ? SavedHeaderLines() : text;
-    const auto header =
-        zapis::CheckOpenedTextHeader(checked, m_typed.typingState == TypingState::tsTyping, timing);
+    const auto header = zapis::CheckOpenedTextHeader(checked, IsTyping(), timing);
     m_typed.headerKind = header.kind;
     m_typed.timeMeasured = timing.timeMeasured;
-    m_typed.evaluatedLater = timing.evaluatedLater != 0;
+    m_typed.evaluatedLater = timing.evaluatedLater;
     m_keyStats.elapsedMs = timing.elapsedMs;
     // The header names the author of this text; the open profile stays as it is.
     m_strHeaderAuthor = header.kind == hkTimed ? FromWindows1250(header.authorName) : QString();
@@ -83,7 +74,12 @@ void ExerciseSession::CompareWithReference() {
     m_evaluator.MergeSubstitutions();
 }
 
-void ExerciseSession::ComputeResult(int evalType, bool again) {
+void ExerciseSession::ComputeResult(EvalType evalType, bool again) {
+    CutAndCount(evalType, again);
+    Q_EMIT resultReady();
+}
+
+void ExerciseSession::CutAndCount(EvalType evalType, bool again) {
     m_lineWrapper.Wrap(m_evaluator);
     if (again) {
         // Each pass counts the substituted characters again.
@@ -91,23 +87,31 @@ void ExerciseSession::ComputeResult(int evalType, bool again) {
     }
     ComputeStatistics(m_result, m_keyStats, m_lineWrapper, m_typed.keyboardLayout, evalType);
     ClassifyGrade(m_result.gradeThresholds, m_result.speed, m_result.countedErrors, m_result.strokes);
-    Q_EMIT resultReady();
 }
 
-EvaluationResult ExerciseSession::Evaluate(const EvaluationOptions& options) {
+void ExerciseSession::UseLayout(const LineMetricsState& layout) {
+    m_lineWrapper.charWidth = layout.charWidth;
+    m_lineWrapper.charHeight = layout.charHeight;
+    m_lineWrapper.editorLineChars = layout.editorLineChars;
+    m_lineWrapper.lineWidth = layout.lineWidth;
+}
+
+EvaluationResult ExerciseSession::Evaluate(const EvaluationOptions& options, const LineMetricsState& layout) {
     if (!HasReferenceText()) {
         return {};
     }
-    if (m_typed.typingState > TypingState::tsTyping) {
+    if (IsEvaluatedOrShown()) {
         m_keyStats.ClearErrors(); // the errors of the previous evaluation
     }
     m_typed.resultShown = false;
     SetTypingState(TypingState::tsEvaluated);
     CompareWithReference();
-    return CountResult(options);
+    return CountResult(options, layout);
 }
 
-EvaluationResult ExerciseSession::CountResult(const EvaluationOptions& options) {
+EvaluationResult ExerciseSession::CountResult(const EvaluationOptions& options,
+                                              const LineMetricsState& layout) {
+    UseLayout(layout);
     ComputeResult(options.evalType, false);
     const std::string etalonPath = ToWindows1250(m_etalonFiles.etalonPath);
     ReportInputs inputs;
@@ -120,11 +124,11 @@ EvaluationResult ExerciseSession::CountResult(const EvaluationOptions& options) 
     EvaluationResult evaluation;
     evaluation.outcome = EvaluationOutcome::evaluated;
     zapis::BuildReportLines(m_result, m_result.gradeThresholds, inputs, evaluation.dialogTexts);
-    evaluation.result = m_result;
     return evaluation;
 }
 
-const CResultRecord& ExerciseSession::LayOutResultAgain(int evalType) {
+const CResultRecord& ExerciseSession::LayOutResultAgain(EvalType evalType, const LineMetricsState& layout) {
+    UseLayout(layout);
     ComputeResult(evalType, true);
     return m_result;
 }
@@ -144,7 +148,6 @@ std::string ExerciseSession::TypedTextHeader(TypedTextHeaderSource source) {
     source.savedLine1 = m_lineWrapper.savedHeaderLine1;
     source.savedLine2 = m_lineWrapper.savedHeaderLine2;
     source.elapsedMs = m_keyStats.elapsedMs;
-    source.editorLineChars = m_lineWrapper.editorLineChars;
     return BuildTypedTextHeader(m_result.report, source, m_services.clock());
 }
 

@@ -22,7 +22,7 @@ bool ExerciseSession::BeginTyping(std::int64_t nowMs) {
 }
 
 bool ExerciseSession::FinishTyping(std::optional<std::int64_t> firstEnterMs) {
-    if (m_typed.typingState != TypingState::tsTyping) {
+    if (!IsTyping()) {
         return false;
     }
     if (!firstEnterMs) {

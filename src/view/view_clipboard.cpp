@@ -10,7 +10,7 @@
 #include "document/zapis_editor_doc.h"
 #include "platform/services.h"
 #include "platform/text_codec.h"
-#include "view/typing_view_host.h"
+#include "view/editor_host.h"
 #include "view/view_mime_data.h"
 #include "view/zapis_editor_view.h"
 
@@ -88,8 +88,8 @@ void CZapisEditorView::insertFromMimeData(const QMimeData* source) {
     if (!source || isReadOnly()) {
         return;
     }
-    m_nPasteOrigin =
-        WithPaste(m_nPasteOrigin, ViewMimeData::IsFrom(source, this) ? poOwnText : poForeignText);
+    m_nPasteOrigin = WithPaste(m_nPasteOrigin, ViewMimeData::IsFrom(source, this) ? PasteOrigin::ownText
+                                                                                  : PasteOrigin::foreignText);
     InsertWithinLimit(zapis::EditorTextFromInput(source->text()));
     m_enterRun.Clear();
     BeginTyping();

@@ -7,8 +7,7 @@
 #include "platform/text_codec.h"
 #include "session/exercise_session.h"
 #include "view/changed_lines_repaint.h"
-#include "view/typing_view_host.h"
-#include "view/view_settings.h"
+#include "view/editor_host.h"
 #include "view/zapis_editor_view.h"
 
 #include <QFont>
@@ -19,9 +18,9 @@
 #include <QTextLayout>
 
 CZapisEditorView::CZapisEditorView(zapis::Services& services, zapis::ExerciseSession& session,
-                                   zapis::TypingViewHost* host, QWidget* parent)
+                                   zapis::EditorHost* host, QWidget* parent)
     : QPlainTextEdit(parent), m_services(services), m_pSession(&session), m_pHost(host) {
-    setFont(zapis::EditorQFont(zapis::EditorCreationFont()));
+    setFont(zapis::EditorQFont(zapis::DefaultEditorFont()));
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->setMouseTracking(true);
@@ -71,10 +70,7 @@ void CZapisEditorView::SetDocument(CZapisEditorDoc* doc) {
     CZapisEditorDoc::Links links;
     links.contentBytes = [this] { return TextBytes(); };
     links.editorCategoryActive = [this] { return m_pHost && m_pHost->IsEditorCategoryActive(); };
-    links.dialogParent = [this]() -> QWidget* {
-        QWidget* parent = m_pHost ? m_pHost->DialogParent() : nullptr;
-        return parent ? parent : this;
-    };
+    links.dialogParent = [this] { return m_pSession->DialogParent(); };
     links.text = document();
     doc->SetLinks(std::move(links));
 }
@@ -84,8 +80,8 @@ void CZapisEditorView::OnInitialUpdate() {
     Q_EMIT documentInitialized();
     // The typing limit holds on every input path (editor_text.h).
     setReadOnly(false);
-    m_pSession->SetElapsedMs(CKeyStats::kNotMeasured);
-    m_nPasteOrigin = poNothing;
+    m_pSession->NewDocumentShown();
+    m_nPasteOrigin = PasteOrigin::nothing;
     m_enterRun.Clear();
     m_deadKeyMark = 0;
     ++m_nExercise; // what the view put anywhere before is no longer its own

@@ -12,8 +12,8 @@
 #include "session/exercise_session.h"
 #include "view/committed_text.h"
 #include "view/dead_keys.h"
+#include "view/editor_host.h"
 #include "view/typed_char.h"
-#include "view/typing_view_host.h"
 #include "view/view_timeout_hold.h"
 #include "view/zapis_editor_view.h"
 

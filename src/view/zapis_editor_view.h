@@ -18,9 +18,9 @@
 // editor); typed_char.* (the character a key types, dead-key composing),
 // enter_run.* (the Enters in a row and their line breaks), paste_origin.h.
 
+#include "evaluation/paste_origin.h"
 #include "platform/log_font.h"
 #include "view/enter_run.h"
-#include "view/paste_origin.h"
 
 #include <QByteArray>
 #include <QFont>
@@ -47,7 +47,7 @@ class Services;
 class FileDialogs;
 class Messages;
 class ShellOpener;
-class TypingViewHost;
+class EditorHost;
 } // namespace zapis
 
 class CZapisEditorView : public QPlainTextEdit {
@@ -58,13 +58,14 @@ class CZapisEditorView : public QPlainTextEdit {
     static constexpr int kNoKey = -1;
 
     // `services` (the program's) and `session` (the exercise) outlive the
-    // view; `host` (the frame's services) is not owned and may be null in
-    // tests of the text alone.
-    CZapisEditorView(zapis::Services& services, zapis::ExerciseSession& session, zapis::TypingViewHost* host,
+    // view; `host` (the frame's side) is not owned. The program makes the
+    // view before the frame's host, which it hands over with SetHost; until
+    // then the view acts as if the Editor category were not active.
+    CZapisEditorView(zapis::Services& services, zapis::ExerciseSession& session, zapis::EditorHost* host,
                      QWidget* parent = nullptr);
     ~CZapisEditorView() override;
 
-    void SetHost(zapis::TypingViewHost* host) { m_pHost = host; }
+    void SetHost(zapis::EditorHost* host) { m_pHost = host; }
     // Shows `doc` (not owned): the view follows its New and Open and gives it
     // the text to save.
     void SetDocument(CZapisEditorDoc* doc);
@@ -81,9 +82,6 @@ class CZapisEditorView : public QPlainTextEdit {
     std::string TextBytes() const;
     // Text the program shows or loads; it is not cut to the typing limit.
     void SetTextBytes(std::string_view bytes);
-    // The text as it stands counts as the program's, as after SetTextBytes:
-    // a click does not start the typing until the student edits it.
-    void MarkTextAsShown() { m_bEditedSinceShown = false; }
     // Puts text in place of the selection as far as the typing limit allows;
     // false when nothing of it fitted.
     bool InsertWithinLimit(const QString& editorText);
@@ -104,7 +102,7 @@ class CZapisEditorView : public QPlainTextEdit {
 
     // A replacement made the find commands' way is an edit of the student's
     // text as typing and pasting are: it notes where the replacement came from
-    // (poNothing: typed in the measured time), ends a run of Enters, starts
+    // (PasteOrigin::nothing: typed in the measured time), ends a run of Enters, starts
     // the timing and stops it when the text is left empty.
     void OnTextReplaced(PasteOrigin origin);
 
@@ -170,11 +168,11 @@ class CZapisEditorView : public QPlainTextEdit {
     // view_clipboard.cpp
     bool ClipboardCommandAllowed();
 
-    PasteOrigin m_nPasteOrigin = poNothing;
+    PasteOrigin m_nPasteOrigin = PasteOrigin::nothing;
     int m_nExercise = 0;
     zapis::Services& m_services;
     zapis::ExerciseSession* m_pSession;
-    zapis::TypingViewHost* m_pHost = nullptr;
+    zapis::EditorHost* m_pHost = nullptr;
     CZapisEditorDoc* m_pDocument = nullptr;
     zapis::EnterRun m_enterRun;
     bool m_bShowingText = false;                           // the program is setting the text

@@ -12,6 +12,7 @@
 #include "resources/command_ids.h"
 #include "ribbon/ribbon.h"
 #include "settings/directory_settings.h"
+#include "support/session_test_access.h"
 
 #include <QAction>
 #include <QDropEvent>
@@ -182,7 +183,7 @@ void TestAppFileCommands::confirmDiscardTyping() {
     QFETCH(bool, answer);
     AppInFrame f;
     f.doc->SetModifiedFlag(modified);
-    f.session->SetTypingState(state);
+    zapis::testing::SetTypingState(*f.session, state);
     f.dialogs.answers = {ok ? QDialog::Accepted : QDialog::Rejected};
 
     QCOMPARE(f.app->ConfirmDiscardTyping(), answer);
@@ -284,7 +285,7 @@ void TestAppFileCommands::refusedConfirmationChangesNothing() {
     const QString file = f.Write(QStringLiteral("diktat.txt"), kFileText);
     f.app->AddToRecentFileList(file);
     TypeThenActivate(f, rcEtalon);
-    f.session->SetTypingState(state);
+    zapis::testing::SetTypingState(*f.session, state);
     const std::string shown = f.view->TextBytes();
     f.dialogs.answers = {QDialog::Rejected};
     f.fileDialogs.paths = {file};
@@ -417,7 +418,7 @@ void TestAppFileCommands::newEtalonQuestion() {
     AppInFrame f;
     f.Type(QStringLiteral("abc"));
     f.frame->ActivateCategory(rcEtalon); // keeps the typed text
-    f.session->SetTypingState(TypingState::tsEvaluated);
+    zapis::testing::SetTypingState(*f.session, TypingState::tsEvaluated);
     f.frame->StopWritingTimer(); // as the evaluation left it
     QCOMPARE(f.frame->Exercise()->Contents().KeptTypedText(), std::string("abc"));
     f.dialogs.answers = {answer};

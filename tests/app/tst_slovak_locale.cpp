@@ -7,6 +7,7 @@
 #include "evaluation/evaluated_text.h"
 #include "exercise/editor_contents.h"
 #include "exercise/exercise_commands.h"
+#include "support/session_test_access.h"
 #include "support/view_setting.h"
 #include "view/view_in_frame_support.h"
 
@@ -60,23 +61,23 @@ class TestSlovakLocale : public QObject {
         zapis::FakeClock clock;
         clock.SetNow({2024, 5, 17, 13, 45, 9, 0});
         f.services.Use(clock);
-        f.session.SetElapsedMs(12300);
-        SetViewSetting(*f.frame->Exercise(), &zapis::ViewSettings::evalType, 1);
+        zapis::testing::SetElapsedMs(f.session, 12300);
+        SetViewSetting(*f.frame->Exercise(), &zapis::ViewSettings::evalType, etSixGroup);
         QCOMPARE(f.session.OpenEtalon(f.Write(QStringLiteral("Diktat.txt"), "abc"),
                                       zapis::EtalonUse::nextEvaluation),
                  zapis::EtalonOpening::opened);
         f.session.KeepTypedText("axc");
         f.session.PrepareTypedText();
         f.session.CompareWithReference();
-        f.session.ComputeResult(0, false);
+        f.session.ComputeResult(etCharacter, false);
 
-        f.frame->Exercise()->Contents().ComposeEvaluatedText();
+        f.session.ShowEvaluatedText();
 
         CResultRecord record = f.session.Result();
         zapis::EvaluatedTextSettings settings;
         settings.authorName = "ZapisEditor";
         settings.elapsedMs = 12300;
-        settings.evalType = 1;
+        settings.evalType = etSixGroup;
         const zapis::EvaluatedText expected = zapis::ComposeEvaluatedText(
             f.session.DisplayLines().textLines, f.session.DisplayLines().markLines, record, settings,
             f.services.Context().clock());

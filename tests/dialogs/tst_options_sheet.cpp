@@ -124,7 +124,7 @@ class OptionsSheetTest : public QObject {
         zapis::testing::TestServices services;
         COptionsSheet sheet(services);
         OptionsSettings settings = Settings(m_root.path());
-        settings.errorUnit = 2;
+        settings.errorUnit = etWord;
         settings.errorLimits = {15.0f, 12.3f, 50.0f, 1000.0f};
         sheet.SetValues(zapis::SheetValuesOf(settings));
         QCOMPARE(sheet.windowTitle(), QStringLiteral("Možnosti"));
@@ -355,10 +355,10 @@ class OptionsSheetTest : public QObject {
         zapis::testing::FakeMessages messages;
         const OptionsSettings current = Settings(m_root.path());
         OptionsSheetValues chosen = Chosen(current, errors, speeds);
-        chosen.errorUnit = 1;
+        chosen.errorUnit = etSixGroup;
         const OptionsOutcome outcome =
             zapis::TakeOverOptions(messages, current, chosen, m_programDir, nullptr);
-        QCOMPARE(outcome.settings.errorUnit, 1); // whatever the limits
+        QCOMPARE(outcome.settings.errorUnit, etSixGroup); // whatever the limits
         QCOMPARE(outcome.settings.errorLimits, stored);
         QCOMPARE(outcome.limitsTaken, message.isEmpty());
         QCOMPARE(outcome.settings.speedLimits, message.isEmpty() ? speeds : current.speedLimits);
@@ -500,7 +500,7 @@ class OptionsSheetTest : public QObject {
             zapis::RunOptionsSheet(services, current, m_programDir, nullptr);
         QVERIFY(outcome.has_value());
         QCOMPARE(modal.asked.last(), QStringLiteral("COptionsSheet"));
-        QCOMPARE(outcome->settings.errorUnit, 1);
+        QCOMPARE(outcome->settings.errorUnit, etSixGroup);
         QCOMPARE(outcome->settings.errorLimits, (Stored{10.0f, 30.0f, 50.0f, 80.0f}));
         QCOMPARE(outcome->directoryChanged, (Flags{false, false, false, true}));
         QCOMPARE(outcome->settings.directories[zapis::odEdits], m_programDir + QStringLiteral("/texty"));

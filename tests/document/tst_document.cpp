@@ -2,6 +2,7 @@
 // all-or-nothing saves, the save dialog's names, directories and types (also
 // of "Uložiť archív"), the enable rules of the save commands.
 
+#include "support/session_test_access.h"
 #include "view/typing_test_support.h"
 
 #include "document/document_files.h"
@@ -90,8 +91,8 @@ class DocumentTest : public QObject {
     void newDocument() {
         auto& f = *fixture_;
         f.layouts.activeId = "00000409";
-        f.session.SetResultShown(1);
-        f.session.SetTypingState(TypingState::tsEvaluated);
+        zapis::testing::SetResultShown(f.session, 1);
+        zapis::testing::SetTypingState(f.session, TypingState::tsEvaluated);
         f.view.SetTextBytes("old");
         QVERIFY(f.doc.OpenDocumentFile(QString()));
         QCOMPARE(f.doc.GetTitle(), QStringLiteral("Bez názvu"));
@@ -116,7 +117,9 @@ class DocumentTest : public QObject {
         QCOMPARE(f.view.TextBytes(), kSlovakLines.toStdString());
 
         const QString copy = dir_->filePath(QStringLiteral("copy.txt"));
-        QVERIFY(f.doc.SaveTextDocument(copy));
+        dialogs_->paths.push_back(copy);
+        f.doc.OnFileSaveAs();
+        QCOMPARE(f.doc.GetPathName(), copy); // saved
         QCOMPARE(ReadAll(copy), kSlovakLines);
     }
 
@@ -140,12 +143,12 @@ class DocumentTest : public QObject {
         WriteAll(path, "old contents");
         f.view.SetTextBytes(std::string(5000, 'x'));
         f.doc.SetModifiedFlag(true);
-        bool saved = true;
+        dialogs_->paths.push_back(path);
         {
             FileSizeLimit limit(1000);
-            saved = f.doc.SaveTextDocument(path);
+            f.doc.OnFileSaveAs();
         }
-        QVERIFY(!saved);
+        QVERIFY(f.doc.GetPathName() != path); // not saved
         QCOMPARE(ReadAll(path), QByteArray("old contents"));
         QCOMPARE(f.messages.Texts(), QStringList{QStringLiteral("Súbor nie je možné uložiť")});
         QVERIFY(f.doc.IsModified());

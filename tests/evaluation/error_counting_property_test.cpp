@@ -53,7 +53,7 @@ TEST_P(ArbitraryLines, EveryPositionIsKeptOrCut) {
         record.extraCarry = (round / 2) % 2;
         const std::string text = record.curTextLine;
         const std::string mark = record.curMarkLine;
-        zapis::EvaluateLine(record, round % 3, false);
+        zapis::EvaluateLine(record, static_cast<EvalType>(round % 3), false);
 
         SCOPED_TRACE(Readable(text) + " / " + Readable(mark));
         EXPECT_EQ(record.curTextLine.size() + static_cast<std::size_t>(record.missingRunChars) +
@@ -84,7 +84,8 @@ TEST_P(ArbitraryLines, TotalsAreTheSumsOfTheLines) {
         CKeyStats keyStats{kSystemClock};
         keyStats.elapsedMs = 60000;
         CResultRecord record;
-        zapis::ComputeStatistics(record, keyStats, wrapper, zapis::klSlovakQwertz, round % 3);
+        zapis::ComputeStatistics(record, keyStats, wrapper, zapis::klSlovakQwertz,
+                                 static_cast<EvalType>(round % 3));
 
         const auto& raw = record.rawErrorsPerLine;
         const auto& counted = record.countedErrorsPerLine;

@@ -38,7 +38,7 @@ struct LineCase {
     int extraCarry = 0;
 };
 
-Counts Evaluate(const LineCase& c, int evalType) {
+Counts Evaluate(const LineCase& c, EvalType evalType) {
     CResultRecord record;
     record.curTextLine = Bytes(c.text);
     record.curMarkLine = Bytes(c.mark);
@@ -208,7 +208,7 @@ TEST(LineErrors, UnknownUnitCountsByCharacter) {
     CResultRecord record;
     record.curTextLine = Bytes("abcdef");
     record.curMarkLine = Bytes("xyz␣␣␣");
-    zapis::EvaluateLine(record, 7, false);
+    zapis::EvaluateLine(record, static_cast<EvalType>(7), false);
     EXPECT_EQ(record.lineRawErrors, 3);
     EXPECT_EQ(record.lineCountedErrors, 3);
 }

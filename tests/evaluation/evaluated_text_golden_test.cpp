@@ -109,7 +109,7 @@ void Evaluate(Exercise& e) {
     inputs.etalonPath = etalonPath;
     inputs.timeMeasured = 1;
     inputs.evalType = etSixGroup;
-    inputs.pasteOrigin = 1;
+    inputs.pasteOrigin = PasteOrigin::ownText;
     ResultDialogTexts dialog;
     BuildReportLines(e.result, e.result.gradeThresholds, inputs, dialog);
 }
@@ -127,7 +127,7 @@ TEST(EvaluatedTextGolden, RepresentativeExerciseMatchesTheFixture) {
     settings.elapsedMs = e->keyStats.elapsedMs;
     settings.leftMargin = 2;
     settings.evalType = etSixGroup;
-    settings.pasteOrigin = 1;
+    settings.pasteOrigin = PasteOrigin::ownText;
     settings.signature = true;
     const EvaluatedText result =
         ComposeEvaluatedText(e->wrapper.textLines, e->wrapper.markLines, e->result, settings, clock);

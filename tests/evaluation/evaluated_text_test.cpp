@@ -173,9 +173,9 @@ TEST(EvaluatedText, WithoutMarginNoLineStartsWithABlank) {
 
 struct ReportLineCase {
     const char* name;
-    int evalType;
+    EvalType evalType;
     bool openedFromFile;
-    int pasteOrigin;
+    PasteOrigin pasteOrigin;
     bool line2;
     bool line10;
 };
@@ -206,12 +206,13 @@ TEST_P(ReportLineChoice, IncludesTheUnitAndTheNoteOnlyWhenTheyMatter) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReportLineChoice,
-    ::testing::Values(ReportLineCase{"defaults", etCharacter, false, 0, false, false},
-                      ReportLineCase{"six_groups", etSixGroup, false, 0, true, false},
-                      ReportLineCase{"words", etWord, false, 0, true, false},
-                      ReportLineCase{"opened_from_file", etCharacter, true, 0, false, true},
-                      ReportLineCase{"own_text_moved", etCharacter, false, 1, false, true},
-                      ReportLineCase{"pasted_from_elsewhere", etWord, false, 2, true, true}),
+    ::testing::Values(
+        ReportLineCase{"defaults", etCharacter, false, PasteOrigin::nothing, false, false},
+        ReportLineCase{"six_groups", etSixGroup, false, PasteOrigin::nothing, true, false},
+        ReportLineCase{"words", etWord, false, PasteOrigin::nothing, true, false},
+        ReportLineCase{"opened_from_file", etCharacter, true, PasteOrigin::nothing, false, true},
+        ReportLineCase{"own_text_moved", etCharacter, false, PasteOrigin::ownText, false, true},
+        ReportLineCase{"pasted_from_elsewhere", etWord, false, PasteOrigin::foreignText, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EvaluatedText, WithoutDisplayLinesHasTheHeaderAndReportOnly) {

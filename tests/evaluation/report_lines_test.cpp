@@ -39,10 +39,10 @@ constexpr const char* kEtalonPath = "/srv/Texty/lekcia01.txt";
 struct ReportCase {
     const char* name;
     int timeMeasured;
-    int evaluatedLater;
-    int openedFromFile;
-    int evalType;
-    int pasteOrigin;
+    bool evaluatedLater;
+    bool openedFromFile;
+    EvalType evalType;
+    PasteOrigin pasteOrigin;
     std::array<const char*, 10> lines; // readable UTF-8, compared as Windows-1250 bytes
 };
 
@@ -86,10 +86,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ReportCase{"measured_new_document",
                    1,
-                   0,
-                   0,
+                   false,
+                   false,
                    etCharacter,
-                   0,
+                   PasteOrigin::nothing,
                    {"Etalón: /srv/Texty/lekcia01.txt", "Typ vyhodnotenia: Chybný znak",
                     "Počet chýb (započítaný):  5 (3)", "Rýchlosť:   212 čistých úderov za minútu",
                     "Presnosť:   99.333  percent", "Chybovosť:  0.667  percent",
@@ -97,10 +97,10 @@ INSTANTIATE_TEST_SUITE_P(
                     ""}},
         ReportCase{"not_measured_opened_from_file",
                    0,
-                   0,
-                   1,
+                   false,
+                   true,
                    etCharacter,
-                   0,
+                   PasteOrigin::nothing,
                    {"Etalón: /srv/Texty/lekcia01.txt", "Typ vyhodnotenia: Chybný znak",
                     "Počet chýb (započítaný):  5 (3)", "Rýchlosť:   nehodnotená",
                     "Presnosť:   99.333  percent", "Chybovosť:  0.667  percent",
@@ -108,10 +108,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "Orientačná známka:   nehodnotené", "Poznámka: Text otvorený zo súboru."}},
         ReportCase{"evaluated_later_with_header_time",
                    1,
-                   1,
-                   1,
+                   true,
+                   true,
                    etCharacter,
-                   0,
+                   PasteOrigin::nothing,
                    {"Etalón: /srv/Texty/lekcia01.txt", "Typ vyhodnotenia: Chybný znak",
                     "Počet chýb (započítaný):  5 (3)", "Rýchlosť:   212 čistých úderov za minútu",
                     "Presnosť:   99.333  percent", "Chybovosť:  0.667  percent",
@@ -119,10 +119,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "Poznámka: Text vyhodnotený dodatočne."}},
         ReportCase{"own_text_moved",
                    1,
-                   0,
-                   0,
+                   false,
+                   false,
                    etCharacter,
-                   1,
+                   PasteOrigin::ownText,
                    {"Etalón: /srv/Texty/lekcia01.txt", "Typ vyhodnotenia: Chybný znak",
                     "Počet chýb (započítaný):  5 (3)", "Rýchlosť:   212 čistých úderov za minútu",
                     "Presnosť:   99.333  percent", "Chybovosť:  0.667  percent",
@@ -130,10 +130,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "Poznámka: Použité textové úpravy."}},
         ReportCase{"pasted_from_another_window",
                    1,
-                   0,
-                   0,
+                   false,
+                   false,
                    etCharacter,
-                   2,
+                   PasteOrigin::foreignText,
                    {"Etalón: /srv/Texty/lekcia01.txt", "Typ vyhodnotenia: Chybný znak",
                     "Počet chýb (započítaný):  5 (3)", "Rýchlosť:   nehodnotená",
                     "Presnosť:   99.333  percent", "Chybovosť:  0.667  percent",
@@ -142,10 +142,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Opened from a file wins the note over a paste; the paste still hides the speed.
         ReportCase{"opened_from_file_and_pasted",
                    1,
-                   0,
-                   1,
+                   false,
+                   true,
                    etCharacter,
-                   2,
+                   PasteOrigin::foreignText,
                    {"Etalón: /srv/Texty/lekcia01.txt", "Typ vyhodnotenia: Chybný znak",
                     "Počet chýb (započítaný):  5 (3)", "Rýchlosť:   nehodnotená",
                     "Presnosť:   99.333  percent", "Chybovosť:  0.667  percent",
@@ -154,10 +154,10 @@ INSTANTIATE_TEST_SUITE_P(
         // No time but not from a file: the speed is printed, the timed lines are not.
         ReportCase{"not_measured_new_document",
                    0,
-                   0,
-                   0,
+                   false,
+                   false,
                    etCharacter,
-                   0,
+                   PasteOrigin::nothing,
                    {"Etalón: /srv/Texty/lekcia01.txt", "Typ vyhodnotenia: Chybný znak",
                     "Počet chýb (započítaný):  5 (3)", "Rýchlosť:   212 čistých úderov za minútu",
                     "Presnosť:   99.333  percent", "Chybovosť:  0.667  percent",
@@ -165,10 +165,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "Orientačná známka:   nehodnotené", ""}},
         ReportCase{"unit_six_group",
                    1,
-                   0,
-                   0,
+                   false,
+                   false,
                    etSixGroup,
-                   0,
+                   PasteOrigin::nothing,
                    {"Etalón: /srv/Texty/lekcia01.txt", "Typ vyhodnotenia: Chybná šestica",
                     "Počet chýb (započítaný):  5 (3)", "Rýchlosť:   212 čistých úderov za minútu",
                     "Presnosť:   99.333  percent", "Chybovosť:  0.667  percent",
@@ -176,10 +176,10 @@ INSTANTIATE_TEST_SUITE_P(
                     ""}},
         ReportCase{"unit_word",
                    1,
-                   0,
-                   0,
+                   false,
+                   false,
                    etWord,
-                   0,
+                   PasteOrigin::nothing,
                    {"Etalón: /srv/Texty/lekcia01.txt", "Typ vyhodnotenia: Chybné slovo",
                     "Počet chýb (započítaný):  5 (3)", "Rýchlosť:   212 čistých úderov za minútu",
                     "Presnosť:   99.333  percent", "Chybovosť:  0.667  percent",
@@ -187,10 +187,10 @@ INSTANTIATE_TEST_SUITE_P(
                     ""}},
         ReportCase{"unit_out_of_range_counts_characters",
                    1,
-                   0,
-                   0,
-                   7,
-                   0,
+                   false,
+                   false,
+                   static_cast<EvalType>(7),
+                   PasteOrigin::nothing,
                    {"Etalón: /srv/Texty/lekcia01.txt", "Typ vyhodnotenia: Chybný znak",
                     "Počet chýb (započítaný):  5 (3)", "Rýchlosť:   212 čistých úderov za minútu",
                     "Presnosť:   99.333  percent", "Chybovosť:  0.667  percent",
@@ -202,7 +202,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ReportLinesBytes, SlovakLettersAreSingleWindows1250Bytes) {
     CResultRecord record = SampleRecord();
     ResultDialogTexts dialog;
-    BuildReportLines(record, GradeBlock(2), {kEtalonPath, 0, 0, 1, etSixGroup, 0}, dialog);
+    BuildReportLines(record, GradeBlock(2), {kEtalonPath, 0, false, true, etSixGroup, PasteOrigin::nothing},
+                     dialog);
     const auto line = [&](std::size_t i) { return FieldText(record.report.reportLines[i]); };
     EXPECT_EQ(line(0), "Etal\xF3n: /srv/Texty/lekcia01.txt");
     EXPECT_EQ(line(1), "Typ vyhodnotenia: Chybn\xE1 \x9A"
@@ -230,8 +231,8 @@ class ReportGrade : public ::testing::TestWithParam<GradeCase> {};
 TEST_P(ReportGrade, PrintsSixAsFiveAndGivesTheDialogTheGradeUnchanged) {
     CResultRecord record = SampleRecord();
     ResultDialogTexts dialog;
-    BuildReportLines(record, GradeBlock(GetParam().lastGrade), {kEtalonPath, 1, 0, 0, etCharacter, 0},
-                     dialog);
+    BuildReportLines(record, GradeBlock(GetParam().lastGrade),
+                     {kEtalonPath, 1, false, false, etCharacter, PasteOrigin::nothing}, dialog);
     EXPECT_EQ(FieldText(record.report.reportLines[8]), Bytes(GetParam().line9));
     EXPECT_EQ(dialog.grade, GetParam().lastGrade);
 }
@@ -255,7 +256,8 @@ TEST_P(EtalonPath, IsShortenedForTheReportAndCutToTheNameForTheDialog) {
     EXPECT_EQ(ShortenFileName(GetParam().path), GetParam().shortened);
     CResultRecord record = SampleRecord();
     ResultDialogTexts dialog;
-    BuildReportLines(record, GradeBlock(2), {GetParam().path, 1, 0, 0, etCharacter, 0}, dialog);
+    BuildReportLines(record, GradeBlock(2),
+                     {GetParam().path, 1, false, false, etCharacter, PasteOrigin::nothing}, dialog);
     EXPECT_EQ(FieldText(record.report.reportLines[0]), Bytes("Etalón: ") + GetParam().shortened);
     EXPECT_EQ(dialog.etalonText, GetParam().shown);
 }
@@ -280,11 +282,13 @@ TEST(ReportLinesSlots, MoveTheBlankOfTheWrongListAlwaysAndOfTheSlowestOnlyWhenTi
     CResultRecord record = SampleRecord();
     record.slowestChars = {' ', 'k', 0};
     ResultDialogTexts dialog;
-    BuildReportLines(record, GradeBlock(2), {kEtalonPath, 0, 0, 1, etCharacter, 0}, dialog);
+    BuildReportLines(record, GradeBlock(2), {kEtalonPath, 0, false, true, etCharacter, PasteOrigin::nothing},
+                     dialog);
     EXPECT_EQ(record.wrongChars, (std::array<unsigned char, 3>{'e', 0xE1, ' '}));
     EXPECT_EQ(record.slowestChars, (std::array<unsigned char, 3>{' ', 'k', 0}));
 
-    BuildReportLines(record, GradeBlock(2), {kEtalonPath, 1, 0, 0, etCharacter, 0}, dialog);
+    BuildReportLines(record, GradeBlock(2), {kEtalonPath, 1, false, false, etCharacter, PasteOrigin::nothing},
+                     dialog);
     EXPECT_EQ(record.slowestChars, (std::array<unsigned char, 3>{'k', ' ', 0}));
     EXPECT_EQ(FieldText(record.report.reportLines[6]), Bytes("Najpomalšie znaky:  k medzera"));
 }
@@ -293,7 +297,8 @@ TEST(ReportLinesFields, EndEveryLineWithATerminatorInsideItsField) {
     CResultRecord record = SampleRecord();
     record.report.reportLines[9].fill('x'); // left over from an earlier report
     ResultDialogTexts dialog;
-    BuildReportLines(record, GradeBlock(2), {kEtalonPath, 1, 0, 0, etCharacter, 0}, dialog);
+    BuildReportLines(record, GradeBlock(2), {kEtalonPath, 1, false, false, etCharacter, PasteOrigin::nothing},
+                     dialog);
     EXPECT_EQ(FieldText(record.report.reportLines[9]), "");
     for (const auto& field : record.report.reportLines) {
         EXPECT_LE(FieldText(field).size(), kMaxReportLineChars);

@@ -85,7 +85,8 @@ TEST_F(CommaLocale, DurationAndPercentagesKeepTheDecimalPoint) {
     record.accuracy = 99.5f;
     record.errorRate = 0.5f;
     ResultDialogTexts dialog;
-    BuildReportLines(record, GradeThresholds{}, {"lekcia.txt", 1, 0, 0, 0, 0}, dialog);
+    BuildReportLines(record, GradeThresholds{},
+                     {"lekcia.txt", 1, false, false, etCharacter, PasteOrigin::nothing}, dialog);
     EXPECT_EQ(FieldText(record.report.reportLines[4]), "Presnos\x9D:   99.500  percent");
     EXPECT_EQ(FieldText(record.report.reportLines[5]), "Chybovos\x9D:  0.500  percent");
 }

@@ -36,7 +36,7 @@ std::vector<std::string> AllBytes(const std::vector<const char*>& readable) {
 
 // The statistics pass over display lines given directly.
 CResultRecord CountDisplayLines(const std::vector<const char*>& texts, const std::vector<const char*>& marks,
-                                int evalType = etCharacter) {
+                                EvalType evalType = etCharacter) {
     CLineWrapper wrapper;
     wrapper.textLines = AllBytes(texts);
     wrapper.markLines = AllBytes(marks);
@@ -49,7 +49,7 @@ CResultRecord CountDisplayLines(const std::vector<const char*>& texts, const std
 
 // The whole evaluation from the two texts as they come from files and the editor.
 CResultRecord EvaluateTexts(std::string reference, std::string typed, int lineWidth = 52,
-                            int evalType = etCharacter) {
+                            EvalType evalType = etCharacter) {
     for (std::string* text : {&reference, &typed}) {
         zapis::TrimTextEnd(*text);
         zapis::NormalizeText(*text);

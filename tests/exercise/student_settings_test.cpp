@@ -17,7 +17,6 @@ StudentSettings NamedSettings() {
     StudentSettings settings;
     settings.view.studentName = QStringLiteral("Jana");
     settings.view.profilePath = QStringLiteral("/profily/Jana.rpf");
-    settings.view.viewFont.faceName = "Courier New";
     settings.grades.lastGrade = 2;
     return settings;
 }
@@ -29,7 +28,6 @@ TEST(StudentSettings, EveryValueOfTheRecordComesBack) {
     EXPECT_EQ(ProfileRecordOf(settings), unusual);
     EXPECT_EQ(settings.view.studentName, QStringLiteral("Jana"));
     EXPECT_EQ(settings.view.profilePath, QStringLiteral("/profily/Jana.rpf"));
-    EXPECT_EQ(settings.view.viewFont.faceName, "Courier New");
     EXPECT_EQ(settings.grades.lastGrade, 2);
     EXPECT_EQ(settings.panes, (PaneSwitches{false, false, true}));
     EXPECT_FALSE(settings.showProgress);

@@ -7,6 +7,7 @@
 #include "exercise/exercise_commands.h"
 #include "platform/command_router.h"
 #include "resources/command_ids.h"
+#include "support/session_test_access.h"
 #include "view/typing_test_support.h"
 
 #include "evaluation/clock.h"
@@ -50,7 +51,7 @@ class EditingCommandsTest : public QObject {
         f.exercise.Editing().Bind(router);
         f.exercise.Archive().Bind(router);
         f.host.category = category;
-        f.session.SetResultShown(resultShown);
+        zapis::testing::SetResultShown(f.session, resultShown);
         router.RefreshAll();
         QCOMPARE(router.Action(zapis::cmd::Save)->isEnabled(), saveEnabled);
         QCOMPARE(router.Action(zapis::cmd::SaveAs)->isEnabled(), saveEnabled);

@@ -3,6 +3,7 @@
 
 #include "exercise/editor_contents.h"
 #include "support/etalon_files.h"
+#include "support/session_test_access.h"
 #include "view/typing_test_support.h"
 
 #include "evaluation/clock.h"
@@ -47,7 +48,7 @@ class EditorContentsTest : public QObject {
         QTemporaryDir etalonFolder;
         QVERIFY(zapis::testing::LoadEtalonBytes(f.session, etalonFolder.path(), "etalon"));
         f.host.category = category;
-        f.session.SetTypingState(state);
+        zapis::testing::SetTypingState(f.session, state);
         KeepTypedTextBehind(f);
         const ResultLog results(f.session);
         f.exercise.Contents().RefreshText();

@@ -1,9 +1,9 @@
-// The displays after an evaluation: the evaluated text, and the typed text
-// with or without its header.
+// The displays after an evaluation, as the editor follows the session: the
+// evaluated text, and the typed text with or without its header.
 
-#include "exercise/editor_contents.h"
 #include "exercise/evaluation_flow.h"
 #include "exercise/exercise_commands.h"
+#include "support/session_test_access.h"
 #include "support/view_setting.h"
 #include "view/view_in_frame_support.h"
 
@@ -43,10 +43,6 @@ void OpenText(ViewInFrame& f, const std::string& bytes) {
     f.doc->OpenDocumentFile(f.Write(QStringLiteral("typed.txt"), bytes));
 }
 
-zapis::EditorContents& Contents(ViewInFrame& f) {
-    return f.frame->Exercise()->Contents();
-}
-
 // One display line "abc" typed as "axc", evaluated against the etalon "abc"
 // of "Diktat.txt", which is then forgotten, as after an etalon chosen for
 // this evaluation only.
@@ -57,7 +53,7 @@ void FillResult(ViewInFrame& f) {
     f.session.KeepTypedText("axc");
     f.session.PrepareTypedText();
     f.session.CompareWithReference();
-    f.session.ComputeResult(0, false);
+    f.session.ComputeResult(etCharacter, false);
     f.session.ForgetEtalonTexts();
     QCOMPARE(f.session.DisplayLines().textLines.size(), std::size_t{1});
 }
@@ -73,17 +69,17 @@ class EvaluatedTextDisplayTest : public QObject {
     void evaluatedTextIsShownAsComposed() {
         ViewInFrame f;
         FixedClock clock(f.services);
-        f.session.SetElapsedMs(12300);
-        SetViewSetting(*f.frame->Exercise(), &ViewSettings::evalType, 1);
+        zapis::testing::SetElapsedMs(f.session, 12300);
+        SetViewSetting(*f.frame->Exercise(), &ViewSettings::evalType, etSixGroup);
         FillResult(f);
 
-        Contents(f).ComposeEvaluatedText();
+        f.session.ShowEvaluatedText();
 
         CResultRecord expectedRecord = f.session.Result();
         zapis::EvaluatedTextSettings settings;
         settings.authorName = "ZapisEditor";
         settings.elapsedMs = 12300;
-        settings.evalType = 1;
+        settings.evalType = etSixGroup;
         const zapis::EvaluatedText expected = zapis::ComposeEvaluatedText(
             f.session.DisplayLines().textLines, f.session.DisplayLines().markLines, expectedRecord, settings,
             f.services.Context().clock());
@@ -97,39 +93,37 @@ class EvaluatedTextDisplayTest : public QObject {
         QVERIFY(f.view->isReadOnly());
     }
 
-    // Composing again (category switch, resize, preview) puts the text into
-    // the editor only when it differs from what the editor shows; either way
-    // the editor ends at the start of the evaluated text.
+    // Shown again (a category switch, the result laid out again) the text is
+    // composed anew and put into the editor, whatever the editor showed
+    // meanwhile; the editor ends at the start of the evaluated text.
     void evaluatedTextComposedAgain_data() {
         QTest::addColumn<QString>("between");
-        QTest::addColumn<bool>("setAgain");
-        QTest::newRow("nothing in between") << QString() << false;
-        QTest::newRow("caret moved") << QStringLiteral("caret") << false;
-        QTest::newRow("other text shown") << QStringLiteral("other") << true;
-        QTest::newRow("other unit of evaluation") << QStringLiteral("unit") << true;
+        QTest::newRow("nothing in between") << QString();
+        QTest::newRow("caret moved") << QStringLiteral("caret");
+        QTest::newRow("other text shown") << QStringLiteral("other");
+        QTest::newRow("other unit of evaluation") << QStringLiteral("unit");
     }
 
     void evaluatedTextComposedAgain() {
         QFETCH(QString, between);
-        QFETCH(bool, setAgain);
         ViewInFrame f;
         FixedClock clock(f.services);
         FillResult(f);
-        Contents(f).ComposeEvaluatedText();
+        f.session.ShowEvaluatedText();
         if (between == QStringLiteral("caret")) {
             f.view->moveCursor(QTextCursor::End);
         } else if (between == QStringLiteral("other")) {
             f.view->SetTextBytes("abc");
         } else if (between == QStringLiteral("unit")) {
-            SetViewSetting(*f.frame->Exercise(), &ViewSettings::evalType, 1);
+            SetViewSetting(*f.frame->Exercise(), &ViewSettings::evalType, etSixGroup);
         }
         int changes = 0;
         connect(f.view->document(), &QTextDocument::contentsChange, this,
                 [&](int, int removed, int added) { changes += removed + added > 0 ? 1 : 0; });
 
-        Contents(f).ComposeEvaluatedText();
+        f.session.ShowEvaluatedText();
 
-        QCOMPARE(changes > 0, setAgain);
+        QVERIFY(changes > 0);
         QCOMPARE(f.view->TextBytes(), f.session.EvaluatedText());
         QCOMPARE(f.view->textCursor().position(), 0);
         QVERIFY(!f.view->textCursor().hasSelection());
@@ -142,7 +136,7 @@ class EvaluatedTextDisplayTest : public QObject {
         OpenText(f, kTimedFile);
         QVERIFY(f.frame->Exercise()->Evaluation().PrepareTypedText() == zapis::TypedTextPrepared::ready);
         FillResult(f);
-        Contents(f).ComposeEvaluatedText();
+        f.session.ShowEvaluatedText();
         QCOMPARE(f.doc->GetTitle(), QStringLiteral("xy_Diktat_vtx"));
         QVERIFY(f.view->TextBytes().find(" xy: 2024/05/17 13:45:09 ") != std::string::npos);
         QCOMPARE(f.frame->Exercise()->Settings().studentName, QStringLiteral("ZapisEditor"));
@@ -153,10 +147,10 @@ class EvaluatedTextDisplayTest : public QObject {
     void typedTextIsNotShownWhileTyping() {
         ViewInFrame f;
         f.view->SetTextBytes("typing");
-        f.session.SetTypingState(TypingState::tsTyping);
+        zapis::testing::SetTypingState(f.session, TypingState::tsTyping);
         const QString title = f.doc->GetTitle();
         f.session.KeepTypedText("kept");
-        Contents(f).ShowTypedTextWithHeader(1);
+        f.session.ShowTypedText(true);
         QCOMPARE(f.view->TextBytes(), std::string("typing"));
         QCOMPARE(f.doc->GetTitle(), title);
         QVERIFY(!f.view->isReadOnly());
@@ -200,14 +194,15 @@ class EvaluatedTextDisplayTest : public QObject {
             OpenText(f, kTimedFile);
         } else {
             f.view->SetTextBytes(kBody);
-            f.session.SetElapsedMs(12300);
+            zapis::testing::SetElapsedMs(f.session, 12300);
         }
-        f.session.SetTypingState(typedInto || !opened ? TypingState::tsTyping : TypingState::tsEmpty);
-        f.session.SetTypingStarted(1);
+        zapis::testing::SetTypingState(f.session,
+                                       typedInto || !opened ? TypingState::tsTyping : TypingState::tsEmpty);
+        zapis::testing::SetTypingStarted(f.session, 1);
         QVERIFY(f.frame->Exercise()->Evaluation().PrepareTypedText() == zapis::TypedTextPrepared::ready);
-        f.session.SetTypingState(TypingState::tsEvaluated);
+        zapis::testing::SetTypingState(f.session, TypingState::tsEvaluated);
 
-        Contents(f).ShowTypedText(withHeader);
+        f.session.ShowTypedText(withHeader);
 
         QCOMPARE(QByteArray::fromStdString(f.view->TextBytes()), header + QByteArray::fromStdString(kBody));
         QCOMPARE(f.session.GetTypingState(), state);
@@ -234,11 +229,11 @@ class EvaluatedTextDisplayTest : public QObject {
         FixedClock clock(f.services);
         OpenText(f, kTimedFile);
         if (typedInto) {
-            f.session.SetTypingState(TypingState::tsTyping);
+            zapis::testing::SetTypingState(f.session, TypingState::tsTyping);
         }
         QVERIFY(f.frame->Exercise()->Evaluation().PrepareTypedText() == zapis::TypedTextPrepared::ready);
-        f.session.SetTypingState(TypingState::tsEvaluated);
-        Contents(f).ShowTypedTextWithHeader(1);
+        zapis::testing::SetTypingState(f.session, TypingState::tsEvaluated);
+        f.session.ShowTypedText(true);
         const std::string saved = f.view->TextBytes();
 
         ViewInFrame later;

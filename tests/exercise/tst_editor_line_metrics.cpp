@@ -5,7 +5,9 @@
 
 #include "exercise/editor_line_metrics.h"
 #include "exercise/exercise_commands.h"
+#include "exercise/measured_line_metrics.h"
 #include "support/etalon_files.h"
+#include "support/session_test_access.h"
 #include "support/view_setting.h"
 #include "view/typing_test_support.h"
 #include "view/view_in_frame_support.h"
@@ -61,7 +63,9 @@ class EditorLineMetricsTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(f.frame.get()));
         SetViewSetting(*f.frame->Exercise(), &ViewSettings::lineLengthMode, mode);
         SetViewSetting(*f.frame->Exercise(), &ViewSettings::maxLineChars, 60);
-        f.frame->Exercise()->LineMetrics().Update();
+        const zapis::LineMetricsState layout =
+            zapis::MeasureLineMetrics(*f.view, f.frame->Exercise()->Settings());
+        f.session.LayOutResultAgain(etCharacter, layout);
 
         const QFontMetrics metrics(f.view->font());
         zapis::LineMetricsInput input;
@@ -75,9 +79,9 @@ class EditorLineMetricsTest : public QObject {
         QCOMPARE(wrapper.lineWidth, expected.lineWidth);
         QCOMPARE(wrapper.editorLineChars, expected.editorLineChars);
         QCOMPARE(wrapper.charHeight, metrics.height());
-        QCOMPARE(f.session.LineMetrics().editorLineChars, wrapper.editorLineChars);
-        QCOMPARE(f.session.LineMetrics().charWidth, wrapper.charWidth);
-        QCOMPARE(f.session.LineMetrics().charHeight, wrapper.charHeight);
+        QCOMPARE(layout.editorLineChars, wrapper.editorLineChars);
+        QCOMPARE(layout.charWidth, wrapper.charWidth);
+        QCOMPARE(layout.charHeight, wrapper.charHeight);
         if (mode == llmByCount) {
             QCOMPARE(wrapper.lineWidth, 60);
         } else if (frameWidth >= 1200) {
@@ -116,8 +120,8 @@ class EditorLineMetricsTest : public QObject {
         auto& f = *fixture_;
         f.host.category = 2;
         SetViewSetting(f.exercise, &ViewSettings::lineLengthMode, lineLengthMode);
-        f.session.SetTypingState(state);
-        f.session.SetResultShown(true);
+        zapis::testing::SetTypingState(f.session, state);
+        zapis::testing::SetResultShown(f.session, true);
         f.view.show();
         f.view.resize(500, 300);
         const ResultLog results(f.session);

@@ -4,6 +4,7 @@
 
 #include "support/frame_parts.h"
 #include "support/result_log.h"
+#include "support/session_test_access.h"
 #include "view/view_in_frame_support.h"
 
 #include "document/text_file_reader.h"
@@ -226,7 +227,7 @@ class TestEtalonCommands : public QObject {
         if (loaded) {
             f.session.MarkEtalonLoaded();
         }
-        f.session.SetTypingState(typingState);
+        zapis::testing::SetTypingState(f.session, typingState);
         QCOMPARE(CloseEnabled(f), enabled);
     }
 
@@ -279,7 +280,7 @@ class TestEtalonCommands : public QObject {
         QFETCH(int, evaluations);
         ViewInFrame f;
         f.frame->ActivateCategory(rcEtalon);
-        f.session.SetTypingState(typingState);
+        zapis::testing::SetTypingState(f.session, typingState);
         f.newEtalonAnswer = answer;
         const ResultLog results(f.session);
         Etalon(f).OpenEtalonByPath(f.Write(QStringLiteral("Opis.txt"), kEtalon));

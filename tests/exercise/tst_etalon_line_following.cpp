@@ -81,9 +81,8 @@ class EtalonLineFollowingTest : public QObject {
     // line, and the Etalon sync command clears and restores the selection.
     void etalonPaneInTheWindowFollowsTheCaretLine() {
         TypingFrame s;
-        s.session.SetLineMetrics({6, 0, 0});
         QVERIFY(zapis::testing::LoadEtalonBytes(s.session, s.files.path(), "aaa bbb ccc ddd eee fff"));
-        s.frame->FillEtalonPane();
+        s.frame->FillEtalonPane(6);
         CEtalonPaneWnd* pane = s.frame->EtalonPaneWnd();
         QCOMPARE(pane->List()->count(), 3);
         zapis::testing::EtalonPane(*s.frame)->show();

@@ -6,6 +6,7 @@
 #include "evaluation/key_stats.h"
 #include "exercise/evaluation_flow.h"
 #include "exercise/exercise_commands.h"
+#include "exercise/measured_line_metrics.h"
 #include "platform/command_router.h"
 #include "platform/text_codec.h"
 #include "resources/command_ids.h"
@@ -51,6 +52,26 @@ const QString kGradeLine = QStringLiteral("Orientačná známka: 4");
 QString SpeedLine(int speed) {
     return QStringLiteral("Rýchlosť:   %1 čistých úderov za minútu").arg(speed);
 }
+
+// The test's fake clock in use, counting how often the date and time are read.
+class DateTimeReadings final : public Clock {
+  public:
+    DateTimeReadings(TestServices& services, FakeClock& clock) : services_(services), clock_(clock) {
+        services_.Use(*this);
+    }
+    ~DateTimeReadings() override { services_.Use(clock_); }
+    std::int64_t SteadyMs() const override { return clock_.SteadyMs(); }
+    LocalDateTime Now() const override {
+        ++count;
+        return clock_.Now();
+    }
+
+    mutable int count = 0;
+
+  private:
+    TestServices& services_;
+    FakeClock& clock_;
+};
 
 QString Shown(const CZapisEditorView& view) {
     return FromWindows1250(view.TextBytes());
@@ -143,6 +164,44 @@ class TestEvaluationDrivers : public QObject {
         // The evaluation came from keys, not a command: the ribbon still learns
         // that the result may now be archived.
         QTRY_VERIFY(ex_->frame->Commands().Action(cmd::SaveArchive)->isEnabled());
+    }
+
+    // Between the third Enter and "Uložiť archív" the evaluated text is
+    // composed once: at "Náhľad", for the Výsledok category it opens. Neither
+    // the window's layout that follows the category switch nor the saving
+    // composes it again, unless the layout changes the editor's line: a text
+    // too long for the window brings the editor's scroll bar, and the result
+    // is laid out at the narrower line. Each composition takes the date and
+    // time once.
+    void theEvaluatedTextIsComposedOnceOnTheWayToTheArchive_data() {
+        QTest::addColumn<int>("windowHeight");
+        QTest::addColumn<int>("compositions");
+        QTest::newRow("the whole text in view") << 1000 << 1;
+        QTest::newRow("the text needs a scroll bar") << 700 << 2;
+    }
+    void theEvaluatedTextIsComposedOnceOnTheWayToTheArchive() {
+        QFETCH(int, windowHeight);
+        QFETCH(int, compositions);
+        ex_->frame->resize(1000, windowHeight);
+        OpenEtalon();
+        TypeExercise(kTypingMs);
+        DateTimeReadings readings(ex_->services, ex_->clock);
+        ex_->dialogs.answers = {QStringLiteral("evaluateButton"), QStringLiteral("previewButton")};
+        ThreeEnters();
+        QCoreApplication::sendPostedEvents(); // the panes switched, the editor laid out
+        QCoreApplication::processEvents();
+        VerifyEvaluatedTextShown(QStringLiteral("lekcia"));
+        const std::string shown = ex_->view->TextBytes();
+        const QString path = ex_->files.filePath(QStringLiteral("vysledok.txt"));
+        ex_->fileDialogs.paths = {path};
+        ex_->frame->Commands().Execute(cmd::SaveArchive);
+
+        QCOMPARE(readings.count, compositions);
+        QCOMPARE(ex_->session.DisplayLines().editorLineChars,
+                 MeasureLineMetrics(*ex_->view, ex_->frame->Exercise()->Settings()).editorLineChars);
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll().toStdString(), shown);
     }
 
     void theResultIsArchivedAsAPdfOfTheProgramsOwnWriter() {

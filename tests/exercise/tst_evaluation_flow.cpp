@@ -2,10 +2,11 @@
 // header of a saved typed text read and removed, and the end of the writing
 // time with nothing typed.
 
-#include "exercise/editor_contents.h"
 #include "exercise/evaluation_flow.h"
 #include "exercise/exercise_commands.h"
+#include "exercise/typed_text_display.h"
 #include "support/etalon_files.h"
+#include "support/session_test_access.h"
 #include "view/typing_test_support.h"
 #include "view/view_in_frame_support.h"
 
@@ -65,7 +66,7 @@ class EvaluationFlowTest : public QObject {
     void textTypedInANewDocumentIsTakenAsItIs() {
         ViewInFrame f;
         f.view->SetTextBytes("Doba: 12.3 [s]\r\n" + kRule + "\r\nabc \r\n");
-        f.session.SetTypingState(TypingState::tsTyping);
+        zapis::testing::SetTypingState(f.session, TypingState::tsTyping);
         QVERIFY(PrepareTypedText(f) == TypedTextPrepared::ready);
         QCOMPARE(f.session.TypedText().headerKind, int(hkNotExamined));
         QCOMPARE(f.session.DisplayLines().rawTypedText, f.view->TextBytes());
@@ -87,7 +88,7 @@ class EvaluationFlowTest : public QObject {
         QCOMPARE(f.session.DisplayLines().savedHeaderLine2, kRule);
         QCOMPARE(f.session.TypedTextForComparison(), Normalised(kBody));
         // The header names the author of the text; the open profile stays.
-        QCOMPARE(f.frame->Exercise()->Contents().TextAuthor(), QStringLiteral("xy"));
+        QCOMPARE(f.frame->Exercise()->Display().TextAuthor(), QStringLiteral("xy"));
         QCOMPARE(f.frame->Exercise()->Settings().studentName, QStringLiteral("ZapisEditor"));
         QVERIFY(f.messages.shown.empty());
     }
@@ -129,14 +130,14 @@ class EvaluationFlowTest : public QObject {
         ViewInFrame f;
         OpenText(f, file.toStdString());
         if (typedInto) {
-            f.session.SetTypingState(TypingState::tsTyping);
+            zapis::testing::SetTypingState(f.session, TypingState::tsTyping);
         }
         QVERIFY(PrepareTypedText(f) == TypedTextPrepared::ready);
         QCOMPARE(f.session.TypedText().headerKind, kind);
         QCOMPARE(f.session.TypedText().timeMeasured, timeMeasured);
         QCOMPARE(f.session.KeyStats().elapsedMs, elapsedMs);
         QCOMPARE(QByteArray::fromStdString(f.view->TextBytes()), left);
-        QCOMPARE(f.frame->Exercise()->Contents().TextAuthor(), author);
+        QCOMPARE(f.frame->Exercise()->Display().TextAuthor(), author);
     }
 
     void badHeaderIsRefusedAndLeftInTheEditor_data() {
@@ -188,7 +189,7 @@ class EvaluationFlowTest : public QObject {
         QVERIFY(PrepareTypedText(f) == TypedTextPrepared::ready);
         QCOMPARE(f.session.GetTypingState(), TypingState::tsEmpty);
         if (typedIntoMeanwhile) {
-            f.session.SetTypingState(TypingState::tsTyping);
+            zapis::testing::SetTypingState(f.session, TypingState::tsTyping);
         }
 
         QVERIFY(PrepareTypedText(f) == TypedTextPrepared::ready);
@@ -196,7 +197,7 @@ class EvaluationFlowTest : public QObject {
         QCOMPARE(f.session.TypedText().timeMeasured, timeMeasured);
         QCOMPARE(int(f.session.TypedText().evaluatedLater), 1);
         QCOMPARE(f.session.KeyStats().elapsedMs, 12300);
-        QCOMPARE(f.frame->Exercise()->Contents().TextAuthor(), QStringLiteral("xy"));
+        QCOMPARE(f.frame->Exercise()->Display().TextAuthor(), QStringLiteral("xy"));
         QCOMPARE(f.view->TextBytes(), kBody);
         QCOMPARE(f.session.DisplayLines().rawTypedText, kBody);
         QCOMPARE(f.session.DisplayLines().savedHeaderLine1, std::string("Doba: 12.3 [s]"));
@@ -208,7 +209,7 @@ class EvaluationFlowTest : public QObject {
         ViewInFrame f;
         OpenText(f, kTimedFile);
         QVERIFY(PrepareTypedText(f) == TypedTextPrepared::ready);
-        f.session.SetTypingState(TypingState::tsEvaluated);
+        zapis::testing::SetTypingState(f.session, TypingState::tsEvaluated);
         f.view->SetTextBytes("the evaluated text");
         QCOMPARE(f.session.TypedText().headerKind, int(hkTimed)); // taken out at the first
         QVERIFY(PrepareTypedText(f) == TypedTextPrepared::ready);

@@ -4,6 +4,7 @@
 
 #include "exercise/exercise_commands.h"
 #include "exercise/profile_commands.h"
+#include "platform/editor_font.h"
 #include "view/typing_test_support.h"
 
 #include "evaluation/clock.h"
@@ -36,7 +37,7 @@ class ExerciseCommandsTest : public QObject {
         zapis::testing::FakeTypingViewHost host;
         zapis::ExerciseSession session{fixture_->services};
         CZapisEditorView view(fixture_->services, session, &host);
-        zapis::ExerciseCommands exercise{zapis::ExerciseContext{fixture_->services, session, view, &host}};
+        zapis::ExerciseCommands exercise{zapis::ExerciseContext{fixture_->services, session, view, host}};
         exercise.Profiles().SetStudentDefaults();
         QVERIFY(fixture_->messages.shown.empty());
         QCOMPARE(view.lineWrapMode(), QPlainTextEdit::WidgetWidth);
@@ -44,7 +45,7 @@ class ExerciseCommandsTest : public QObject {
         QCOMPARE(exercise.Settings().profileHead, 32);
         QCOMPARE(exercise.Settings().evaluationOn, true);
         QCOMPARE(exercise.Settings().showUntyped, false);
-        QCOMPARE(exercise.Settings().evalType, 0);
+        QCOMPARE(exercise.Settings().evalType, etCharacter);
         QCOMPARE(exercise.Settings().maxLineChars, 52);
         QCOMPARE(exercise.Settings().leftMargin, 2);
         QCOMPARE(exercise.Settings().rightMargin, 0);
@@ -53,10 +54,12 @@ class ExerciseCommandsTest : public QObject {
         QCOMPARE(exercise.Settings().showHeader, false);
         QCOMPARE(exercise.Settings().etalonSync, true);
         QCOMPARE(exercise.Settings().signature, true);
-        QCOMPARE(exercise.Settings().viewFont.faceName, std::string("Courier New"));
-        QCOMPARE(exercise.Settings().viewFont.height, 20);
-        QCOMPARE(exercise.Settings().viewFont.weight, 700);
-        QCOMPARE(int(exercise.Settings().viewFont.charSet), 238);
+        const zapis::LogFont made = zapis::DefaultEditorFont(); // the font the editor is made with
+        QCOMPARE(made.faceName, std::string("Courier New"));
+        QCOMPARE(made.height, 20);
+        QCOMPARE(made.weight, 700);
+        QCOMPARE(int(made.charSet), 238);
+        QCOMPARE(view.font(), zapis::EditorQFont(made));
         QVERIFY(view.font().bold());
         QCOMPARE(session.Result().gradeThresholds.lastGrade, 6);
     }

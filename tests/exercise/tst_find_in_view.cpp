@@ -397,15 +397,15 @@ class TestFindInView : public QObject {
 
     void aPastedReplacementCountsAsPasted_data() {
         QTest::addColumn<int>("source"); // 0 typed, 1 the view's own text, 2 another program's
-        QTest::addColumn<int>("origin");
-        QTest::newRow("typed") << 0 << int(poNothing);
-        QTest::newRow("own_text") << 1 << int(poOwnText);
-        QTest::newRow("foreign_text") << 2 << int(poForeignText);
+        QTest::addColumn<PasteOrigin>("origin");
+        QTest::newRow("typed") << 0 << PasteOrigin::nothing;
+        QTest::newRow("own_text") << 1 << PasteOrigin::ownText;
+        QTest::newRow("foreign_text") << 2 << PasteOrigin::foreignText;
     }
 
     void aPastedReplacementCountsAsPasted() {
         QFETCH(int, source);
-        QFETCH(int, origin);
+        QFETCH(PasteOrigin, origin);
         zapis::testing::TypeText(&f_->view, QStringLiteral("ab x")); // the writing time runs
         Find().ShowFindSheet(1);
         QTest::keyClicks(SheetField("findText"), "x");
@@ -420,10 +420,10 @@ class TestFindInView : public QObject {
             }
             QTest::keyClick(SheetField("replaceText"), Qt::Key_V, Qt::ControlModifier);
         }
-        QCOMPARE(f_->view.GetPasteOrigin(), poNothing); // the field paste alone changes nothing
+        QCOMPARE(f_->view.GetPasteOrigin(), PasteOrigin::nothing); // the field paste alone changes nothing
         QTest::mouseClick(SheetButton("replaceAllButton"), Qt::LeftButton);
         QVERIFY(f_->view.TextBytes() != "ab x");
-        QCOMPARE(int(f_->view.GetPasteOrigin()), origin);
+        QCOMPARE(f_->view.GetPasteOrigin(), origin);
     }
 
     // A replacement typed into its field counts as typed only when it was
@@ -431,16 +431,16 @@ class TestFindInView : public QObject {
     // it brings in text that was not typed in the measured time.
     void aReplacementTypedOutsideTheWritingTimeCountsAsForeign_data() {
         QTest::addColumn<QString>("when");
-        QTest::addColumn<int>("origin");
-        QTest::newRow("while_the_time_runs") << QStringLiteral("while") << int(poNothing);
-        QTest::newRow("before_the_time_started") << QStringLiteral("before") << int(poForeignText);
-        QTest::newRow("partly_before") << QStringLiteral("partly before") << int(poForeignText);
-        QTest::newRow("in_an_earlier_run") << QStringLiteral("earlier run") << int(poForeignText);
+        QTest::addColumn<PasteOrigin>("origin");
+        QTest::newRow("while_the_time_runs") << QStringLiteral("while") << PasteOrigin::nothing;
+        QTest::newRow("before_the_time_started") << QStringLiteral("before") << PasteOrigin::foreignText;
+        QTest::newRow("partly_before") << QStringLiteral("partly before") << PasteOrigin::foreignText;
+        QTest::newRow("in_an_earlier_run") << QStringLiteral("earlier run") << PasteOrigin::foreignText;
     }
 
     void aReplacementTypedOutsideTheWritingTimeCountsAsForeign() {
         QFETCH(QString, when);
-        QFETCH(int, origin);
+        QFETCH(PasteOrigin, origin);
         Find().ShowFindSheet(1);
         QLineEdit* replacement = SheetField("replaceText");
         const auto typeX = [this] { zapis::testing::TypeText(&f_->view, QStringLiteral("x")); };
@@ -465,7 +465,7 @@ class TestFindInView : public QObject {
         QTest::keyClicks(SheetField("findText"), "x");
         QTest::mouseClick(SheetButton("replaceAllButton"), Qt::LeftButton);
         QCOMPARE(f_->view.TextBytes(), std::string("etalon"));
-        QCOMPARE(int(f_->view.GetPasteOrigin()), origin);
+        QCOMPARE(f_->view.GetPasteOrigin(), origin);
     }
 
     // Undo and Redo in "Nahradiť", from the keys and from the field's menu:
@@ -476,9 +476,9 @@ class TestFindInView : public QObject {
         QTest::addColumn<Entry>("entry");
         QTest::addColumn<QStringList>("steps"); // keys of the field, or "menu undo" / "menu redo"
         QTest::addColumn<QString>("replacement");
-        QTest::addColumn<int>("origin");
+        QTest::addColumn<PasteOrigin>("origin");
         const QString line = kEtalonLine;
-        const int foreign = poForeignText;
+        const PasteOrigin foreign = PasteOrigin::foreignText;
         QTest::newRow("pasted_ctrl_z_ctrl_shift_z")
             << Entry::pasted << QStringList{"Ctrl+Z", "Ctrl+Shift+Z"} << line << foreign;
         QTest::newRow("pasted_ctrl_z_ctrl_y")
@@ -500,18 +500,18 @@ class TestFindInView : public QObject {
             << Entry::typedBefore << QStringList{"Ctrl+A", "Del", "Ctrl+Z", "Ctrl+Y", "Ctrl+Z"} << line
             << foreign;
         QTest::newRow("own_text_undo_redo") << Entry::ownPasted << QStringList{"Ctrl+Z", "Ctrl+Shift+Z"}
-                                            << QStringLiteral("x") << int(poOwnText);
+                                            << QStringLiteral("x") << PasteOrigin::ownText;
         QTest::newRow("typed_in_time_deleted_ctrl_z")
-            << Entry::typedInTime << QStringList{"Ctrl+A", "Del", "Ctrl+Z"} << line << int(poNothing);
+            << Entry::typedInTime << QStringList{"Ctrl+A", "Del", "Ctrl+Z"} << line << PasteOrigin::nothing;
         QTest::newRow("typed_in_time_paste_undone")
-            << Entry::typedThenPasted << QStringList{"Ctrl+Z"} << line << int(poNothing);
+            << Entry::typedThenPasted << QStringList{"Ctrl+Z"} << line << PasteOrigin::nothing;
     }
 
     void undoAndRedoKeepWhereTheTextCameFrom() {
         QFETCH(Entry, entry);
         QFETCH(QStringList, steps);
         QFETCH(QString, replacement);
-        QFETCH(int, origin);
+        QFETCH(PasteOrigin, origin);
         for (const QString& step : steps) {
             const QKeySequence keys(step);
             if (!step.startsWith(QStringLiteral("menu")) && step != QStringLiteral("Ctrl+A") &&
@@ -543,17 +543,17 @@ class TestFindInView : public QObject {
 
         QTest::mouseClick(SheetButton("replaceAllButton"), Qt::LeftButton);
         QCOMPARE(f_->view.TextBytes(), zapis::ToWindows1250(replacement));
-        QCOMPARE(int(f_->view.GetPasteOrigin()), origin);
+        QCOMPARE(f_->view.GetPasteOrigin(), origin);
 
         const QStringList report = ReportAfterThreeEnters();
         QCOMPARE(report.size(), 10);
-        if (origin == poForeignText) {
+        if (origin == PasteOrigin::foreignText) {
             QCOMPARE(report.at(zapis::testing::kSpeedLine), zapis::testing::kSpeedNotRated);
             QCOMPARE(report.at(zapis::testing::kNoteLine), zapis::testing::kForeignNote);
         } else {
             QVERIFY(report.at(zapis::testing::kSpeedLine) != zapis::testing::kSpeedNotRated);
             QCOMPARE(report.at(zapis::testing::kNoteLine),
-                     origin == poOwnText ? zapis::testing::kOwnNote : QString());
+                     origin == PasteOrigin::ownText ? zapis::testing::kOwnNote : QString());
         }
     }
 
@@ -561,22 +561,22 @@ class TestFindInView : public QObject {
     // editor: one key's worth is typed, anything longer came from elsewhere.
     void aCommitIntoTheReplacementFieldCountsAsInTheEditor_data() {
         QTest::addColumn<QString>("commit");
-        QTest::addColumn<int>("origin");
+        QTest::addColumn<PasteOrigin>("origin");
         QString line;
         while (line.size() < 264) {
             line += kEtalonLine + QLatin1Char(' ');
         }
         line.truncate(264);
-        QTest::newRow("a letter") << QStringLiteral("a") << int(poNothing);
-        QTest::newRow("a composed letter") << QStringLiteral("á") << int(poNothing);
-        QTest::newRow("an accent and a letter") << QStringLiteral("´j") << int(poNothing);
-        QTest::newRow("two letters") << QStringLiteral("ab") << int(poForeignText);
-        QTest::newRow("a line of 264") << line << int(poForeignText);
+        QTest::newRow("a letter") << QStringLiteral("a") << PasteOrigin::nothing;
+        QTest::newRow("a composed letter") << QStringLiteral("á") << PasteOrigin::nothing;
+        QTest::newRow("an accent and a letter") << QStringLiteral("´j") << PasteOrigin::nothing;
+        QTest::newRow("two letters") << QStringLiteral("ab") << PasteOrigin::foreignText;
+        QTest::newRow("a line of 264") << line << PasteOrigin::foreignText;
     }
 
     void aCommitIntoTheReplacementFieldCountsAsInTheEditor() {
         QFETCH(QString, commit);
-        QFETCH(int, origin);
+        QFETCH(PasteOrigin, origin);
         zapis::testing::TypeText(&f_->view, QStringLiteral("x"));
         Find().ShowFindSheet(1);
         QTest::keyClicks(SheetField("findText"), "x");
@@ -586,7 +586,7 @@ class TestFindInView : public QObject {
         QCOMPARE(SheetField("replaceText")->text(), commit);
         QTest::mouseClick(SheetButton("replaceAllButton"), Qt::LeftButton);
         QCOMPARE(f_->view.TextBytes(), zapis::ToWindows1250(commit));
-        QCOMPARE(int(f_->view.GetPasteOrigin()), origin);
+        QCOMPARE(f_->view.GetPasteOrigin(), origin);
     }
 
     // "Nahradiť vše" that leaves matches because the text reached its limit
@@ -634,7 +634,7 @@ class TestFindInView : public QObject {
         QCOMPARE(replacement->text(), QStringLiteral("etalon"));
         QTest::mouseClick(SheetButton("replaceAllButton"), Qt::LeftButton);
         QCOMPARE(f_->view.TextBytes(), std::string("etalon"));
-        QCOMPARE(f_->view.GetPasteOrigin(), poForeignText);
+        QCOMPARE(f_->view.GetPasteOrigin(), PasteOrigin::foreignText);
     }
 
     // A new document with the sheet open: the fields empty as the kept texts
@@ -658,7 +658,7 @@ class TestFindInView : public QObject {
         QTest::keyClicks(SheetField("replaceText"), "k");
         QTest::mouseClick(SheetButton("replaceAllButton"), Qt::LeftButton);
         QCOMPARE(f_->view.TextBytes(), std::string("k"));
-        QCOMPARE(f_->view.GetPasteOrigin(), poNothing);
+        QCOMPARE(f_->view.GetPasteOrigin(), PasteOrigin::nothing);
     }
 
     void aNewDocumentResetsTheKeptTexts() {

@@ -6,6 +6,7 @@
 #include "exercise/font_commands.h"
 #include "exercise/ribbon_controls_support.h"
 #include "support/etalon_files.h"
+#include "support/session_test_access.h"
 
 #include <memory>
 
@@ -160,7 +161,7 @@ class FontCommandsTest : public QObject {
         f_->view.resize(f_->view.width() + 10, f_->view.height());
         QVERIFY(f_->exercise.LineMetrics().ResultWidth() != 0);
         f_->host.category = 1;
-        f_->session.SetTypingState(state);
+        zapis::testing::SetTypingState(f_->session, state);
         QTemporaryDir etalonFolder;
         QVERIFY(zapis::testing::LoadEtalonBytes(f_->session, etalonFolder.path(), "Vzor"));
         KeepTypedTextBehind(*f_);

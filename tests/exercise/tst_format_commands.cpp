@@ -7,6 +7,7 @@
 #include "platform/command_router.h"
 #include "support/result_log.h"
 #include "support/scripted_modal_dialogs.h"
+#include "support/session_test_access.h"
 #include "support/view_setting.h"
 
 #include <QAction>
@@ -54,7 +55,7 @@ class FormatCommandsTest : public QObject {
         CommandRouter router;
         f_->exercise.Bind(router);
         f_->host.category = 2; // Výsledok
-        f_->session.SetTypingState(TypingState::tsEvaluated);
+        zapis::testing::SetTypingState(f_->session, TypingState::tsEvaluated);
         const ResultLog results(f_->session);
         QStringList opened;
         dialogs_.steps.push_back([&](QDialog& dialog) {
@@ -107,7 +108,7 @@ class FormatCommandsTest : public QObject {
         f_->exercise.Format().OnLineLength();
         QCOMPARE(f_->exercise.Settings().maxLineChars, 120);
         QCOMPARE(results.Count(), 0);
-        f_->session.SetTypingState(TypingState::tsEvaluated);
+        zapis::testing::SetTypingState(f_->session, TypingState::tsEvaluated);
         f_->lineLength.setValue(90);
         f_->exercise.Format().OnLineLength();
         QCOMPARE(f_->exercise.Settings().maxLineChars, 90);
@@ -146,7 +147,7 @@ class FormatCommandsTest : public QObject {
         router.Execute(cmd::LineLengthByChars);
         QCOMPARE(f_->exercise.Settings().lineLengthMode, 1);
         QCOMPARE(results.Count(), 0);
-        f_->session.SetTypingState(TypingState::tsEvaluated);
+        zapis::testing::SetTypingState(f_->session, TypingState::tsEvaluated);
         router.Execute(cmd::LineLengthByChars);
         QCOMPARE(f_->exercise.Settings().lineLengthMode, 0);
         QCOMPARE(results.Count(), 1);
@@ -171,7 +172,7 @@ class FormatCommandsTest : public QObject {
         const ResultLog results(f_->session);
         CommandRouter router;
         f_->exercise.Bind(router);
-        f_->session.SetTypingState(state);
+        zapis::testing::SetTypingState(f_->session, state);
         router.RefreshAll();
         const bool before = router.Action(id)->isChecked();
         router.Execute(id);
@@ -203,7 +204,7 @@ class FormatCommandsTest : public QObject {
         QFETCH(bool, rerendered);
         f_->host.category = category;
         SetViewSetting(f_->exercise, &ViewSettings::showHeader, header);
-        f_->session.SetTypingState(state);
+        zapis::testing::SetTypingState(f_->session, state);
         KeepTypedTextBehind(*f_);
         f_->exercise.Format().OnTypedHeader();
         QCOMPARE(f_->exercise.Settings().showHeader, 1 - header);

@@ -2,6 +2,7 @@
 // the panes for, the error unit, and limits that grade the next evaluation.
 
 #include "exercise/options_commands.h"
+#include "support/session_test_access.h"
 #include "view/typing_test_support.h"
 
 #include "session/exercise_session.h"
@@ -98,7 +99,7 @@ class OptionsCommandTest : public QObject {
         });
         f.exercise.Options().OnOptions();
         QCOMPARE(f.directories.Current(), before);
-        QCOMPARE(f.exercise.Settings().evalType, 0);
+        QCOMPARE(f.exercise.Settings().evalType, etCharacter);
         QVERIFY(f.store.attemptedWrites.isEmpty());
     }
 
@@ -176,7 +177,7 @@ class OptionsCommandTest : public QObject {
             return sheet.result();
         });
         f.exercise.Options().OnOptions();
-        QCOMPARE(f.exercise.Settings().evalType, 1);
+        QCOMPARE(f.exercise.Settings().evalType, etSixGroup);
         QCOMPARE(f.messages.Texts(), QStringList{"Chválitebný má prísnejšie kritérium než výborný"});
         QCOMPARE(f.session.Result().gradeThresholds.speedLimits, (std::array<int, 4>{160, 150, 135, 120}));
     }
@@ -198,8 +199,8 @@ class OptionsCommandTest : public QObject {
             f.session.KeepTypedText(typed);
             f.session.PrepareTypedText();
             f.session.CompareWithReference();
-            f.session.SetElapsedMs(10'000);
-            f.session.ComputeResult(0, false);
+            zapis::testing::SetElapsedMs(f.session, 10'000);
+            f.session.ComputeResult(etCharacter, false);
             return f.session.Result().gradeThresholds.lastGrade;
         };
         const int before = evaluate();

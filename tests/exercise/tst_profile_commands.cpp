@@ -4,6 +4,7 @@
 // whole profiles.
 
 #include "exercise/profile_frame_support.h"
+#include "support/session_test_access.h"
 
 #include "platform/editor_font.h"
 #include "profiles/profile_codec.h"
@@ -58,7 +59,7 @@ void ChangeSettings(ProfileFrame& f, const StudentProfile& p) {
     s.leftMargin = p.leftMargin;
     s.rightMargin = p.rightMargin;
     s.evaluationOn = p.evaluationOn != 0;
-    s.evalType = p.evalType;
+    s.evalType = static_cast<EvalType>(p.evalType);
     s.showHeader = p.showHeader != 0;
     s.etalonSync = p.etalonSync != 0;
     s.signature = p.signature != 0;
@@ -125,7 +126,7 @@ class ProfilesTest : public QObject {
         QCOMPARE(f.frame->EditorFont(), zapis::DefaultEditorFont());
         QCOMPARE(f.view->font().family(), zapis::EditorQFont(zapis::DefaultEditorFont()).family());
         // What closing leaves as it was: the error unit, the look, the switches.
-        QCOMPARE(s.evalType, 2);
+        QCOMPARE(s.evalType, etWord);
         QCOMPARE(f.frame->AppLook(), 32988);
         QVERIFY(s.showUntyped);
         QVERIFY(!f.session.TimedWriting().showProgress);
@@ -582,8 +583,8 @@ class ProfilesTest : public QObject {
         f.session.KeepTypedText("axc");
         f.session.PrepareTypedText();
         f.session.CompareWithReference();
-        f.session.ComputeResult(0, false);
-        f.session.SetTypingState(TypingState::tsEvaluated);
+        f.session.ComputeResult(etCharacter, false);
+        zapis::testing::SetTypingState(f.session, TypingState::tsEvaluated);
         const CResultRecord before = f.session.Result();
         QVERIFY(before.strokes > 0);
 

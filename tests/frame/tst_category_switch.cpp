@@ -5,6 +5,7 @@
 #include "exercise/exercise_commands.h"
 #include "ribbon/ribbon.h"
 #include "support/frame_parts.h"
+#include "support/session_test_access.h"
 #include "typing_frame_support.h"
 #include "view/view_mime_data.h"
 
@@ -87,8 +88,8 @@ class CategorySwitchTest : public QObject {
         QFETCH(int, resultShown);
         QFETCH(bool, composed);
         s_->view->SetTextBytes("typed");
-        s_->session.SetTypingState(state);
-        s_->session.SetResultShown(resultShown);
+        zapis::testing::SetTypingState(s_->session, state);
+        zapis::testing::SetResultShown(s_->session, resultShown);
         s_->Go(rcResult);
         QVERIFY(s_->view->isReadOnly());
         if (composed) {
@@ -104,8 +105,8 @@ class CategorySwitchTest : public QObject {
     }
 
     void resultComposedAgainAtEachEntry() {
-        s_->session.SetTypingState(TypingState::tsEvaluated);
-        s_->session.SetResultShown(1);
+        zapis::testing::SetTypingState(s_->session, TypingState::tsEvaluated);
+        zapis::testing::SetResultShown(s_->session, 1);
         s_->Go(rcResult);
         const std::string first = s_->Text();
         s_->Go(rcEditor);
@@ -215,7 +216,7 @@ class CategorySwitchTest : public QObject {
     void copyingOutsideTheEditorGivesNoOwnText() {
         QFETCH(int, category);
         s_->LoadEtalon();
-        s_->session.SetTypingState(TypingState::tsEvaluated);
+        zapis::testing::SetTypingState(s_->session, TypingState::tsEvaluated);
         s_->Go(category);
         QVERIFY(!s_->Text().empty());
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));

@@ -111,7 +111,7 @@ TEST_F(FinderFolderTest, SubfoldersComeFirstDepthFirst) {
     CFileFinder::CSearchOptions options;
     options.m_strFolder = Root();
     options.m_strMask = "*.txt";
-    options.m_bSubfolders = 1;
+    options.m_bSubfolders = true;
     options.m_nAttributes = faReadOnly | faHidden | faArchive;
     finder.Search(options);
     EXPECT_EQ(options.m_strFolder, Root() + "/");
@@ -150,7 +150,7 @@ TEST(FileFinder, LinkBackToAnAncestorIsSearchedOnce) {
     CFileFinder::CSearchOptions options;
     options.m_strFolder = root.Path();
     options.m_strMask = "*.txt";
-    options.m_bSubfolders = 1;
+    options.m_bSubfolders = true;
     options.m_nAttributes = faArchive;
     EXPECT_EQ(finder.Search(options), 1);
     EXPECT_EQ(finder.GetFilePath(0), root / "loop/file.txt");
@@ -177,7 +177,7 @@ TEST_P(FinderLinkTest, SearchThroughSubfoldersStaysWithinTheFolder) {
     CFileFinder::CSearchOptions options;
     options.m_strFolder = root / "texts";
     options.m_strMask = "*.txt";
-    options.m_bSubfolders = 1;
+    options.m_bSubfolders = true;
     options.m_nAttributes = faArchive;
     finder.Search(options);
     std::vector<std::string> expected;

@@ -12,7 +12,7 @@ struct PathRow {
     std::string dir;
     std::string title;
     std::string extension;
-    int relative;
+    bool relative;
 };
 
 class PathTest : public ::testing::TestWithParam<PathRow> {};
@@ -30,24 +30,24 @@ TEST_P(PathTest, SplitsThePath) {
 }
 
 const PathRow kRows[] = {
-    {"WindowsFile", "C:\\Texty\\Diktát 1.txt", "C:", "/Texty/", "Diktát 1", "txt", 0},
-    {"QuotedFile", "\"C:\\Texty\\Diktát 1.txt\"", "C:", "/Texty/", "Diktát 1", "txt", 0},
-    {"ForwardSlashesAndDots", "C:/a/b/c.d.e", "C:", "/a/b/", "c.d", "e", 0},
-    {"RelativeFolder", "Texty\\sub", "", "Texty/", "sub", "", 1},
-    {"FolderWithTrailingSeparator", "C:\\Archiv\\", "C:", "/Archiv/", "", "", 0},
-    {"FolderWithDot", "C:\\Moje.texty", "C:", "/", "Moje", "texty", 0},
-    {"OnlyAnExtension", ".txt", "", "", "", "", 0},
-    {"UnixFile", "/home/student/Texty/Diktát 2.txt", "", "/home/student/Texty/", "Diktát 2", "txt", 0},
-    {"UnixFolder", "/srv/zapis/Archiv", "", "/srv/zapis/", "Archiv", "", 0},
-    {"NameEndingInDot", "/a/name.", "", "/a/", "name", "", 0},
-    {"HiddenFileWithExtension", "/a/.profil.rpf", "", "/a/", ".profil", "rpf", 0},
-    {"BareName", "diktat.txt", "", "", "diktat", "txt", 0},
-    {"DriveOnly", "C:", "C:", "", "", "", 0},
-    {"RootOnly", "/", "", "/", "", "", 0},
-    {"Empty", "", "", "", "", "", 0},
-    {"EmptyQuotes", "\"\"", "", "", "", "", 0},
-    {"LoneQuote", "\"", "", "", "\"", "", 0},
-    {"MixedSeparators", "D:\\data/texty\\x.txt", "D:", "/data/texty/", "x", "txt", 0},
+    {"WindowsFile", "C:\\Texty\\Diktát 1.txt", "C:", "/Texty/", "Diktát 1", "txt", false},
+    {"QuotedFile", "\"C:\\Texty\\Diktát 1.txt\"", "C:", "/Texty/", "Diktát 1", "txt", false},
+    {"ForwardSlashesAndDots", "C:/a/b/c.d.e", "C:", "/a/b/", "c.d", "e", false},
+    {"RelativeFolder", "Texty\\sub", "", "Texty/", "sub", "", true},
+    {"FolderWithTrailingSeparator", "C:\\Archiv\\", "C:", "/Archiv/", "", "", false},
+    {"FolderWithDot", "C:\\Moje.texty", "C:", "/", "Moje", "texty", false},
+    {"OnlyAnExtension", ".txt", "", "", "", "", false},
+    {"UnixFile", "/home/student/Texty/Diktát 2.txt", "", "/home/student/Texty/", "Diktát 2", "txt", false},
+    {"UnixFolder", "/srv/zapis/Archiv", "", "/srv/zapis/", "Archiv", "", false},
+    {"NameEndingInDot", "/a/name.", "", "/a/", "name", "", false},
+    {"HiddenFileWithExtension", "/a/.profil.rpf", "", "/a/", ".profil", "rpf", false},
+    {"BareName", "diktat.txt", "", "", "diktat", "txt", false},
+    {"DriveOnly", "C:", "C:", "", "", "", false},
+    {"RootOnly", "/", "", "/", "", "", false},
+    {"Empty", "", "", "", "", "", false},
+    {"EmptyQuotes", "\"\"", "", "", "", "", false},
+    {"LoneQuote", "\"", "", "", "\"", "", false},
+    {"MixedSeparators", "D:\\data/texty\\x.txt", "D:", "/data/texty/", "x", "txt", false},
     {"LongerThanTheOldBuffer", "/" + std::string(300, 'd') + "/file.txt", "",
      "/" + std::string(300, 'd') + "/", "file", "txt", 0},
 };

@@ -1,6 +1,6 @@
 // The exercise session on its own, with the test context and no window: what
-// it announces of the typed text and the etalon, the line metrics it keeps
-// for the evaluation, and the clock of timed writing.
+// it announces of the typed text and the etalon, the layout its display lines
+// are cut at, and the clock of timed writing.
 
 #include "session/exercise_session.h"
 
@@ -57,11 +57,14 @@ class ExerciseSessionTest : public ::testing::Test {
 // ---- the typed text ---------------------------------------------------------------
 
 TEST_F(ExerciseSessionTest, EachChangeOfTheTypingStateIsAnnouncedOnce) {
+    ASSERT_EQ(session.OpenEtalon(WriteFile(QStringLiteral("e.txt"), "abc"), EtalonUse::exercise),
+              EtalonOpening::opened);
     RecordAnnouncements();
-    session.SetTypingState(TypingState::tsTyping);
-    session.SetTypingState(TypingState::tsTyping);
-    session.SetTypingState(TypingState::tsEvaluated);
-    session.SetTypingState(TypingState::tsEvaluated);
+    session.BeginTyping(0);
+    session.BeginTyping(10);
+    session.KeepTypedText("abc");
+    session.Evaluate({}, {.lineWidth = 52});
+    session.Evaluate({}, {.lineWidth = 52});
     EXPECT_EQ(states, (std::vector<TypingState>{TypingState::tsTyping, TypingState::tsEvaluated}));
     EXPECT_EQ(session.GetTypingState(), TypingState::tsEvaluated);
 }
@@ -71,7 +74,7 @@ TEST_F(ExerciseSessionTest, AReplacedTextIsEmptyAgainAnnouncedOnlyOnAChange) {
     RecordAnnouncements();
     session.ResetTypedText(false);
     EXPECT_TRUE(states.empty());
-    session.SetTypingState(TypingState::tsTypedWithHeader);
+    session.ShowTypedTextUnevaluated();
     session.ResetTypedText(true);
     EXPECT_EQ(states, (std::vector<TypingState>{TypingState::tsTypedWithHeader, TypingState::tsEmpty}));
 }
@@ -82,7 +85,7 @@ TEST_F(ExerciseSessionTest, AReplacedTextForgetsWhatThePreviousOneLeft) {
     for (const bool opened : {false, true}) {
         SCOPED_TRACE(opened ? "opened" : "new");
         session.BeginTyping(0);
-        session.SetResultShown(true);
+        session.ResultShown();
         session.RefuseNothingTyped();
         session.ResetTypedText(opened);
         const TypedTextState& typed = session.TypedText();
@@ -105,7 +108,7 @@ TEST_F(ExerciseSessionTest, WritingRunsAreCountedWhileTypingGoesOn) {
     EXPECT_EQ(session.WritingRun(), 1);
     session.BeginTyping(10); // the same run goes on
     EXPECT_EQ(session.WritingRun(), 1);
-    session.ForgetTypingStart(); // the text was emptied
+    session.TypedTextEmptied(); // the text was emptied
     EXPECT_EQ(session.WritingRun(), 0);
     session.BeginTyping(20);
     EXPECT_EQ(session.WritingRun(), 2);
@@ -115,12 +118,8 @@ TEST_F(ExerciseSessionTest, WritingRunsAreCountedWhileTypingGoesOn) {
 
 // ---- line metrics -------------------------------------------------------------------
 
-TEST_F(ExerciseSessionTest, LineMetricsAreKeptForTheNextEvaluation) {
-    session.SetLineMetrics({61, 12, 20, 70});
-    EXPECT_EQ(session.LineMetrics().editorLineChars, 61);
-    EXPECT_EQ(session.LineMetrics().charWidth, 12);
-    EXPECT_EQ(session.LineMetrics().charHeight, 20);
-    EXPECT_EQ(session.LineMetrics().lineWidth, 70);
+TEST_F(ExerciseSessionTest, TheDisplayLinesAreCutAtTheLayoutTheyAreGiven) {
+    session.LayOutResultAgain(etCharacter, {61, 12, 20, 70});
     const CLineWrapper& lines = session.DisplayLines();
     EXPECT_EQ(lines.editorLineChars, 61);
     EXPECT_EQ(lines.charWidth, 12);

@@ -27,6 +27,8 @@ constexpr int kStopwatchLead = 2; // the stopwatch starts 2 ms before the first 
 
 const std::string kEtalon = "mama ma emu ocko pije kavu";
 const std::string kTyped = "mama ma emu ocko pije kavi";
+// Display lines 52 characters wide, as a result's lines are cut without a window.
+const LineMetricsState kLayout{.lineWidth = 52};
 
 class SessionTest : public ::testing::Test {
   protected:
@@ -80,7 +82,7 @@ TEST_F(SessionTest, TheFirstChangeStartsTheTimingAndLaterOnesDoNot) {
     EXPECT_EQ(session.WritingRun(), 1);
 
     // The text was emptied: the next change times a new run.
-    session.ForgetTypingStart();
+    session.TypedTextEmptied();
     EXPECT_EQ(session.WritingRun(), 0);
     EXPECT_TRUE(session.BeginTyping(kStart + 900));
     EXPECT_EQ(session.KeyStats().startTime, kStart + 900 - kStopwatchLead);
@@ -143,7 +145,7 @@ TEST_F(SessionTest, EvaluatingWithoutAReferenceTextIsRefused) {
     int announced = 0;
     QObject::connect(&session, &ExerciseSession::resultReady, [&announced] { ++announced; });
 
-    const EvaluationResult evaluation = session.Evaluate({});
+    const EvaluationResult evaluation = session.Evaluate({}, kLayout);
     EXPECT_EQ(evaluation.outcome, EvaluationOutcome::noReferenceText);
     EXPECT_EQ(session.GetTypingState(), TypingState::tsTyping);
     EXPECT_EQ(announced, 0);
@@ -152,7 +154,7 @@ TEST_F(SessionTest, EvaluatingWithoutAReferenceTextIsRefused) {
 // Evaluate gives what the separate steps gave: the comparison, the counts and
 // grade, the report lines and the dialog's texts, and the same evaluated text.
 TEST_F(SessionTest, EvaluatingGivesWhatTheStepsGave) {
-    const EvaluationOptions options{0, 0};
+    const EvaluationOptions options{etCharacter, PasteOrigin::nothing};
 
     ExerciseSession stepwise(services);
     stepwise.ResetTypedText(false);
@@ -167,7 +169,7 @@ TEST_F(SessionTest, EvaluatingGivesWhatTheStepsGave) {
     const std::string etalonPath = folder / "lekcia.txt";
     ResultDialogTexts expectedTexts;
     BuildReportLines(expected, expected.gradeThresholds,
-                     {etalonPath, 1, 0, 0, options.evalType, options.pasteOrigin}, expectedTexts);
+                     {etalonPath, 1, false, false, options.evalType, options.pasteOrigin}, expectedTexts);
     EvaluatedTextSettings settings = Settings();
     settings.elapsedMs = stepwise.ElapsedMs();
     const std::string expectedText =
@@ -184,19 +186,19 @@ TEST_F(SessionTest, EvaluatingGivesWhatTheStepsGave) {
     ASSERT_EQ(session.TakeTypedText(text), TypedTextTaken::ready);
     int announced = 0;
     QObject::connect(&session, &ExerciseSession::resultReady, [&announced] { ++announced; });
-    const EvaluationResult evaluation = session.Evaluate(options);
+    const EvaluationResult evaluation = session.Evaluate(options, kLayout);
 
     ASSERT_EQ(evaluation.outcome, EvaluationOutcome::evaluated);
     EXPECT_EQ(announced, 1);
     EXPECT_EQ(session.GetTypingState(), TypingState::tsEvaluated);
     EXPECT_EQ(session.RawTypedText(), kTyped);
-    EXPECT_EQ(evaluation.result.rawErrors, 1);
-    EXPECT_EQ(evaluation.result.countedErrors, expected.countedErrors);
-    EXPECT_EQ(evaluation.result.rawErrors, expected.rawErrors);
-    EXPECT_EQ(evaluation.result.strokes, expected.strokes);
-    EXPECT_EQ(evaluation.result.speed, expected.speed);
-    EXPECT_EQ(evaluation.result.accuracy, expected.accuracy);
-    EXPECT_EQ(evaluation.result.report.reportLines, expected.report.reportLines);
+    EXPECT_EQ(session.Result().rawErrors, 1);
+    EXPECT_EQ(session.Result().countedErrors, expected.countedErrors);
+    EXPECT_EQ(session.Result().rawErrors, expected.rawErrors);
+    EXPECT_EQ(session.Result().strokes, expected.strokes);
+    EXPECT_EQ(session.Result().speed, expected.speed);
+    EXPECT_EQ(session.Result().accuracy, expected.accuracy);
+    EXPECT_EQ(session.Result().report.reportLines, expected.report.reportLines);
     EXPECT_EQ(evaluation.dialogTexts.grade, expectedTexts.grade);
     EXPECT_EQ(evaluation.dialogTexts.errorsText, expectedTexts.errorsText);
     EXPECT_EQ(evaluation.dialogTexts.speedText, expectedTexts.speedText);
@@ -214,11 +216,12 @@ TEST_F(SessionTest, EvaluatingAgainCountsTheErrorsOnce) {
     session.FinishTyping(kStart + 30'000);
     std::string text = kTyped;
     session.TakeTypedText(text);
-    const EvaluationResult first = session.Evaluate({});
+    session.Evaluate({}, kLayout);
+    const int firstRawErrors = session.Result().rawErrors;
     std::string shown = "a display of the result";
     ASSERT_EQ(session.TakeTypedText(shown), TypedTextTaken::ready); // the kept text is used
-    const EvaluationResult again = session.Evaluate({});
-    EXPECT_EQ(again.result.rawErrors, first.result.rawErrors);
+    session.Evaluate({}, kLayout);
+    EXPECT_EQ(session.Result().rawErrors, firstRawErrors);
     EXPECT_EQ(session.KeyStats().chars[static_cast<unsigned char>('u')].errors, 1);
     EXPECT_EQ(session.RawTypedText(), kTyped);
 }

@@ -46,11 +46,10 @@ struct SessionOnFakes {
     void Evaluate() {
         QCOMPARE(session.OpenEtalon(Write(QStringLiteral("Diktat.txt"), "abc"), EtalonUse::exercise),
                  EtalonOpening::opened);
-        session.SetLineMetrics({60, 8, 16, 480});
         session.KeepTypedText("axc");
         session.PrepareTypedText();
         session.CompareWithReference();
-        session.ComputeResult(0, false);
+        session.LayOutResultAgain(etCharacter, {60, 8, 16, 480});
         session.ComposeEvaluatedText(EvaluatedTextSettings{});
         QVERIFY(!session.EvaluatedText().empty());
     }

@@ -24,7 +24,7 @@ inline QByteArray EvaluateInSession(ExerciseSession& session, const QString& fol
     session.KeepTypedText("axc");
     session.PrepareTypedText();
     session.CompareWithReference();
-    session.ComputeResult(0, false);
+    session.ComputeResult(etCharacter, false);
     const std::string& text = session.ComposeEvaluatedText(EvaluatedTextSettings{});
     return QByteArray(text.data(), qsizetype(text.size()));
 }

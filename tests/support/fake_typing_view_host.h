@@ -2,8 +2,8 @@
 // A host that stands for the main frame and records what the typing view asks
 // of it.
 
+#include "exercise/typing_view_host.h"
 #include "platform/log_font.h"
-#include "view/typing_view_host.h"
 
 #include <QString>
 
@@ -29,7 +29,10 @@ class FakeTypingViewHost final : public TypingViewHost {
     bool IsEditorCategoryActive() const override { return category == 1; }
     bool IsResultCategoryActive() const override { return category == 2; }
     bool IsEtalonPaneVisible() const override { return etalonPaneVisible; }
-    void FillEtalonPane() override { ++etalonPaneFills; }
+    void FillEtalonPane(int lineChars) override {
+        ++etalonPaneFills;
+        etalonPaneLineChars = lineChars;
+    }
     void SelectEtalonLine(int line) override { selectedLines.push_back(line); }
     void RefillArchivePane() override { ++archiveRefills; }
     void RefillTextsPane() override { ++textsRefills; }
@@ -50,7 +53,6 @@ class FakeTypingViewHost final : public TypingViewHost {
     void ActivateResultCategory() override { category = 2; }
     int ConfirmNewEtalon() override { return 0; }
     void ShowHelpFinder() override { ++helpRequests; }
-    QWidget* DialogParent() const override { return nullptr; }
 
     int category = 1; // the Editor category
     bool etalonPaneVisible = false;
@@ -58,6 +60,7 @@ class FakeTypingViewHost final : public TypingViewHost {
     int timerStops = 0;
     bool timerRunning = false;
     int etalonPaneFills = 0;
+    int etalonPaneLineChars = 0;
     int archiveRefills = 0;
     int textsRefills = 0;
     int helpRequests = 0;

@@ -117,7 +117,7 @@ class ClipboardTest : public QObject {
         f.view.OnEditCopy();
         CaretToEnd(f.view);
         PasteBy(path, f.view);
-        QCOMPARE(f.view.GetPasteOrigin(), poOwnText);
+        QCOMPARE(f.view.GetPasteOrigin(), PasteOrigin::ownText);
         QCOMPARE(f.view.TextBytes(), std::string("abcabc"));
     }
 
@@ -130,7 +130,7 @@ class ClipboardTest : public QObject {
         auto& f = *fixture_;
         SetForeignClipboard(QStringLiteral("ľud\nx"));
         PasteBy(path, f.view);
-        QCOMPARE(f.view.GetPasteOrigin(), poForeignText);
+        QCOMPARE(f.view.GetPasteOrigin(), PasteOrigin::foreignText);
         QCOMPARE(f.view.TextBytes(), zapis::ToWindows1250(QStringLiteral("ľud\r\nx")));
         // A paste starts the typing like a key.
         QCOMPARE(f.session.GetTypingState(), TypingState::tsTyping);
@@ -170,20 +170,20 @@ class ClipboardTest : public QObject {
         }
         CaretToEnd(f.view);
         f.view.OnEditPaste();
-        QCOMPARE(f.view.GetPasteOrigin(), poForeignText);
+        QCOMPARE(f.view.GetPasteOrigin(), PasteOrigin::foreignText);
     }
 
     // What the view put in the mouse selection or a drag during one exercise
     // is no longer its own text in the next one; in the same exercise it is.
     void ownTextOfAnEarlierExerciseIsForeign_data() {
         QTest::addColumn<bool>("newExercise");
-        QTest::addColumn<int>("origin");
-        QTest::newRow("same_exercise") << false << int(poOwnText);
-        QTest::newRow("next_exercise") << true << int(poForeignText);
+        QTest::addColumn<PasteOrigin>("origin");
+        QTest::newRow("same_exercise") << false << PasteOrigin::ownText;
+        QTest::newRow("next_exercise") << true << PasteOrigin::foreignText;
     }
     void ownTextOfAnEarlierExerciseIsForeign() {
         QFETCH(bool, newExercise);
-        QFETCH(int, origin);
+        QFETCH(PasteOrigin, origin);
         auto& f = *fixture_;
         TypeText(&f.view, QStringLiteral("etalon"));
         ViewMimeData earlier(&f.view);
@@ -194,7 +194,7 @@ class ClipboardTest : public QObject {
         CaretToEnd(f.view);
         DropInto(f.view, earlier);
         QCOMPARE(f.view.TextBytes(), newExercise ? std::string("etalon") : std::string("etalonetalon"));
-        QCOMPARE(int(f.view.GetPasteOrigin()), origin);
+        QCOMPARE(f.view.GetPasteOrigin(), origin);
     }
 
     void foreignOriginSticks() {
@@ -205,7 +205,7 @@ class ClipboardTest : public QObject {
         f.view.OnEditCopy();
         CaretToEnd(f.view);
         f.view.OnEditPaste();
-        QCOMPARE(f.view.GetPasteOrigin(), poForeignText);
+        QCOMPARE(f.view.GetPasteOrigin(), PasteOrigin::foreignText);
     }
 
     void cutTextIsOwnAndStartsTyping() {
@@ -216,7 +216,7 @@ class ClipboardTest : public QObject {
         QCOMPARE(f.view.TextBytes(), std::string());
         QCOMPARE(f.session.GetTypingState(), TypingState::tsTyping);
         f.view.OnEditPaste();
-        QCOMPARE(f.view.GetPasteOrigin(), poOwnText);
+        QCOMPARE(f.view.GetPasteOrigin(), PasteOrigin::ownText);
         QCOMPARE(f.view.TextBytes(), std::string("abc"));
     }
 
@@ -225,17 +225,17 @@ class ClipboardTest : public QObject {
         SetForeignClipboard(QStringLiteral("x"));
         f.view.OnEditPaste();
         f.doc.OpenDocumentFile(QString());
-        QCOMPARE(f.view.GetPasteOrigin(), poNothing);
+        QCOMPARE(f.view.GetPasteOrigin(), PasteOrigin::nothing);
 
         f.view.OnEditPaste(); // the clipboard was emptied by the view: its own
-        QCOMPARE(f.view.GetPasteOrigin(), poOwnText);
+        QCOMPARE(f.view.GetPasteOrigin(), PasteOrigin::ownText);
         SetForeignClipboard(QStringLiteral("x"));
         f.view.OnEditPaste();
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("t.txt"));
         std::ofstream(path.toStdString()) << "text";
         QVERIFY(f.doc.OpenDocumentFile(path));
-        QCOMPARE(f.view.GetPasteOrigin(), poNothing);
+        QCOMPARE(f.view.GetPasteOrigin(), PasteOrigin::nothing);
     }
 
     void otherCategoriesIgnoreClipboardCommands_data() {
@@ -260,7 +260,7 @@ class ClipboardTest : public QObject {
         f.view.OnEditPaste();
         QCOMPARE(f.view.TextBytes(), std::string("abc"));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("x"));
-        QCOMPARE(f.view.GetPasteOrigin(), poNothing);
+        QCOMPARE(f.view.GetPasteOrigin(), PasteOrigin::nothing);
         QVERIFY(f.dialogs.asked.isEmpty());
     }
 
@@ -293,7 +293,7 @@ class ClipboardTest : public QObject {
         QCOMPARE(noticeText, QStringLiteral("Dokument nie je možné meniť!"));
         QCOMPARE(f.view.TextBytes(), std::string("abc"));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("x"));
-        QCOMPARE(f.view.GetPasteOrigin(), poNothing);
+        QCOMPARE(f.view.GetPasteOrigin(), PasteOrigin::nothing);
     }
 
     // Every way in stops at the limit, a line break counting two: here the
@@ -344,7 +344,7 @@ class ClipboardTest : public QObject {
         QDropEvent drop(at, Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(f.view.viewport(), &drop);
         QCOMPARE(f.view.TextBytes(), std::string());
-        QCOMPARE(f.view.GetPasteOrigin(), poNothing);
+        QCOMPARE(f.view.GetPasteOrigin(), PasteOrigin::nothing);
     }
 
     void selectionMakesRoom() {

@@ -136,7 +136,7 @@ class TestCommittedText : public QObject {
         for (int c = 0; c < 256; ++c) {
             QCOMPARE(f_->session.KeyStats().chars[c].count, byKeys.session.KeyStats().chars[c].count);
         }
-        QCOMPARE(f_->view.GetPasteOrigin(), poNothing);
+        QCOMPARE(f_->view.GetPasteOrigin(), PasteOrigin::nothing);
     }
 
     // A longer commit is text from elsewhere, wherever it comes: in the
@@ -156,7 +156,7 @@ class TestCommittedText : public QObject {
         Commit(&f_->view, commit);
         QCOMPARE(zapis::FromWindows1250(f_->view.TextBytes()), before + QStringLiteral("\r\n") + commit);
         QCOMPARE(RecordedStrokes(f_->session), before.size());
-        QCOMPARE(f_->view.GetPasteOrigin(), poForeignText);
+        QCOMPARE(f_->view.GetPasteOrigin(), PasteOrigin::foreignText);
         QVERIFY(f_->session.TypedText().typingStarted);
         QCOMPARE(f_->view.EnterCount(), 0);
     }
@@ -182,7 +182,7 @@ class TestCommittedText : public QObject {
         f_->view.setReadOnly(true);
         Commit(&f_->view, LongLine());
         QCOMPARE(f_->view.TextBytes(), std::string());
-        QCOMPARE(f_->view.GetPasteOrigin(), poNothing);
+        QCOMPARE(f_->view.GetPasteOrigin(), PasteOrigin::nothing);
     }
 };
 

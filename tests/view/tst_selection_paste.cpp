@@ -90,22 +90,22 @@ class TestSelectionPaste : public QObject {
         QTest::addColumn<QString>("paste");
         QTest::addColumn<bool>("ownSelection");
         QTest::addColumn<QString>("taken");
-        QTest::addColumn<int>("origin");
+        QTest::addColumn<PasteOrigin>("origin");
         QTest::newRow("ctrl_shift_insert_foreign_selection")
-            << QStringLiteral("keys") << false << kForeignText << int(poForeignText);
+            << QStringLiteral("keys") << false << kForeignText << PasteOrigin::foreignText;
         QTest::newRow("ctrl_shift_insert_own_selection")
-            << QStringLiteral("keys") << true << kOwnText << int(poOwnText);
+            << QStringLiteral("keys") << true << kOwnText << PasteOrigin::ownText;
         QTest::newRow("middle_button_foreign_selection")
-            << QStringLiteral("middle button") << false << kForeignText << int(poForeignText);
+            << QStringLiteral("middle button") << false << kForeignText << PasteOrigin::foreignText;
         QTest::newRow("middle_button_own_selection")
-            << QStringLiteral("middle button") << true << kOwnText << int(poOwnText);
+            << QStringLiteral("middle button") << true << kOwnText << PasteOrigin::ownText;
     }
 
     void theReplacementFieldIsJudgedByWhatItTook() {
         QFETCH(QString, paste);
         QFETCH(bool, ownSelection);
         QFETCH(QString, taken);
-        QFETCH(int, origin);
+        QFETCH(PasteOrigin, origin);
         TypeText(&f_->view, QStringLiteral("x"));
         if (ownSelection) {
             SetOwn(f_->view, QClipboard::Selection);
@@ -124,7 +124,7 @@ class TestSelectionPaste : public QObject {
         QCOMPARE(replacement->text(), taken);
         ReplaceEveryX();
         QCOMPARE(f_->view.TextBytes(), zapis::ToWindows1250(taken));
-        QCOMPARE(int(f_->view.GetPasteOrigin()), origin);
+        QCOMPARE(f_->view.GetPasteOrigin(), origin);
     }
 
     // A line another program put into the mouse selection: Ctrl+Shift+Insert
@@ -149,7 +149,7 @@ class TestSelectionPaste : public QObject {
         QTest::mouseClick(SheetPage()->findChild<QPushButton*>(QStringLiteral("replaceAllButton")),
                           Qt::LeftButton);
         QCOMPARE(f_->view.TextBytes(), zapis::ToWindows1250(kForeignText));
-        QCOMPARE(f_->view.GetPasteOrigin(), poForeignText);
+        QCOMPARE(f_->view.GetPasteOrigin(), PasteOrigin::foreignText);
 
         f_->dialogs.answers = {QDialog::Accepted}; // "Kontrola etalónu": "Vyhodnotiť"
         f_->view.moveCursor(QTextCursor::End);
@@ -187,7 +187,7 @@ class TestSelectionPaste : public QObject {
             QTest::mouseClick(f_->view.viewport(), Qt::MiddleButton, {}, QPoint(5, 5));
         }
         QCOMPARE(f_->view.TextBytes(), zapis::ToWindows1250(kOwnText));
-        QCOMPARE(f_->view.GetPasteOrigin(), poForeignText);
+        QCOMPARE(f_->view.GetPasteOrigin(), PasteOrigin::foreignText);
     }
 };
 

@@ -2,6 +2,8 @@
 // read-only text.
 
 #include "exercise/find_commands.h"
+#include "exercise/measured_line_metrics.h"
+#include "support/session_test_access.h"
 #include "support/view_setting.h"
 #include "typing_test_support.h"
 
@@ -45,7 +47,7 @@ class ViewTest : public QObject {
         auto& f = *fixture_;
         QGuiApplication::clipboard()->setText(QStringLiteral("cudzi"));
         f.view.paste();
-        QCOMPARE(f.view.GetPasteOrigin(), poForeignText);
+        QCOMPARE(f.view.GetPasteOrigin(), PasteOrigin::foreignText);
         f.view.setReadOnly(true);
         zapis::FindSettings find;
         find.SetFindText("abc");
@@ -54,12 +56,11 @@ class ViewTest : public QObject {
         find.SetSearchDown(false);
         find.SetGotoLine(7);
         f.exercise.Find().SetFindState(find);
-        f.session.SetElapsedMs(1234);
+        zapis::testing::SetElapsedMs(f.session, 1234);
         SetViewSetting(f.exercise, &ViewSettings::look, 32988);
         f.host.font.faceName = "Liberation Mono";
         f.host.font.height = 24;
         QGuiApplication::clipboard()->setText(QStringLiteral("foreign"));
-        f.session.SetLineMetrics({});
         f.view.OnInitialUpdate();
         QVERIFY(!f.view.isReadOnly());
         QVERIFY(f.exercise.Find().FindState().FindText().empty());
@@ -69,16 +70,17 @@ class ViewTest : public QObject {
         QVERIFY(f.exercise.Find().FindState().SearchDown());
         QCOMPARE(f.exercise.Find().FindState().GotoLine(), 7); // kept across documents
         QCOMPARE(f.session.KeyStats().elapsedMs, CKeyStats::kNotMeasured);
-        QCOMPARE(f.view.GetPasteOrigin(), poNothing);
+        QCOMPARE(f.view.GetPasteOrigin(), PasteOrigin::nothing);
         QCOMPARE(f.host.appLook, 32988);
         QCOMPARE(f.view.font().family(), QStringLiteral("Liberation Mono"));
         QCOMPARE(f.view.font().pixelSize(), 24);
         QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
         // The line metrics are those of the new font.
         const QFontMetrics metrics(f.view.font());
-        QCOMPARE(f.session.LineMetrics().charWidth, metrics.horizontalAdvance(QLatin1Char('x')));
-        QCOMPARE(f.session.LineMetrics().charHeight, metrics.height());
-        QVERIFY(f.session.LineMetrics().editorLineChars > 0);
+        const zapis::LineMetricsState measured = zapis::MeasureLineMetrics(f.view, f.exercise.Settings());
+        QCOMPARE(measured.charWidth, metrics.horizontalAdvance(QLatin1Char('x')));
+        QCOMPARE(measured.charHeight, metrics.height());
+        QVERIFY(measured.editorLineChars > 0);
     }
 
     void clickAfterAnEditStartsTyping() {

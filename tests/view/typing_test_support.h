@@ -6,12 +6,12 @@
 #include "document/zapis_editor_doc.h"
 #include "exercise/exercise_commands.h"
 #include "exercise/profile_commands.h"
+#include "exercise/typing_view_host.h"
 #include "session/exercise_session.h"
 #include "support/fake_modal_dialogs.h"
 #include "support/fake_services.h"
 #include "support/fake_typing_view_host.h"
 #include "support/result_log.h"
-#include "view/typing_view_host.h"
 #include "view/zapis_editor_view.h"
 
 #include <QApplication>
@@ -38,10 +38,11 @@ struct ViewUnderTest {
     ExerciseSession session{services};
     CZapisEditorDoc doc{services};
     CZapisEditorView view{services, session, &host};
-    ExerciseCommands exercise{ExerciseContext{services, session, view, &host}};
+    ExerciseCommands exercise{ExerciseContext{services, session, view, host}};
 
     ViewUnderTest() {
         services.Use(dialogs);
+        session.SetDialogParent(&view); // the frame's place
         view.SetDocument(&doc);
         session.FollowDocument(&doc);
         exercise.Profiles().SetStudentDefaults();

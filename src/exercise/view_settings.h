@@ -4,7 +4,7 @@
 // groups hold one; the line format, the display switches and the profile
 // commands change it.
 
-#include "platform/log_font.h"
+#include "evaluation/eval_type.h"
 
 #include <QString>
 
@@ -17,28 +17,14 @@ struct ViewSettings {
     int leftMargin = 0;     // characters
     int rightMargin = 0;    // characters
     bool evaluationOn = false;
-    int evalType = 0; // EvalType: 0 character, 1 six-stroke group, 2 word
-    int look = 0;     // visual-style command id
+    EvalType evalType = etCharacter;
+    int look = 0; // visual-style command id
     bool showHeader = false;
     bool etalonSync = false;
     bool signature = false;
     bool showUntyped = false;
-    LogFont viewFont; // the font given at creation
     QString studentName;
     QString profilePath;
 };
-
-// The font the editor is made with.
-inline LogFont EditorCreationFont() {
-    LogFont font;
-    font.height = 20;
-    font.weight = kFontWeightBold;
-    font.charSet = kCentralEuropeanCharSet;
-    font.outPrecision = 4;      // TrueType
-    font.quality = 2;           // proof
-    font.pitchAndFamily = 0x31; // fixed pitch, modern family
-    font.faceName = "Courier New";
-    return font;
-}
 
 } // namespace zapis

@@ -1,11 +1,13 @@
 #pragma once
-// What the typing view needs from the main frame: the writing timer, the
-// active ribbon category, the etalon and archive panes, the look, the editor
-// font, help and the application's question before a new etalon. The exercise
-// itself is the session's. The program's frame stands behind it
-// (FrameTypingViewHost); tests put a fake in its place.
+// What the exercise's command groups need from the main frame, besides what
+// the typing editor needs of it (EditorHost): the writing timer, the active
+// ribbon category, the etalon and archive panes, the look, the editor font and
+// the application's question before a new etalon. The exercise itself is the
+// session's. The program's frame stands behind it (FrameTypingViewHost); tests
+// put a fake in its place. Every command group is made with one.
 
 #include "platform/log_font.h"
+#include "view/editor_host.h"
 
 #include <QString>
 
@@ -23,26 +25,24 @@ struct PaneSwitches {
     bool operator==(const PaneSwitches&) const = default;
 };
 
-class TypingViewHost {
+class TypingViewHost : public EditorHost {
   public:
-    virtual ~TypingViewHost() = default;
-
     // The one-second writing timer.
     virtual void StartWritingTimer() = 0;
     virtual void StopWritingTimer() = 0;
 
-    // The ribbon's active category.
+    // The ribbon's active category (the Editor's: EditorHost).
     virtual bool IsEtalonCategoryActive() const = 0;
-    virtual bool IsEditorCategoryActive() const = 0;
     virtual bool IsResultCategoryActive() const = 0;
     // Makes the Editor or the Výsledok category active.
     virtual void ActivateEditorCategory() = 0;
     virtual void ActivateResultCategory() = 0;
 
-    // The etalon pane: whether it is shown, refilling it, and selecting a line
-    // (-1 clears the selection).
+    // The etalon pane: whether it is shown, refilling it cut at `lineChars`
+    // characters (the editor's line), and selecting a line (-1 clears the
+    // selection).
     virtual bool IsEtalonPaneVisible() const = 0;
-    virtual void FillEtalonPane() = 0;
+    virtual void FillEtalonPane(int lineChars) = 0;
     virtual void SelectEtalonLine(int line) = 0;
 
     // The archive pane, refilled from the archive directory.
@@ -73,12 +73,6 @@ class TypingViewHost {
     // "Nový etalón": 1 the typed text was discarded, 0 evaluate it against the
     // new etalon.
     virtual int ConfirmNewEtalon() = 0;
-
-    // The help contents (F1 in the editor).
-    virtual void ShowHelpFinder() = 0;
-
-    // The window that owns the program's dialogs.
-    virtual QWidget* DialogParent() const = 0;
 };
 
 } // namespace zapis
