@@ -37,12 +37,14 @@ if [ "$(id -u)" -eq 0 ]; then
   other_account=(setpriv --reuid=65534 --regid=65534 --clear-groups)
 fi
 exec {taken}< <(exec "${other_account[@]}" setpriv --pdeathsig KILL perl -MIO::Socket::INET -e '
-  my @held = map { IO::Socket::INET->new(LocalAddr => "127.0.0.1", LocalPort => 5900 + $_, Listen => 1) } 0 .. $ARGV[0];
+  my @held = grep { $_->[1] } map { [5900 + $_, IO::Socket::INET->new(LocalAddr => "127.0.0.1", LocalPort => 5900 + $_, Listen => 1)] } 0 .. $ARGV[0];
   $| = 1;
-  print "listening\n";
+  print join(" ", map { $_->[0] } @held), "\n";
   sleep 600;' "$first_free_display")
 port_holder=$!
-read -r _ <&"$taken"
+# The ports it holds: a port that another test's display holds just now is
+# not among them, and may be free again by the time the display starts.
+read -ra held_ports <&"$taken"
 
 # The display lives in a shell of its own; the checks run while it waits.
 started=$(mktemp -u)
@@ -67,7 +69,13 @@ if [ "$display" = failed ]; then
   exit 1
 fi
 
-check "the display started on one whose VNC port was free" test "$port" -gt $((5900 + first_free_display))
+not_held() {
+  local held
+  for held in "${held_ports[@]}"; do
+    [ "$held" != "$1" ] || return 1
+  done
+}
+check "the display started on one whose VNC port was free" not_held "$port"
 
 check "the VNC server offers VNC password authentication only" \
   test "$(offered_security_types "$port")" = "2"
