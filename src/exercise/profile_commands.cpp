@@ -179,8 +179,10 @@ void ProfileCommands::ResetProfileDefaults() {
 void ProfileCommands::ApplyProfile() {
     m_context.host.SetStudentCaption(m_commands.Settings().studentName);
     m_commands.Format().UpdateLineLengthEdit();
+    // The font lays out again whatever the editor shows of the typed text and
+    // the etalon pane; in the Etalón category the etalon takes the editor back.
     m_commands.Fonts().ApplyFont();
-    m_commands.Contents().RefreshText();
+    m_commands.Contents().ShowEtalonInView();
 }
 
 StudentProfile ProfileCommands::LiveRecord() const {

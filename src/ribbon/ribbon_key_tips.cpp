@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include <algorithm>
 #include <utility>
 
 #include "ribbon/ribbon.h"
@@ -146,18 +147,7 @@ void RibbonKeyTips::Show(Level level) {
     // The controls of a category just made active are placed first.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     targets_ = TargetsOf(level);
-    std::vector<KeyTipRequest> requests;
-    for (Target& target : targets_) {
-        if (target.keys.isEmpty() && target.widget) {
-            target.keys = target.widget->property(kKeysProperty).toString();
-        }
-        requests.push_back({target.label, target.keys});
-    }
-    const std::vector<QString> keys = AssignKeyTips(requests);
-    for (std::size_t index = 0; index < targets_.size(); ++index) {
-        targets_[index].keys = keys[index];
-    }
-    std::erase_if(targets_, [](const Target& target) { return target.keys.isEmpty() || !target.widget; });
+    AssignKeys(targets_);
     level_ = level;
     host_ = &ribbon_;
     if (!targets_.empty() && targets_.front().widget->window() != ribbon_.window()) {
@@ -209,19 +199,25 @@ void RibbonKeyTips::Press(QChar key) {
     // No tip starts so: the key is ignored.
 }
 
+void RibbonKeyTips::AssignKeys(std::vector<Target>& targets) {
+    std::vector<KeyTipRequest> requests;
+    for (Target& target : targets) {
+        if (target.keys.isEmpty() && target.widget) {
+            target.keys = target.widget->property(kKeysProperty).toString();
+        }
+        requests.push_back({target.label, target.keys});
+    }
+    const std::vector<QString> keys = AssignKeyTips(requests);
+    for (std::size_t index = 0; index < targets.size(); ++index) {
+        targets[index].keys = keys[index];
+    }
+    std::erase_if(targets, [](const Target& target) { return target.keys.isEmpty() || !target.widget; });
+}
+
 bool RibbonKeyTips::HasTopLevelKey(QChar key) {
     std::vector<Target> targets = TopTargets();
-    std::vector<KeyTipRequest> requests;
-    for (const Target& target : targets) {
-        requests.push_back(
-            {target.label, target.widget ? target.widget->property(kKeysProperty).toString() : QString()});
-    }
-    for (const QString& keys : AssignKeyTips(requests)) {
-        if (keys.startsWith(key)) {
-            return true;
-        }
-    }
-    return false;
+    AssignKeys(targets);
+    return std::ranges::any_of(targets, [key](const Target& target) { return target.keys.startsWith(key); });
 }
 
 void RibbonKeyTips::StepBack() {

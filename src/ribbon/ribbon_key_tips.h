@@ -7,8 +7,10 @@
 // a check box turns over); the application button's keys open its menu with
 // tips over its entries. Esc steps back one level, from the controls to the
 // tabs and from the tabs to none. Alt held with a letter goes straight to the
-// top-level tip of that letter. A click, the window losing the keyboard, or a
-// key that is no tip's hides them.
+// top-level tip of that letter. A letter or digit that no tip starts with is
+// ignored and the tips stay. Any other key that would type something hides
+// them and is not typed; a click, the window losing the keyboard, or a key
+// that types nothing hides them, and that key does what it does.
 //
 // Only a plain Alt pressed and released with no other key between shows the
 // tips: AltGr, where many layouts keep their accents, and Alt together with
@@ -85,6 +87,9 @@ class RibbonKeyTips final : public QObject {
     // The tips of each level (ribbon_key_tip_targets.cpp).
     std::vector<Target> TargetsOf(Level level);
     std::vector<Target> TopTargets();
+    // Gives each target its keys: those set for it, else free letters of its
+    // label; targets left without keys or a widget are dropped.
+    static void AssignKeys(std::vector<Target>& targets);
     std::vector<Target> CategoryTargets();
     void AddPanelTargets(const RibbonPanel& panel, std::vector<Target>& targets);
     Target ElementTarget(const RibbonElementInfo& element, const RibbonPanel& panel);

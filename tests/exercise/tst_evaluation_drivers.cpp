@@ -204,6 +204,27 @@ class TestEvaluationDrivers : public QObject {
         QCOMPARE(saved.readAll().toStdString(), shown);
     }
 
+    // Taking the settings of no profile while the evaluated text is shown lays
+    // the result out at the new font once and composes it once.
+    void profileDefaultsComposeTheShownResultOnce() {
+        ex_->frame->resize(1000, 1000);
+        OpenEtalon();
+        TypeExercise(kTypingMs);
+        ex_->dialogs.answers = {QStringLiteral("evaluateButton"), QStringLiteral("previewButton")};
+        ThreeEnters();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        VerifyEvaluatedTextShown(QStringLiteral("lekcia"));
+        const std::string before = ex_->view->TextBytes();
+
+        DateTimeReadings readings(ex_->services, ex_->clock);
+        ex_->frame->Exercise()->Profiles().ResetProfileDefaults();
+
+        QCOMPARE(readings.count, 1);
+        VerifyEvaluatedTextShown(QStringLiteral("lekcia"));
+        QCOMPARE(ex_->view->TextBytes(), before);
+    }
+
     void theResultIsArchivedAsAPdfOfTheProgramsOwnWriter() {
         OpenEtalon();
         TypeExercise(kTypingMs);

@@ -26,8 +26,10 @@ Q_DECLARE_METATYPE(QMargins)
 
 namespace {
 
+bool windowManagerRuns = false;
+
 bool OnARealServer() {
-    return QGuiApplication::platformName() == QLatin1String("xcb");
+    return QGuiApplication::platformName() == QLatin1String("xcb") && windowManagerRuns;
 }
 
 QString Described(const QRect& rect) {
@@ -143,7 +145,7 @@ class TestWindowFit : public QObject {
 int main(int argc, char** argv) {
     PrivateXServer server;
     if (server.StartAndUse("1024x768")) {
-        server.StartWindowManager();
+        windowManagerRuns = server.StartWindowManager();
     }
     QApplication app(argc, argv);
     TestWindowFit test;

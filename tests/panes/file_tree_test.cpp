@@ -212,6 +212,9 @@ std::string FolderOnAnotherFileSystem(const std::string& path) {
     return {};
 }
 
+// The tree as a student sees it with a link onto another file system. Such a
+// link here also leads out of the directory; the file-system rule on its own
+// is checked in folder_links_test.
 TEST(FileTreeLinksTest, LinkOntoAnotherFileSystemLeftOut) {
     TemporaryFolder folder;
     const std::string base = FolderOnAnotherFileSystem(folder.Path());
