@@ -49,7 +49,7 @@ const PathRow kRows[] = {
     {"LoneQuote", "\"", "", "", "\"", "", false},
     {"MixedSeparators", "D:\\data/texty\\x.txt", "D:", "/data/texty/", "x", "txt", false},
     {"LongerThanTheOldBuffer", "/" + std::string(300, 'd') + "/file.txt", "",
-     "/" + std::string(300, 'd') + "/", "file", "txt", 0},
+     "/" + std::string(300, 'd') + "/", "file", "txt", false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, PathTest, ::testing::ValuesIn(kRows),
