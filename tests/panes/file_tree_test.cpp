@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -227,6 +228,28 @@ TEST(FileTreeLinksTest, LinkOntoAnotherFileSystemLeftOut) {
 
     EXPECT_EQ(Lines(FileTreeBuilder(false).Build(folder.Path()), folder.Path()),
               std::vector<std::string>{"a <a.txt>"});
+}
+
+// The walk lists a folder by its path some time after it found the folder
+// there. Whoever may write in a shared texts folder could meanwhile put a link
+// to another folder in its place: that one is not listed instead.
+TEST(FileTreeLinksTest, FolderSwappedForALinkAfterItWasFoundNotListed) {
+    TemporaryFolder folder;
+    for (const char* entry : {"texts/sub/", "other/x/y.txt"}) {
+        MakeEntry(folder.Path(), entry);
+    }
+    const std::string sub = folder / "texts/sub";
+    struct stat found {};
+    ASSERT_EQ(::stat(sub.c_str(), &found), 0);
+    const FileTreeBuilder::FolderId id{found.st_dev, found.st_ino};
+    fs::remove(sub);
+    fs::create_directory_symlink(folder / "other", sub);
+
+    FileTreeBuilder::FolderMap folders;
+    FileTreeBuilder::MapFolders(sub, id, 1, FolderLinkRule(folder / "texts"), folders);
+
+    EXPECT_TRUE(folders.subfolders.empty());
+    EXPECT_EQ(folders.level, (std::map<FileTreeBuilder::FolderId, int>{{id, 1}}));
 }
 
 TEST(FileTreeNodeTest, CountsTheFilesBelow) {
