@@ -172,7 +172,12 @@ class WorkingFolder {
     fs::path previous_;
 };
 
-TEST(FileTreeLinksTest, LinkToProcShowsNoOtherProcessFolders) {
+// The links of these tests lead out of the directory, which alone leaves them
+// out. What stops a link within the directory onto another file system is the
+// rule's own test (folder_links_test.cpp): such a link in a tree would need a
+// file system mounted inside the directory.
+
+TEST(FileTreeLinksTest, LinkOutOfTheDirectoryToProcLeftOut) {
     // Every process's working folder is a link below /proc: this one works
     // in a folder with an etalon, which a walk through /proc would show.
     TemporaryFolder folder;
@@ -213,7 +218,7 @@ std::string FolderOnAnotherFileSystem(const std::string& path) {
     return {};
 }
 
-TEST(FileTreeLinksTest, LinkOntoAnotherFileSystemLeftOut) {
+TEST(FileTreeLinksTest, LinkOutOfTheDirectoryOntoAnotherFileSystemLeftOut) {
     TemporaryFolder folder;
     const std::string base = FolderOnAnotherFileSystem(folder.Path());
     if (base.empty()) {
