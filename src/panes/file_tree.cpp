@@ -47,13 +47,20 @@ std::optional<FileTreeBuilder::FolderId> RealFolder(const std::string& path) {
     return FileTreeBuilder::FolderId{status.st_dev, status.st_ino};
 }
 
-// Lists the subfolders of every real folder below `directory` once, level by
-// level, so that each is known by the level nearest the directory. Only the
-// links that `links` lets the walk enter are followed.
-void MapFolders(const std::string& directory, const FileTreeBuilder::FolderId& id,
-                const FolderLinkRule& links, FileTreeBuilder::FolderMap& folders) {
-    std::deque<std::tuple<std::string, FileTreeBuilder::FolderId, int>> waiting{{directory, id, 0}};
-    folders.level[id] = 0;
+} // namespace
+
+int FileTreeNode::FileCount() const {
+    if (!folder) {
+        return 1;
+    }
+    return std::accumulate(children.begin(), children.end(), 0,
+                           [](int total, const FileTreeNode& child) { return total + child.FileCount(); });
+}
+
+void FileTreeBuilder::MapFolders(const std::string& folder, const FolderId& id, int depth,
+                                 const FolderLinkRule& links, FolderMap& folders) {
+    std::deque<std::tuple<std::string, FolderId, int>> waiting{{folder, id, depth}};
+    folders.level[id] = depth;
     while (!waiting.empty()) {
         const auto [path, folderId, level] = waiting.front();
         waiting.pop_front();
@@ -61,15 +68,20 @@ void MapFolders(const std::string& directory, const FileTreeBuilder::FolderId& i
         if (level >= kMaxFolderLevel) {
             continue;
         }
+        // The path is listed again only now: whoever may write where it leads
+        // could have put a link to another folder in its place meanwhile.
+        if (RealFolder(path) != folderId) {
+            continue;
+        }
         CFileFinder finder;
         const int found = finder.FindFolders(path.c_str(), "*");
-        std::vector<FileTreeBuilder::FolderMap::Subfolder>& subfolders = folders.subfolders[folderId];
+        std::vector<FolderMap::Subfolder>& subfolders = folders.subfolders[folderId];
         for (int index = 0; index < found; ++index) {
             const std::string subfolder = WithoutTrailingSlash(finder.GetFilePath(index));
             if (!links.MayEnter(path, subfolder)) {
                 continue;
             }
-            const std::optional<FileTreeBuilder::FolderId> subId = RealFolder(subfolder);
+            const std::optional<FolderId> subId = RealFolder(subfolder);
             if (!subId) {
                 continue;
             }
@@ -81,16 +93,6 @@ void MapFolders(const std::string& directory, const FileTreeBuilder::FolderId& i
     }
 }
 
-} // namespace
-
-int FileTreeNode::FileCount() const {
-    if (!folder) {
-        return 1;
-    }
-    return std::accumulate(children.begin(), children.end(), 0,
-                           [](int total, const FileTreeNode& child) { return total + child.FileCount(); });
-}
-
 FileTreeNode FileTreeBuilder::Build(const std::string& directory) const {
     FileTreeNode root;
     root.path = WithoutTrailingSlash(directory);
@@ -98,7 +100,7 @@ FileTreeNode FileTreeBuilder::Build(const std::string& directory) const {
     const std::optional<FolderId> id = directory.empty() ? std::nullopt : RealFolder(directory);
     if (id) {
         FolderMap folders;
-        MapFolders(directory, *id, FolderLinkRule(directory), folders);
+        MapFolders(directory, *id, 0, FolderLinkRule(directory), folders);
         folders.shown.insert(*id);
         AddFolders(directory, *id, root, 0, folders);
     }

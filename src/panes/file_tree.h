@@ -15,6 +15,8 @@
 // equals). A link back to a folder above it therefore leads nowhere, and many
 // links to one folder cannot multiply the work.
 
+#include "panes/folder_links.h"
+
 #include <sys/types.h>
 
 #include <map>
@@ -60,6 +62,14 @@ class FileTreeBuilder {
     // empty). A directory that cannot be listed gives a node without children.
     FileTreeNode Build(const std::string& directory) const;
 
+    // Lists into `folders` the subfolders of `folder` (the real folder `id`,
+    // `depth` levels below the directory) and of every real folder
+    // below it once, level by level, so that each is known by the level
+    // nearest the directory. Only the links that `links` lets the walk enter
+    // are followed, and a folder whose path no longer leads to the real
+    // folder found there is not listed.
+    static void MapFolders(const std::string& folder, const FolderId& id, int depth,
+                           const FolderLinkRule& links, FolderMap& folders);
     // Adds the kept subfolders of `folder` (the real folder `id`, at `depth`
     // levels below the directory) to `parent`, then its files; returns the
     // number of files added in and below it. Only a subfolder not shown yet

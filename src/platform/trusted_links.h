@@ -14,6 +14,8 @@
 
 #include <QByteArray>
 
+#include <utility>
+
 namespace zapis {
 
 // An open file descriptor, closed with its owner.
@@ -30,6 +32,8 @@ class FileHandle {
     int Get() const { return m_fd; }
     bool IsOpen() const { return m_fd >= 0; }
     void Reset(int fd = -1);
+    // Gives the descriptor up to the caller, who then closes it.
+    int Release() { return std::exchange(m_fd, -1); }
 
   private:
     int m_fd = -1;

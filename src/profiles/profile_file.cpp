@@ -1,9 +1,9 @@
 #include "profiles/profile_file.h"
 
+#include "platform/replacement_file.h"
 #include "platform/trusted_links.h"
 
 #include <QFile>
-#include <QRandomGenerator>
 
 #include <cerrno>
 #include <cstdio>
@@ -16,9 +16,6 @@
 namespace zapis {
 namespace {
 
-constexpr mode_t kNewFileMode = 0666;
-constexpr mode_t kPrivateMode = 0600;
-constexpr int kTemporaryNameTries = 100;
 constexpr std::size_t kCopyBlock = 65536;
 
 struct Opened {
@@ -90,25 +87,6 @@ bool IsStillAt(int fd, const TrustedPlace& place) {
            held.st_dev == there.st_dev && held.st_ino == there.st_ino;
 }
 
-bool WriteAllAt(int fd, const std::uint8_t* bytes, std::size_t size, off_t offset) {
-    std::size_t written = 0;
-    while (written < size) {
-        const ssize_t put =
-            ::pwrite(fd, bytes + written, size - written, offset + static_cast<off_t>(written));
-        if (put < 0 && errno == EINTR) {
-            continue;
-        }
-        if (put <= 0) {
-            if (put == 0) {
-                errno = EIO;
-            }
-            return false;
-        }
-        written += static_cast<std::size_t>(put);
-    }
-    return true;
-}
-
 // Copies what `from` holds from `offset` on to the same place in `to`.
 bool CopyFrom(int from, int to, off_t offset) {
     std::vector<std::uint8_t> block(kCopyBlock);
@@ -128,21 +106,6 @@ bool CopyFrom(int from, int to, off_t offset) {
         }
         offset += got;
     }
-}
-
-// A new, empty file in `folder` under a hidden name of its own.
-int CreateBeside(int folder, mode_t mode, QByteArray& name) {
-    for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
-        name = ".profil-" + QByteArray::number(QRandomGenerator::global()->generate64(), 16) + ".tmp";
-        int fd = -1;
-        do {
-            fd = ::openat(folder, name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-        } while (fd < 0 && errno == EINTR);
-        if (fd >= 0 || errno != EEXIST) {
-            return fd;
-        }
-    }
-    return -1;
 }
 
 // The new file gets the old one's owner (as far as this user may give it)
@@ -286,12 +249,14 @@ bool ProfileFile::Replace(const TrustedPlace& place, int oldFd, std::span<const 
     }
     const int folder = place.folder.Get();
     QByteArray temporary;
-    const int fd = CreateBeside(folder, oldFd >= 0 ? kPrivateMode : kNewFileMode, temporary);
-    if (fd < 0) {
+    FileHandle file =
+        CreateBeside(folder, ".profil-", O_RDWR, oldFd >= 0 ? kPrivateMode : kNewFileMode, temporary);
+    if (!file.IsOpen()) {
         return Fail(oldFd >= 0 ? ProfileFileFault::Failed : ProfileFileFault::CannotOpen, errno);
     }
+    const int fd = file.Get();
     const auto discard = [&](ProfileFileFault fault, int error) {
-        ::close(fd);
+        file.Reset();
         ::unlinkat(folder, temporary.constData(), 0);
         return Fail(fault, error);
     };
@@ -314,7 +279,7 @@ bool ProfileFile::Replace(const TrustedPlace& place, int oldFd, std::span<const 
     if (oldFd >= 0) {
         ::close(oldFd);
     }
-    m_fd = fd;
+    m_fd = file.Release();
     return true;
 }
 

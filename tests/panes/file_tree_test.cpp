@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -171,7 +172,12 @@ class WorkingFolder {
     fs::path previous_;
 };
 
-TEST(FileTreeLinksTest, LinkToProcShowsNoOtherProcessFolders) {
+// The links of these tests lead out of the directory, which alone leaves them
+// out. What stops a link within the directory onto another file system is the
+// rule's own test (folder_links_test.cpp): such a link in a tree would need a
+// file system mounted inside the directory.
+
+TEST(FileTreeLinksTest, LinkOutOfTheDirectoryToProcLeftOut) {
     // Every process's working folder is a link below /proc: this one works
     // in a folder with an etalon, which a walk through /proc would show.
     TemporaryFolder folder;
@@ -212,10 +218,7 @@ std::string FolderOnAnotherFileSystem(const std::string& path) {
     return {};
 }
 
-// The tree as a student sees it with a link onto another file system. Such a
-// link here also leads out of the directory; the file-system rule on its own
-// is checked in folder_links_test.
-TEST(FileTreeLinksTest, LinkOntoAnotherFileSystemLeftOut) {
+TEST(FileTreeLinksTest, LinkOutOfTheDirectoryOntoAnotherFileSystemLeftOut) {
     TemporaryFolder folder;
     const std::string base = FolderOnAnotherFileSystem(folder.Path());
     if (base.empty()) {
@@ -230,6 +233,28 @@ TEST(FileTreeLinksTest, LinkOntoAnotherFileSystemLeftOut) {
 
     EXPECT_EQ(Lines(FileTreeBuilder(false).Build(folder.Path()), folder.Path()),
               std::vector<std::string>{"a <a.txt>"});
+}
+
+// The walk lists a folder by its path some time after it found the folder
+// there. Whoever may write in a shared texts folder could meanwhile put a link
+// to another folder in its place: that one is not listed instead.
+TEST(FileTreeLinksTest, FolderSwappedForALinkAfterItWasFoundNotListed) {
+    TemporaryFolder folder;
+    for (const char* entry : {"texts/sub/", "other/x/y.txt"}) {
+        MakeEntry(folder.Path(), entry);
+    }
+    const std::string sub = folder / "texts/sub";
+    struct stat found {};
+    ASSERT_EQ(::stat(sub.c_str(), &found), 0);
+    const FileTreeBuilder::FolderId id{found.st_dev, found.st_ino};
+    fs::remove(sub);
+    fs::create_directory_symlink(folder / "other", sub);
+
+    FileTreeBuilder::FolderMap folders;
+    FileTreeBuilder::MapFolders(sub, id, 1, FolderLinkRule(folder / "texts"), folders);
+
+    EXPECT_TRUE(folders.subfolders.empty());
+    EXPECT_EQ(folders.level, (std::map<FileTreeBuilder::FolderId, int>{{id, 1}}));
 }
 
 TEST(FileTreeNodeTest, CountsTheFilesBelow) {

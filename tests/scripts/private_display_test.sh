@@ -45,7 +45,11 @@ port_holder=$!
 # The ports it holds: a port that another test's display holds just now is
 # not among them, and may be free again by the time the display starts.
 read -ra held_ports <&"$taken"
-[ ${#held_ports[@]} -gt 0 ] || { echo "FAILED: the other account held no VNC port"; exit 1; }
+if [ ${#held_ports[@]} -eq 0 ]; then
+  echo "FAILED: the other account held no VNC port"
+  kill "$port_holder"
+  exit 1
+fi
 
 # The display lives in a shell of its own; the checks run while it waits.
 started=$(mktemp -u)
