@@ -16,7 +16,9 @@
 // method kept off, per-document initialisation, size, the caret line, the text
 // as bytes), view_triggers.cpp (what the evaluation triggers need of the
 // editor); typed_char.* (the character a key types, dead-key composing),
-// enter_run.* (the Enters in a row and their line breaks), paste_origin.h.
+// dead_keys.* (the dead keys and their accents), committed_text.* (whether an
+// input-method commit is one key's worth), enter_run.* (the Enters in a row
+// and their line breaks).
 
 #include "evaluation/paste_origin.h"
 #include "platform/log_font.h"
