@@ -10,8 +10,7 @@ void FieldHistory::Reset(State start) {
     typing_ = false;
 }
 
-void FieldHistory::Record(State state, bool byHand) {
-    const TextChange change = ChangeBetween(Current().text, state.text);
+void FieldHistory::Record(State state, const TextChange& change, bool byHand) {
     const bool typing = byHand && change.removed == 0 && change.inserted > 0;
     const bool goesOn = typing && typing_ && change.at == Current().caret;
     states_.resize(current_ + 1);

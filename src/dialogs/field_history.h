@@ -29,11 +29,11 @@ class FieldHistory {
 
     // Starts afresh at `start`, with nothing to undo or redo.
     void Reset(State start);
-    // The user edited the field into `state` (`byHand`: with keys, not by a
-    // paste); what could be redone is gone. Typing that goes on at the caret
-    // where the last typing left it joins that step, so that a word typed is
-    // undone at once.
-    void Record(State state, bool byHand);
+    // The user edited the field into `state` by `change` of the current text
+    // (`byHand`: with keys, not by a paste); what could be redone is gone.
+    // Typing that goes on at the caret where the last typing left it joins
+    // that step, so that a word typed is undone at once.
+    void Record(State state, const TextChange& change, bool byHand);
 
     const State& Current() const { return states_[current_]; }
     bool CanUndo() const { return current_ > 0; }

@@ -59,9 +59,10 @@ void FieldOrigins::OnTextChanged(const QString& text) {
 
 void FieldOrigins::Edited(CharOrigin inserted, bool byHand) {
     const QString text = field_.text();
-    origins_ = OriginsAfterEdit(text_, origins_, text, inserted);
+    const TextChange change = ChangeBetween(text_, text);
+    origins_ = OriginsAfterEdit(text_, origins_, change, inserted);
     text_ = text;
-    history_.Record({text_, origins_, static_cast<int>(field_.cursorPosition())}, byHand);
+    history_.Record({text_, origins_, static_cast<int>(field_.cursorPosition())}, change, byHand);
     if (changed_) {
         changed_();
     }

@@ -29,11 +29,10 @@ TextChange ChangeBetween(QStringView before, QStringView after) {
     return {prefix, before.size() - prefix - suffix, after.size() - prefix - suffix};
 }
 
-TextOrigins OriginsAfterEdit(QStringView before, const TextOrigins& origins, QStringView after,
+TextOrigins OriginsAfterEdit(QStringView before, const TextOrigins& origins, const TextChange& change,
                              CharOrigin inserted) {
     TextOrigins known = origins;
     known.resize(static_cast<size_t>(before.size()));
-    const TextChange change = ChangeBetween(before, after);
     const auto at = known.begin() + change.at;
     TextOrigins result(known.begin(), at);
     result.insert(result.end(), static_cast<size_t>(change.inserted), inserted);

@@ -47,9 +47,9 @@ struct TextChange {
 };
 TextChange ChangeBetween(QStringView before, QStringView after);
 
-// The origins of `after`, made of `before` (whose characters have
-// `origins`) by one edit that inserted characters of the origin `inserted`.
-TextOrigins OriginsAfterEdit(QStringView before, const TextOrigins& origins, QStringView after,
+// The origins of the text made of `before` (whose characters have `origins`)
+// by one edit, `change`, that inserted characters of the origin `inserted`.
+TextOrigins OriginsAfterEdit(QStringView before, const TextOrigins& origins, const TextChange& change,
                              CharOrigin inserted);
 
 // The origins of `text` (one per UTF-16 unit) as one per character, as the

@@ -5,7 +5,7 @@
 // (W + 1 bytes) when a line holds no blank. Only the text byte decides where a
 // line may break.
 //
-// The object also carries the line metrics of the view font, the two header
+// The object also carries the characters per editor line, the two header
 // lines cut from an opened typed text and the typed text taken for evaluation;
 // the wrapping itself reads only `lineWidth`.
 
@@ -35,9 +35,7 @@ class CLineWrapper {
     std::string pendingText;
     std::string pendingMark;
 
-    // Line metrics of the view font and the typed text, kept beside the wrapper.
-    int charWidth = 0;
-    int charHeight = 0;
+    // Characters per editor line and the typed text, kept beside the wrapper.
     int editorLineChars = 0;
     std::string savedHeaderLine1; // the "Doba:" line of an opened typed text
     std::string savedHeaderLine2; // its "-----" line

@@ -90,8 +90,6 @@ void ExerciseSession::CutAndCount(EvalType evalType, bool again) {
 }
 
 void ExerciseSession::UseLayout(const LineMetricsState& layout) {
-    m_lineWrapper.charWidth = layout.charWidth;
-    m_lineWrapper.charHeight = layout.charHeight;
     m_lineWrapper.editorLineChars = layout.editorLineChars;
     m_lineWrapper.lineWidth = layout.lineWidth;
 }

@@ -13,5 +13,7 @@ namespace zapis {
 // it: one character once composed (a letter and its combining accent are
 // one), or the accent of a dead key and one character.
 bool IsCommitOfOneKey(const QString& commit);
+// The same for a commit already composed (normalization form C).
+bool IsComposedCommitOfOneKey(const QString& composed);
 
 } // namespace zapis

@@ -1,5 +1,7 @@
 #include "view/dead_keys.h"
 
+#include "evaluation/cp1250.h"
+
 #include <QChar>
 #include <QList>
 #include <QString>
@@ -47,6 +49,15 @@ std::optional<DeadKeyAccent> AccentOfMark(char16_t mark) {
         }
     }
     return std::nullopt;
+}
+
+bool IsDeadKeyAccent(char32_t c) {
+    for (const auto& row : kDeadKeys) {
+        if (Cp1250ToUnicode(row.accent.byte) == c) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::optional<AccentedLetter> SplitAccentedLetter(char32_t c) {

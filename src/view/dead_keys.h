@@ -16,6 +16,8 @@ struct DeadKeyAccent {
 std::optional<DeadKeyAccent> AccentOfDeadKey(int qtKey);
 // The accent of a combining mark.
 std::optional<DeadKeyAccent> AccentOfMark(char16_t mark);
+// Whether `c` is the accent a dead key types on its own (´, ˇ, ¨ ...).
+bool IsDeadKeyAccent(char32_t c);
 // A letter composed of a letter and the accent of a dead key (á: a and the
 // acute accent, ḱ: k and the acute accent).
 struct AccentedLetter {

@@ -174,7 +174,7 @@ void CZapisEditorView::inputMethodEvent(QInputMethodEvent* event) {
     QPlainTextEdit::inputMethodEvent(&preedit);
 
     const QString commit = event->commitString().normalized(QString::NormalizationForm_C);
-    if (!zapis::IsCommitOfOneKey(commit)) {
+    if (!zapis::IsComposedCommitOfOneKey(commit)) {
         QMimeData foreign;
         foreign.setText(commit);
         insertFromMimeData(&foreign);

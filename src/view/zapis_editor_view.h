@@ -15,9 +15,10 @@
 // other way text is pasted or dropped), view_display.cpp (creation, the input
 // method kept off, per-document initialisation, size, the caret line, the text
 // as bytes), view_triggers.cpp (what the evaluation triggers need of the
-// editor); typed_char.* and dead_keys.* (the character a key types, dead-key
-// composing), committed_text.* (what an input-method commit may hold to count
-// as one key), enter_run.* (the Enters in a row and their line breaks).
+// editor); typed_char.* (the character a key types, dead-key composing),
+// dead_keys.* (the dead keys and their accents), committed_text.* (whether an
+// input-method commit is one key's worth), enter_run.* (the Enters in a row
+// and their line breaks).
 
 #include "evaluation/paste_origin.h"
 #include "platform/log_font.h"

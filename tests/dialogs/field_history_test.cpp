@@ -7,6 +7,8 @@
 #include <QString>
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 using zapis::CharOrigin;
@@ -22,10 +24,16 @@ FieldHistory::State State(const char* text, CharOrigin origin) {
     return {string, TextOrigins(static_cast<size_t>(string.size()), origin), static_cast<int>(string.size())};
 }
 
+// The field's edit into `state`, recorded as the field records it.
+void Record(FieldHistory& history, FieldHistory::State state, bool byHand) {
+    const zapis::TextChange change = zapis::ChangeBetween(history.Current().text, state.text);
+    history.Record(std::move(state), change, byHand);
+}
+
 TEST(FieldHistory, UndoAndRedoBringBackTheOrigins) {
     FieldHistory history;
-    history.Record(State("etalon", kForeign), false); // pasted
-    history.Record(State("", kTyped), true);          // deleted by hand
+    Record(history, State("etalon", kForeign), false); // pasted
+    Record(history, State("", kTyped), true);          // deleted by hand
     ASSERT_TRUE(history.CanUndo());
     EXPECT_EQ(history.Undo().origins, TextOrigins(6, kForeign));
     EXPECT_EQ(history.Current().text, QStringLiteral("etalon"));
@@ -39,11 +47,11 @@ TEST(FieldHistory, UndoAndRedoBringBackTheOrigins) {
 
 TEST(FieldHistory, AWordTypedIsOneStep) {
     FieldHistory history;
-    history.Record(State("a", kTyped), true);
-    history.Record(State("ab", kTyped), true);
-    history.Record(State("abc", kTyped), true);
-    history.Record(State("abcxy", kForeign), false); // a paste is a step of its own
-    history.Record(State("abcxyz", kTyped), true);   // and so is the typing after it
+    Record(history, State("a", kTyped), true);
+    Record(history, State("ab", kTyped), true);
+    Record(history, State("abc", kTyped), true);
+    Record(history, State("abcxy", kForeign), false); // a paste is a step of its own
+    Record(history, State("abcxyz", kTyped), true);   // and so is the typing after it
     EXPECT_EQ(history.Undo().text, QStringLiteral("abcxy"));
     EXPECT_EQ(history.Undo().text, QStringLiteral("abc"));
     EXPECT_TRUE(history.Undo().text.isEmpty());
@@ -51,29 +59,29 @@ TEST(FieldHistory, AWordTypedIsOneStep) {
 
 TEST(FieldHistory, TypingElsewhereOrAfterUndoIsAStepOfItsOwn) {
     FieldHistory history;
-    history.Record(State("ab", kTyped), true);
+    Record(history, State("ab", kTyped), true);
     FieldHistory::State elsewhere = State("xab", kTyped);
     elsewhere.caret = 1; // typed at the start, not where the typing left the caret
-    history.Record(elsewhere, true);
+    Record(history, elsewhere, true);
     EXPECT_EQ(history.Undo().text, QStringLiteral("ab"));
-    history.Record(State("abc", kTyped), true); // after an undo
+    Record(history, State("abc", kTyped), true); // after an undo
     EXPECT_EQ(history.Undo().text, QStringLiteral("ab"));
 }
 
 TEST(FieldHistory, DeletingIsAStepEachTime) {
     FieldHistory history;
-    history.Record(State("abc", kTyped), true);
-    history.Record(State("ab", kTyped), true);
-    history.Record(State("a", kTyped), true);
+    Record(history, State("abc", kTyped), true);
+    Record(history, State("ab", kTyped), true);
+    Record(history, State("a", kTyped), true);
     EXPECT_EQ(history.Undo().text, QStringLiteral("ab"));
     EXPECT_EQ(history.Undo().text, QStringLiteral("abc"));
 }
 
 TEST(FieldHistory, ANewEditDropsWhatCouldBeRedone) {
     FieldHistory history;
-    history.Record(State("etalon", kForeign), false);
+    Record(history, State("etalon", kForeign), false);
     history.Undo();
-    history.Record(State("x", kTyped), true);
+    Record(history, State("x", kTyped), true);
     EXPECT_FALSE(history.CanRedo());
     EXPECT_TRUE(history.Undo().text.isEmpty());
     EXPECT_EQ(history.Redo().text, QStringLiteral("x"));
@@ -81,7 +89,7 @@ TEST(FieldHistory, ANewEditDropsWhatCouldBeRedone) {
 
 TEST(FieldHistory, AResetLeavesNothingToUndo) {
     FieldHistory history;
-    history.Record(State("a", kTyped), true);
+    Record(history, State("a", kTyped), true);
     history.Reset(State("kept", kForeign));
     EXPECT_FALSE(history.CanUndo());
     EXPECT_FALSE(history.CanRedo());
@@ -91,7 +99,7 @@ TEST(FieldHistory, AResetLeavesNothingToUndo) {
 TEST(FieldHistory, KeepsItsLastSteps) {
     FieldHistory history;
     for (int step = 0; step < int(FieldHistory::kMaxSteps) + 10; ++step) {
-        history.Record(State(step % 2 ? "a" : "", kTyped), false);
+        Record(history, State(step % 2 ? "a" : "", kTyped), false);
     }
     int undone = 0;
     while (history.CanUndo()) {

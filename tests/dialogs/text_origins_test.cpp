@@ -54,8 +54,9 @@ class OriginsThroughAnEdit : public ::testing::TestWithParam<EditCase> {};
 TEST_P(OriginsThroughAnEdit, KeepWhatIsKept) {
     const EditCase& c = GetParam();
     const char inserted[] = {c.inserted, 0};
-    EXPECT_EQ(zapis::OriginsAfterEdit(QString::fromUtf8(c.before), Origins(c.origins),
-                                      QString::fromUtf8(c.after), Origins(inserted).front()),
+    const QString before = QString::fromUtf8(c.before);
+    const zapis::TextChange change = zapis::ChangeBetween(before, QString::fromUtf8(c.after));
+    EXPECT_EQ(zapis::OriginsAfterEdit(before, Origins(c.origins), change, Origins(inserted).front()),
               Origins(c.expected));
 }
 

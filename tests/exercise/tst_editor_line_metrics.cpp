@@ -78,10 +78,10 @@ class EditorLineMetricsTest : public QObject {
         const CLineWrapper& wrapper = f.session.DisplayLines();
         QCOMPARE(wrapper.lineWidth, expected.lineWidth);
         QCOMPARE(wrapper.editorLineChars, expected.editorLineChars);
-        QCOMPARE(wrapper.charHeight, metrics.height());
-        QCOMPARE(layout.editorLineChars, wrapper.editorLineChars);
-        QCOMPARE(layout.charWidth, wrapper.charWidth);
-        QCOMPARE(layout.charHeight, wrapper.charHeight);
+        QCOMPARE(layout.editorLineChars, expected.editorLineChars);
+        QCOMPARE(layout.lineWidth, expected.lineWidth);
+        QCOMPARE(layout.charWidth, expected.charWidth);
+        QCOMPARE(layout.charHeight, metrics.height());
         if (mode == llmByCount) {
             QCOMPARE(wrapper.lineWidth, 60);
         } else if (frameWidth >= 1200) {

@@ -122,8 +122,6 @@ TEST_F(ExerciseSessionTest, TheDisplayLinesAreCutAtTheLayoutTheyAreGiven) {
     session.LayOutResultAgain(etCharacter, {61, 12, 20, 70});
     const CLineWrapper& lines = session.DisplayLines();
     EXPECT_EQ(lines.editorLineChars, 61);
-    EXPECT_EQ(lines.charWidth, 12);
-    EXPECT_EQ(lines.charHeight, 20);
     EXPECT_EQ(lines.lineWidth, 70);
 }
 

@@ -92,11 +92,18 @@ class TestCommittedText : public QObject {
         QTest::newRow("an accent and two letters") << QStringLiteral("´ab") << false;
         QTest::newRow("a letter and a line break") << QStringLiteral("a\n") << false;
         QTest::newRow("a line of 264") << LongLine() << false;
+        // Each accent a dead key types on its own, before a letter it does not take.
+        for (const QChar accent : QStringLiteral("`´^~˘˙¨°˝ˇ¸˛")) {
+            QTest::newRow(qPrintable(QStringLiteral("the accent %1 and a letter").arg(accent)))
+                << (accent + QStringLiteral("j")) << true;
+        }
+        QTest::newRow("a mark no dead key types and a letter") << QStringLiteral("¤j") << false;
     }
     void oneKeyAtMost() {
         QFETCH(QString, commit);
         QFETCH(bool, oneKey);
         QCOMPARE(zapis::IsCommitOfOneKey(commit), oneKey);
+        QCOMPARE(zapis::IsComposedCommitOfOneKey(commit.normalized(QString::NormalizationForm_C)), oneKey);
     }
 
     // What one key gives is typed: inserted and recorded as the keys would

@@ -14,7 +14,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QStandardPaths>
@@ -61,6 +60,7 @@ class ViewTest : public QObject {
         f.host.font.faceName = "Liberation Mono";
         f.host.font.height = 24;
         QGuiApplication::clipboard()->setText(QStringLiteral("foreign"));
+        const zapis::LineMetricsState before = zapis::MeasureLineMetrics(f.view, f.exercise.Settings());
         f.view.OnInitialUpdate();
         QVERIFY(!f.view.isReadOnly());
         QVERIFY(f.exercise.Find().FindState().FindText().empty());
@@ -75,12 +75,17 @@ class ViewTest : public QObject {
         QCOMPARE(f.view.font().family(), QStringLiteral("Liberation Mono"));
         QCOMPARE(f.view.font().pixelSize(), 24);
         QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
-        // The line metrics are those of the new font.
-        const QFontMetrics metrics(f.view.font());
-        const zapis::LineMetricsState measured = zapis::MeasureLineMetrics(f.view, f.exercise.Settings());
-        QCOMPARE(measured.charWidth, metrics.horizontalAdvance(QLatin1Char('x')));
-        QCOMPARE(measured.charHeight, metrics.height());
-        QVERIFY(measured.editorLineChars > 0);
+        // The line metrics follow the new, larger font: wider and taller
+        // characters, so fewer of them fit on an editor line of the same width.
+        const zapis::LineMetricsState after = zapis::MeasureLineMetrics(f.view, f.exercise.Settings());
+        QVERIFY2(after.charWidth > before.charWidth,
+                 qPrintable(QStringLiteral("%1 -> %2").arg(before.charWidth).arg(after.charWidth)));
+        QVERIFY2(after.charHeight > before.charHeight,
+                 qPrintable(QStringLiteral("%1 -> %2").arg(before.charHeight).arg(after.charHeight)));
+        QVERIFY2(
+            after.editorLineChars < before.editorLineChars,
+            qPrintable(QStringLiteral("%1 -> %2").arg(before.editorLineChars).arg(after.editorLineChars)));
+        QVERIFY(after.editorLineChars > 0);
     }
 
     void clickAfterAnEditStartsTyping() {
