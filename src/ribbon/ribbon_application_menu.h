@@ -50,8 +50,6 @@ class RibbonApplicationMenu final : public QFrame {
     void ShowSubMenu();
     void ShowRecentFiles();
     bool IsSubMenuShown() const;
-    // The entry the arrows have marked, if any.
-    QToolButton* MarkedEntry() const { return marked_; }
 
   Q_SIGNALS:
     void AboutToShow();

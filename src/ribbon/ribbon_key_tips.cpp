@@ -146,14 +146,7 @@ void RibbonKeyTips::Show(Level level) {
     // The controls of a category just made active are placed first.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     targets_ = TargetsOf(level);
-    std::vector<KeyTipRequest> requests;
-    for (Target& target : targets_) {
-        if (target.keys.isEmpty() && target.widget) {
-            target.keys = target.widget->property(kKeysProperty).toString();
-        }
-        requests.push_back({target.label, target.keys});
-    }
-    const std::vector<QString> keys = AssignKeyTips(requests);
+    const std::vector<QString> keys = KeysOf(targets_);
     for (std::size_t index = 0; index < targets_.size(); ++index) {
         targets_[index].keys = keys[index];
     }
@@ -209,14 +202,20 @@ void RibbonKeyTips::Press(QChar key) {
     // No tip starts so: the key is ignored.
 }
 
-bool RibbonKeyTips::HasTopLevelKey(QChar key) {
-    std::vector<Target> targets = TopTargets();
+std::vector<QString> RibbonKeyTips::KeysOf(const std::vector<Target>& targets) {
     std::vector<KeyTipRequest> requests;
     for (const Target& target : targets) {
-        requests.push_back(
-            {target.label, target.widget ? target.widget->property(kKeysProperty).toString() : QString()});
+        QString keys = target.keys;
+        if (keys.isEmpty() && target.widget) {
+            keys = target.widget->property(kKeysProperty).toString();
+        }
+        requests.push_back({target.label, keys});
     }
-    for (const QString& keys : AssignKeyTips(requests)) {
+    return AssignKeyTips(requests);
+}
+
+bool RibbonKeyTips::HasTopLevelKey(QChar key) {
+    for (const QString& keys : KeysOf(TopTargets())) {
         if (keys.startsWith(key)) {
             return true;
         }

@@ -8,7 +8,8 @@
 // tips over its entries. Esc steps back one level, from the controls to the
 // tabs and from the tabs to none. Alt held with a letter goes straight to the
 // top-level tip of that letter. A click, the window losing the keyboard, or a
-// key that is no tip's hides them.
+// key that is neither a letter, a digit nor a modifier hides them; a letter or
+// digit that no tip starts with is ignored and the tips stay.
 //
 // Only a plain Alt pressed and released with no other key between shows the
 // tips: AltGr, where many layouts keep their accents, and Alt together with
@@ -62,13 +63,6 @@ class RibbonKeyTips final : public QObject {
     // The overlay the tips of this level are drawn on, if any are shown.
     RibbonKeyTipOverlay* Overlay() const { return overlay_; }
 
-    void ShowTopLevel();
-    // Steps back one level (Esc).
-    void StepBack();
-    // Ends the tips (and an Alt pressed meanwhile counts no more); a
-    // drop-down or menu opened on the way stays open.
-    void Hide();
-
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -96,7 +90,16 @@ class RibbonKeyTips final : public QObject {
     std::function<void()> Clicks(QAbstractButton* button);
     std::function<void()> ShowsLevel(Level level, std::function<void()> open);
 
+    // The keys of each of `targets`, in order: those the target or its
+    // element was given, or else ones made from its label.
+    static std::vector<QString> KeysOf(const std::vector<Target>& targets);
     void Show(Level level);
+    void ShowTopLevel();
+    // Steps back one level (Esc).
+    void StepBack();
+    // Ends the tips (and an Alt pressed meanwhile counts no more); a
+    // drop-down or menu opened on the way stays open.
+    void Hide();
     void ShowTips();
     void Press(QChar key);
     bool HasTopLevelKey(QChar key);

@@ -227,6 +227,7 @@ void TestExamRoadByKeys::wholeExamByKeysOnly() {
     QVERIFY(f.ActiveAgain());
     Key(Qt::Key_Alt);
     Keys("vt");
+    QTRY_VERIFY(QApplication::activePopupWidget());
     auto* types = qobject_cast<QComboBox*>(QApplication::activePopupWidget()->parentWidget());
     QVERIFY(types);
     Key(Qt::Key_Down);

@@ -22,12 +22,13 @@
 using namespace zapis;
 using namespace zapis::testing;
 
-Q_DECLARE_METATYPE(QMargins)
-
 namespace {
 
-bool OnARealServer() {
-    return QGuiApplication::platformName() == QLatin1String("xcb");
+bool windowManagerRuns = false;
+
+// A private X server whose window manager frames the windows.
+bool WithAWindowManager() {
+    return QGuiApplication::platformName() == QLatin1String("xcb") && windowManagerRuns;
 }
 
 QString Described(const QRect& rect) {
@@ -114,7 +115,7 @@ class TestWindowFit : public QObject {
     }
 
     void theFirstWindowLiesWithinASmallScreen() {
-        if (!OnARealServer()) {
+        if (!WithAWindowManager()) {
             QSKIP("needs an X server (Xvnc) with a window manager");
         }
         const std::unique_ptr<TestFrame> frame = ShownFrame();
@@ -124,7 +125,7 @@ class TestWindowFit : public QObject {
 
     // The window was last closed on a larger screen, larger than this one.
     void aWindowRestoredFromALargerScreenLiesWithinIt() {
-        if (!OnARealServer()) {
+        if (!WithAWindowManager()) {
             QSKIP("needs an X server (Xvnc) with a window manager");
         }
         {
@@ -143,7 +144,7 @@ class TestWindowFit : public QObject {
 int main(int argc, char** argv) {
     PrivateXServer server;
     if (server.StartAndUse("1024x768")) {
-        server.StartWindowManager();
+        windowManagerRuns = server.StartWindowManager();
     }
     QApplication app(argc, argv);
     TestWindowFit test;
