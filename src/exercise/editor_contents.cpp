@@ -118,7 +118,7 @@ void EditorContents::RefreshText() {
         }
     } else {
         if (!session.EtalonText().empty()) {
-            host.FillEtalonPane(MeasureLineMetrics(m_context.editor, m_commands.Settings()).editorLineChars);
+            host.FillEtalonPane();
             m_commands.EtalonLine().Sync(0);
         }
         if (state == TypingState::tsTypedWithHeader || state == TypingState::tsTypedNotEvaluated) {

@@ -45,7 +45,7 @@ void EditorLineMetrics::RemeasureAtWidth(int width) {
     TypingViewHost& host = m_context.host;
     if (host.IsEditorCategoryActive()) {
         if (width != m_nEditorWidth && !m_context.session.EtalonText().empty()) {
-            host.FillEtalonPane(MeasureLineMetrics(m_context.editor, m_commands.Settings()).editorLineChars);
+            host.FillEtalonPane();
             m_commands.EtalonLine().Sync(0);
         }
         m_nEditorWidth = width;

@@ -7,7 +7,6 @@
 #include "exercise/etalon_line_following.h"
 #include "exercise/evaluation_flow.h"
 #include "exercise/exercise_commands.h"
-#include "exercise/measured_line_metrics.h"
 #include "exercise/typing_view_host.h"
 #include "platform/command_router.h"
 #include "platform/editor_font.h"
@@ -50,8 +49,7 @@ FontCommands::FontCommands(const ExerciseContext& context, ExerciseCommands& com
 }
 
 void FontCommands::ApplyFont() {
-    CZapisEditorView& editor = m_context.editor;
-    editor.setFont(EditorQFont(m_context.host.EditorFont()));
+    m_context.editor.setFont(EditorQFont(m_context.host.EditorFont()));
     ExerciseSession& session = m_context.session;
     if (session.ShowsEvaluatedText()) {
         m_commands.Evaluation().RunEvaluation();
@@ -59,7 +57,7 @@ void FontCommands::ApplyFont() {
         session.ShowTypedText(session.GetTypingState() == TypingState::tsTypedWithHeader);
     }
     if (!session.EtalonText().empty()) {
-        m_context.host.FillEtalonPane(MeasureLineMetrics(editor, m_commands.Settings()).editorLineChars);
+        m_context.host.FillEtalonPane();
         m_commands.EtalonLine().Sync(0);
     }
     m_commands.LineMetrics().RemeasureResultAtNextResize();

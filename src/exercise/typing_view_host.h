@@ -38,11 +38,11 @@ class TypingViewHost : public EditorHost {
     virtual void ActivateEditorCategory() = 0;
     virtual void ActivateResultCategory() = 0;
 
-    // The etalon pane: whether it is shown, refilling it cut at `lineChars`
-    // characters (the editor's line), and selecting a line (-1 clears the
+    // The etalon pane: whether it is shown, refilling it cut at the editor's
+    // line as the editor measures it now, and selecting a line (-1 clears the
     // selection).
     virtual bool IsEtalonPaneVisible() const = 0;
-    virtual void FillEtalonPane(int lineChars) = 0;
+    virtual void FillEtalonPane() = 0;
     virtual void SelectEtalonLine(int line) = 0;
 
     // The archive pane, refilled from the archive directory.

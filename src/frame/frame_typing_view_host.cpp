@@ -42,8 +42,8 @@ bool FrameTypingViewHost::IsEtalonPaneVisible() const {
     return frame_.IsEtalonPaneVisible();
 }
 
-void FrameTypingViewHost::FillEtalonPane(int lineChars) {
-    frame_.FillEtalonPane(lineChars);
+void FrameTypingViewHost::FillEtalonPane() {
+    frame_.FillEtalonPane();
 }
 
 void FrameTypingViewHost::SelectEtalonLine(int line) {

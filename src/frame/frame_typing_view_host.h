@@ -19,7 +19,7 @@ class FrameTypingViewHost final : public QObject, public TypingViewHost {
     bool IsEditorCategoryActive() const override;
     bool IsResultCategoryActive() const override;
     bool IsEtalonPaneVisible() const override;
-    void FillEtalonPane(int lineChars) override;
+    void FillEtalonPane() override;
     void SelectEtalonLine(int line) override;
     void RefillArchivePane() override;
     void RefillTextsPane() override;

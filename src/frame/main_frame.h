@@ -142,12 +142,10 @@ class CMainFrame : public QMainWindow {
     // The seven text-work help sheets (main_frame_help_sheets.cpp).
     zapis::HelpSheets& TextHelpSheets() { return m_helpSheets; }
 
-    // Rebuilds the etalon pane from the session's etalon text, cut at
-    // `lineChars` characters (the editor's line), by default as the editor
-    // measures now. The pane's contents are made when it first shows or is
-    // first asked for.
+    // Rebuilds the etalon pane from the session's etalon text, cut at the
+    // editor's line as the editor measures it now. The pane's contents are
+    // made when it first shows or is first asked for.
     void FillEtalonPane();
-    void FillEtalonPane(int lineChars);
     // The etalon pane (main_frame_etalon_pane.cpp): selects the pane line
     // that matches the editor's caret line; a negative line clears it.
     void SelectEtalonLine(int line);

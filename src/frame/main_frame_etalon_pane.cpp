@@ -25,14 +25,6 @@ CEtalonPaneWnd* CMainFrame::EtalonPaneWnd() const {
 }
 
 void CMainFrame::FillEtalonPane() {
-    const int lineChars =
-        m_pExercise && m_pTypingView
-            ? zapis::MeasureLineMetrics(*m_pTypingView, m_pExercise->Settings()).editorLineChars
-            : 0;
-    FillEtalonPane(lineChars);
-}
-
-void CMainFrame::FillEtalonPane(int lineChars) {
     if (!m_wndEtalonPane) {
         return;
     }
@@ -48,6 +40,10 @@ void CMainFrame::FillEtalonPane(int lineChars) {
     if (!pane) {
         return;
     }
+    const int lineChars =
+        m_pExercise && m_pTypingView
+            ? zapis::MeasureLineMetrics(*m_pTypingView, m_pExercise->Settings()).editorLineChars
+            : 0;
     pane->m_arrLines = zapis::WrapEtalonLines(m_session.EtalonText(), lineChars);
     pane->FillList();
 }

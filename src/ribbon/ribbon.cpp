@@ -203,7 +203,6 @@ void Ribbon::OnTabChanged(int index) {
 
 void Ribbon::SetApplicationButton(const QIcon& icon, const QString& tooltip, const QString& description,
                                   int size) {
-    appButtonName_ = tooltip;
     appButton_->setIcon(icon);
     appButton_->setFixedSize(size, size);
     appButton_->setToolTip(

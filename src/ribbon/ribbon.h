@@ -79,8 +79,6 @@ class Ribbon final : public QWidget {
     // Adds a button at the right of the tabs (after the ones already there).
     void AddTabElement(QToolButton* button);
     const std::vector<QToolButton*>& TabElements() const { return tabElementButtons_; }
-    // What the application button is called (the title of its tooltip).
-    const QString& ApplicationButtonName() const { return appButtonName_; }
 
     // The ribbon from the keyboard (Alt, F10, Alt with a letter).
     RibbonKeyTips* KeyTips() const { return keyTips_; }
@@ -127,7 +125,6 @@ class Ribbon final : public QWidget {
     bool IsSecondClickOnTab(const QMouseEvent* event);
 
     QToolButton* appButton_;
-    QString appButtonName_;
     mutable RibbonApplicationMenu* appMenu_ = nullptr;
     mutable MenuFill menuFill_;
     RibbonQuickAccess* quickAccess_;

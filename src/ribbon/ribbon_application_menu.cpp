@@ -178,7 +178,6 @@ void RibbonApplicationMenu::RefreshRecentFiles() {
 
 void RibbonApplicationMenu::PopupBelow(QWidget* anchor) {
     Q_EMIT AboutToShow();
-    Mark(nullptr);
     RefreshRecentFiles();
     ShowSide(kRecentPage);
     adjustSize();

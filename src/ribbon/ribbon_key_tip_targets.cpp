@@ -159,7 +159,7 @@ std::vector<RibbonKeyTips::Target> RibbonKeyTips::TopTargets() {
     }
     QToolButton* appButton = ribbon_.ApplicationButton();
     targets.push_back({appButton,
-                       ribbon_.ApplicationButtonName(),
+                       ButtonName(*appButton),
                        {},
                        KeyTipPlace::center,
                        {},

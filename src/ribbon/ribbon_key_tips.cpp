@@ -10,7 +10,6 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-#include <algorithm>
 #include <utility>
 
 #include "ribbon/ribbon.h"
@@ -147,7 +146,11 @@ void RibbonKeyTips::Show(Level level) {
     // The controls of a category just made active are placed first.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     targets_ = TargetsOf(level);
-    AssignKeys(targets_);
+    const std::vector<QString> keys = KeysOf(targets_);
+    for (std::size_t index = 0; index < targets_.size(); ++index) {
+        targets_[index].keys = keys[index];
+    }
+    std::erase_if(targets_, [](const Target& target) { return target.keys.isEmpty() || !target.widget; });
     level_ = level;
     host_ = &ribbon_;
     if (!targets_.empty() && targets_.front().widget->window() != ribbon_.window()) {
@@ -199,25 +202,25 @@ void RibbonKeyTips::Press(QChar key) {
     // No tip starts so: the key is ignored.
 }
 
-void RibbonKeyTips::AssignKeys(std::vector<Target>& targets) {
+std::vector<QString> RibbonKeyTips::KeysOf(const std::vector<Target>& targets) {
     std::vector<KeyTipRequest> requests;
-    for (Target& target : targets) {
-        if (target.keys.isEmpty() && target.widget) {
-            target.keys = target.widget->property(kKeysProperty).toString();
+    for (const Target& target : targets) {
+        QString keys = target.keys;
+        if (keys.isEmpty() && target.widget) {
+            keys = target.widget->property(kKeysProperty).toString();
         }
-        requests.push_back({target.label, target.keys});
+        requests.push_back({target.label, keys});
     }
-    const std::vector<QString> keys = AssignKeyTips(requests);
-    for (std::size_t index = 0; index < targets.size(); ++index) {
-        targets[index].keys = keys[index];
-    }
-    std::erase_if(targets, [](const Target& target) { return target.keys.isEmpty() || !target.widget; });
+    return AssignKeyTips(requests);
 }
 
 bool RibbonKeyTips::HasTopLevelKey(QChar key) {
-    std::vector<Target> targets = TopTargets();
-    AssignKeys(targets);
-    return std::ranges::any_of(targets, [key](const Target& target) { return target.keys.startsWith(key); });
+    for (const QString& keys : KeysOf(TopTargets())) {
+        if (keys.startsWith(key)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void RibbonKeyTips::StepBack() {

@@ -7,10 +7,9 @@
 // a check box turns over); the application button's keys open its menu with
 // tips over its entries. Esc steps back one level, from the controls to the
 // tabs and from the tabs to none. Alt held with a letter goes straight to the
-// top-level tip of that letter. A letter or digit that no tip starts with is
-// ignored and the tips stay. Any other key that would type something hides
-// them and is not typed; a click, the window losing the keyboard, or a key
-// that types nothing hides them, and that key does what it does.
+// top-level tip of that letter. A click, the window losing the keyboard, or a
+// key that is neither a letter, a digit nor a modifier hides them; a letter or
+// digit that no tip starts with is ignored and the tips stay.
 //
 // Only a plain Alt pressed and released with no other key between shows the
 // tips: AltGr, where many layouts keep their accents, and Alt together with
@@ -64,13 +63,6 @@ class RibbonKeyTips final : public QObject {
     // The overlay the tips of this level are drawn on, if any are shown.
     RibbonKeyTipOverlay* Overlay() const { return overlay_; }
 
-    void ShowTopLevel();
-    // Steps back one level (Esc).
-    void StepBack();
-    // Ends the tips (and an Alt pressed meanwhile counts no more); a
-    // drop-down or menu opened on the way stays open.
-    void Hide();
-
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -87,9 +79,6 @@ class RibbonKeyTips final : public QObject {
     // The tips of each level (ribbon_key_tip_targets.cpp).
     std::vector<Target> TargetsOf(Level level);
     std::vector<Target> TopTargets();
-    // Gives each target its keys: those set for it, else free letters of its
-    // label; targets left without keys or a widget are dropped.
-    static void AssignKeys(std::vector<Target>& targets);
     std::vector<Target> CategoryTargets();
     void AddPanelTargets(const RibbonPanel& panel, std::vector<Target>& targets);
     Target ElementTarget(const RibbonElementInfo& element, const RibbonPanel& panel);
@@ -101,7 +90,16 @@ class RibbonKeyTips final : public QObject {
     std::function<void()> Clicks(QAbstractButton* button);
     std::function<void()> ShowsLevel(Level level, std::function<void()> open);
 
+    // The keys of each of `targets`, in order: those the target or its
+    // element was given, or else ones made from its label.
+    static std::vector<QString> KeysOf(const std::vector<Target>& targets);
     void Show(Level level);
+    void ShowTopLevel();
+    // Steps back one level (Esc).
+    void StepBack();
+    // Ends the tips (and an Alt pressed meanwhile counts no more); a
+    // drop-down or menu opened on the way stays open.
+    void Hide();
     void ShowTips();
     void Press(QChar key);
     bool HasTopLevelKey(QChar key);

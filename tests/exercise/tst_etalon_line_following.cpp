@@ -14,12 +14,14 @@
 
 #include "evaluation/clock.h"
 
+#include <QFontMetrics>
 #include <QListWidget>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -82,7 +84,11 @@ class EtalonLineFollowingTest : public QObject {
     void etalonPaneInTheWindowFollowsTheCaretLine() {
         TypingFrame s;
         QVERIFY(zapis::testing::LoadEtalonBytes(s.session, s.files.path(), "aaa bbb ccc ddd eee fff"));
-        s.frame->FillEtalonPane(6);
+        // An editor six characters wide: the pane cuts the etalon into three lines.
+        const int charWidth = QFontMetrics(s.view->font()).horizontalAdvance(QLatin1Char('x'));
+        const int margins = 2 * static_cast<int>(std::ceil(s.view->document()->documentMargin()));
+        s.view->viewport()->resize(7 * charWidth + margins, s.view->viewport()->height());
+        s.frame->FillEtalonPane();
         CEtalonPaneWnd* pane = s.frame->EtalonPaneWnd();
         QCOMPARE(pane->List()->count(), 3);
         zapis::testing::EtalonPane(*s.frame)->show();

@@ -22,13 +22,12 @@
 using namespace zapis;
 using namespace zapis::testing;
 
-Q_DECLARE_METATYPE(QMargins)
-
 namespace {
 
 bool windowManagerRuns = false;
 
-bool OnARealServer() {
+// A private X server whose window manager frames the windows.
+bool WithAWindowManager() {
     return QGuiApplication::platformName() == QLatin1String("xcb") && windowManagerRuns;
 }
 
@@ -116,7 +115,7 @@ class TestWindowFit : public QObject {
     }
 
     void theFirstWindowLiesWithinASmallScreen() {
-        if (!OnARealServer()) {
+        if (!WithAWindowManager()) {
             QSKIP("needs an X server (Xvnc) with a window manager");
         }
         const std::unique_ptr<TestFrame> frame = ShownFrame();
@@ -126,7 +125,7 @@ class TestWindowFit : public QObject {
 
     // The window was last closed on a larger screen, larger than this one.
     void aWindowRestoredFromALargerScreenLiesWithinIt() {
-        if (!OnARealServer()) {
+        if (!WithAWindowManager()) {
             QSKIP("needs an X server (Xvnc) with a window manager");
         }
         {

@@ -29,10 +29,7 @@ class FakeTypingViewHost final : public TypingViewHost {
     bool IsEditorCategoryActive() const override { return category == 1; }
     bool IsResultCategoryActive() const override { return category == 2; }
     bool IsEtalonPaneVisible() const override { return etalonPaneVisible; }
-    void FillEtalonPane(int lineChars) override {
-        ++etalonPaneFills;
-        etalonPaneLineChars = lineChars;
-    }
+    void FillEtalonPane() override { ++etalonPaneFills; }
     void SelectEtalonLine(int line) override { selectedLines.push_back(line); }
     void RefillArchivePane() override { ++archiveRefills; }
     void RefillTextsPane() override { ++textsRefills; }
@@ -60,7 +57,6 @@ class FakeTypingViewHost final : public TypingViewHost {
     int timerStops = 0;
     bool timerRunning = false;
     int etalonPaneFills = 0;
-    int etalonPaneLineChars = 0;
     int archiveRefills = 0;
     int textsRefills = 0;
     int helpRequests = 0;
